@@ -1,0 +1,58 @@
+// Timers on the frame loop.
+#pragma once
+
+#include "engine/base/Callback.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+/// Tells a target's timers apart: a name, or the member function that the timer calls.
+struct TimerKey {
+    TimerKey(const char* name) : bytes(name) {}
+    template <class Member>
+    requires std::is_member_function_pointer_v<Member> TimerKey(Member member)
+        : bytes(reinterpret_cast<const char*>(&member), sizeof member)
+    {
+    }
+
+    bool operator==(const TimerKey&) const = default;
+
+    std::string bytes;
+};
+
+/// A timer first fires after a full interval and at most once a frame; its handler gets the seconds since it last did.
+/// Targets only identify timers and are not kept alive. Nodes use Node::schedule, which follows the stage.
+class Scheduler {
+public:
+    /// Scheduling a key again keeps the one timer and changes only its interval. An interval of 0 is every frame.
+    void schedule(const void* target, TimerKey key, float interval, Callback<float> handler);
+    void scheduleOnce(const void* target, TimerKey key, float delay, Callback<float> handler);
+    void unschedule(const void* target, const TimerKey& key);
+    void unscheduleAll(const void* target);
+    bool isScheduled(const void* target, const TimerKey& key) const;
+    /// Holds or releases the timers that the target has now.
+    void setPaused(const void* target, bool paused);
+
+    /// Runs the task once, at the start of the next frame.
+    void nextFrame(Callback<> task);
+
+    void update(float seconds);
+    void clear();
+
+private:
+    struct Timer;
+
+    Timer* find(const void* target, const TimerKey& key) const;
+    void add(const void* target, TimerKey key, float interval, bool repeats, Callback<float> handler);
+
+    std::vector<std::shared_ptr<Timer>> timers;
+    std::vector<Callback<>> tasks;
+};
+
+Scheduler& scheduler();
+
+} // namespace engine

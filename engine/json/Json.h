@@ -1,0 +1,50 @@
+// A parsed JSON value, read through getters that never fail and never coerce.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class Json {
+public:
+    using Items = std::vector<Json>;
+    using Members = std::vector<std::pair<std::string, Json>>;
+
+    /// Null when the text does not parse or nests absurdly.
+    static Json parse(std::string_view text);
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(value); }
+    bool isString() const { return std::holds_alternative<std::string>(value); }
+    bool isInteger() const { return std::holds_alternative<std::int64_t>(value); }
+    bool isArray() const { return std::holds_alternative<Items>(value); }
+    bool isObject() const { return std::holds_alternative<Members>(value); }
+
+    /// A string's text; empty for every other kind.
+    const std::string& text() const;
+    /// text() as a decimal number, which is how most numbers travel. A JSON integer reads 0 here.
+    int textInt() const;
+    /// An integer's value, saturated; 0 for every other kind, "5" and 5.0 included.
+    int integer() const;
+    /// An array's elements; empty for every other kind.
+    const Items& items() const;
+    /// An object's members in byte order of their keys; empty for every other kind.
+    const Members& members() const;
+
+    /// Null when there is no such member or element, so lookups chain through anything.
+    const Json& operator[](std::string_view key) const;
+    const Json& at(std::size_t index) const;
+    /// Whether the member is there and not null.
+    bool has(std::string_view key) const { return !(*this)[key].isNull(); }
+
+private:
+    class Builder;
+
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Items, Members> value;
+};
+
+} // namespace engine

@@ -1,0 +1,50 @@
+// The HTTP client: POST requests, each on a thread of its own, answered on the main thread in a later frame.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/base/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpResponse;
+
+class HttpRequest : public Object {
+public:
+    /// Without a scheme it is http.
+    std::string url;
+    std::string body;
+    std::vector<std::string> headers;
+    /// For the caller; it may still be set after sending.
+    std::string tag;
+    /// Kept alive until the answer has been handled.
+    Ref<Object> target;
+    Callback<const HttpResponse&> handler;
+};
+
+struct HttpResponse {
+    Ref<HttpRequest> request;
+    /// Whether an answer came, whatever its status.
+    bool succeeded = false;
+    long status = 0;
+    std::string body;
+    std::string error;
+};
+
+namespace http {
+
+/// Returns at once, and keeps the request alive until its answer has been handled.
+void send(HttpRequest* request);
+
+/// Requests whose answer has not been handled yet.
+int countInFlight();
+/// Hands over the answers that have come. The director calls it at the start of a frame.
+void deliverAnswers();
+/// Abandons every exchange, promptly; no handler is called.
+void abandonAll();
+
+} // namespace http
+
+} // namespace engine

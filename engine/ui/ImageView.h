@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+/// A picture that can take touches. It has the picture's size, unless it is nine-part, and exists even without one.
+class ImageView : public Widget {
+public:
+    static ImageView* create(std::string_view path = {});
+    static ImageView* createWithFrame(std::string_view frameName);
+
+    ImageView();
+
+    /// "" changes nothing; a missing picture leaves the view empty.
+    void setPicture(std::string_view path);
+    void setFrame(SpriteFrame* frame);
+    /// From now on the picture stretches to the content size; see NinePartSprite.
+    void setNinePart(const Rect& centre = {});
+    void setFlippedX(bool value);
+    /// The sprite that draws the picture. It is not among the children.
+    Sprite* getSprite() const;
+};
+
+} // namespace engine
