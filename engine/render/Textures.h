@@ -3,7 +3,11 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Image.h"
 
+#include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,19 +15,62 @@
 
 namespace engine {
 
+/// The texture coordinates of a quad's lower-left, lower-right, upper-right and upper-left corners.
+using TexCorners = std::array<Vec2, 4>;
+
 /// A picture file. Its pixels reach the GPU when it is first drawn.
 class Texture : public Object {
 public:
-    Size getSize() const;
+    /// `decoded` spares the first draw from reading the file again; it may be empty.
+    Texture(std::filesystem::path file, Size size, Image decoded);
+    /// A texture with no file behind it, which therefore keeps its pixels.
+    explicit Texture(Image pixels);
+    ~Texture() override;
+
+    Size getSize() const { return size; }
+    /// `area` is in pixels, y down from the top.
+    TexCorners cornersOf(const Rect& area) const;
+
+    /// Overwrites part of a texture that has no file.
+    void paste(const Image& patch, int left, int top);
+    /// Makes it the current texture.
+    void bind();
+
+private:
+    std::filesystem::path file;
+    Size size;
+    Image image;
+    GpuName name;
+    int firstStaleRow = 0;
+    int endStaleRow = 0;
 };
 
 /// A named part of a texture, or all of it.
 class SpriteFrame : public Object {
 public:
+    /// Where a frame's pixels are. All in pixels, y down from the top.
+    struct Packing {
+        Size size;            ///< untrimmed
+        Rect kept;            ///< the part of the untrimmed picture that the texture holds
+        Vec2 at;              ///< where it holds it
+        bool rotated = false; ///< a quarter turn clockwise
+    };
+
+    SpriteFrame(std::string name, Texture* texture, const Packing& packing);
+
     /// Untrimmed.
-    Size getSize() const;
+    Size getSize() const { return packing.size; }
     /// The frame's name in its sheet, or the file's path.
-    const std::string& getName() const;
+    const std::string& getName() const { return name; }
+    Texture* getTexture() const { return texture; }
+    const Rect& getKeptPart() const { return packing.kept; }
+    /// `part` lies within the kept part.
+    TexCorners cornersOf(const Rect& part) const;
+
+private:
+    std::string name;
+    Ref<Texture> texture;
+    Packing packing;
 };
 
 namespace textures {
@@ -32,7 +79,8 @@ namespace textures {
 SpriteFrame* load(std::string_view path);
 /// Drops the file from the cache. Whatever shows it goes on showing it.
 void evict(std::string_view path);
-/// Textures alive, cached or not.
+void clear();
+/// Textures of files that are alive, cached or not.
 int liveCount();
 
 } // namespace textures
@@ -42,6 +90,7 @@ namespace frames {
 /// Makes a property-list sheet's frames known by name. Adding it again is cheap.
 void addSheet(std::string_view path);
 void removeSheet(std::string_view path);
+void clear();
 /// The sheet's frame names in byte order; nothing when it is missing or has no "frames".
 std::optional<std::vector<std::string>> namesIn(std::string_view path);
 /// Null when no added sheet has the name.

@@ -21,23 +21,30 @@ public:
 
     /// Shows the file; false, and no change, when it is missing.
     bool setPicture(std::string_view path);
-    SpriteFrame* getFrame() const;
+    SpriteFrame* getFrame() const { return frame; }
     /// Null empties the sprite.
     void setFrame(SpriteFrame* value);
     /// Shows only this part of the picture (in its pixels, y down from the top), and takes that size.
     void setCrop(const Rect& part);
     /// Flips the picture, not the children.
-    void setFlippedX(bool value);
-    void setFlippedY(bool value);
-    bool isFlippedX() const;
-    Shader* getShader() const;
+    void setFlippedX(bool value) { flippedX = value; }
+    void setFlippedY(bool value) { flippedY = value; }
+    bool isFlippedX() const { return flippedX; }
+    Shader* getShader() const { return shader; }
     /// Null restores the plain one.
-    void setShader(Shader* value);
+    void setShader(Shader* value) { shader = value; }
 
     std::string getShownPicture() const override;
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    Ref<SpriteFrame> frame;
+    Ref<Shader> shader;
+    Rect crop;
+    bool flippedX = false;
+    bool flippedY = false;
 };
 
 /// A picture that stretches to its content size with its corners intact.
@@ -50,14 +57,19 @@ public:
 
     NinePartSprite();
 
+    SpriteFrame* getFrame() const { return frame; }
     /// Keeps the content size, unless that is empty.
     void setFrame(SpriteFrame* value);
-    void setCentre(const Rect& value);
+    void setCentre(const Rect& value) { centre = value; }
 
     std::string getShownPicture() const override;
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    Ref<SpriteFrame> frame;
+    Rect centre;
 };
 
 } // namespace engine

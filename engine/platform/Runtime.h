@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// One launch of the engine. Its end takes the scene off stage and resets the director, the scheduler, HTTP, the
+/// caches and the audio, so that one process can launch many times, one after the other.
+class Runtime {
+public:
+    /// With no settings file, nothing is stored. Sound stays silent until a Window opens the device.
+    explicit Runtime(const std::filesystem::path& resources, const std::filesystem::path& settingsFile = {});
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+};
+
+} // namespace engine

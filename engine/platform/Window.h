@@ -1,0 +1,44 @@
+// The desktop window and its frame loop. The mouse is the finger, Esc is the back key, minimised is the background.
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+union SDL_Event;
+
+namespace engine {
+
+class Application;
+class GlSurface;
+
+class Window {
+public:
+    /// Opens the window and the audio device and gives the director its view. Without a size it takes the largest
+    /// phone shape that fits the desktop. Throws std::runtime_error, whose text is one sentence for the player,
+    /// when there is no display or no OpenGL ES 2.
+    explicit Window(const std::string& title, std::optional<Size> size = std::nullopt);
+    ~Window();
+
+    /// Launches the application and runs frames until it ends or the window is closed. False when it did not launch.
+    bool run(Application& application);
+
+private:
+    void handle(const SDL_Event& event, Application& application);
+    void handleKey(const SDL_Event& event);
+    void setInBackground(bool value, Application& application);
+    void followTextInput();
+    void draw();
+    /// Where the stage lies in an area of that size: as large as fits, centred.
+    Rect stageIn(Size area) const;
+    Vec2 toStage(int x, int y) const;
+
+    std::unique_ptr<GlSurface> surface;
+    std::optional<Vec2> finger;
+    bool inBackground = false;
+    bool closed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory, premultiplied by alpha, the top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+
+    /// Nothing when the file is not a whole, readable picture.
+    static std::optional<Image> decode(const std::filesystem::path& file);
+    static Image filled(int width, int height, Color color);
+
+    /// y counts down from the top.
+    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    /// False when the file cannot be written.
+    bool savePng(const std::filesystem::path& file) const;
+};
+
+Color premultiplied(Color color);
+
+} // namespace engine

@@ -1,0 +1,94 @@
+// Draws a frame on OpenGL ES 2. Consecutive shapes of one material share a draw call.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Textures.h"
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// OpenGL's blend factors, by their numbers, which is how particle files give them.
+struct Blend {
+    unsigned source = 1;           ///< GL_ONE
+    unsigned destination = 0x0303; ///< GL_ONE_MINUS_SRC_ALPHA
+
+    bool operator==(const Blend&) const = default;
+};
+
+struct Material {
+    Texture* texture = nullptr; ///< null is plain white
+    Shader* shader = nullptr;   ///< null is the plain shader
+    Blend blend;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// Needs a current GL context for as long as it lives; a Window or an Offscreen surface provides both.
+class Renderer {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Clears to black and maps the stage, in design units, onto the viewport, in pixels from the lower left.
+    void beginFrame(Size stage, const Rect& viewport);
+    void endFrame();
+    /// Since the frame began.
+    int countDrawCalls() const { return drawCalls; }
+
+    // Shapes. Colours are not premultiplied. What lies outside the clip is dropped.
+
+    void fillRect(const Affine& toWorld, const Rect& rect, Color color);
+    /// The polygon must be convex.
+    void fillPolygon(const Affine& toWorld, std::span<const Vec2> corners, Color color);
+    void drawQuad(const Affine& toWorld, const Rect& rect, const TexCorners& source, Color color,
+                  const Material& material);
+    /// Draws `part` of the frame (in its untrimmed pixels, y down from the top) stretched over `rect`.
+    void drawFrame(const Affine& toWorld, const Rect& rect, const SpriteFrame& frame, const Rect& part, Color color,
+                   Shader* shader = nullptr);
+
+    // Clips and masks. Both nest.
+
+    void pushClip(const Rect& worldRect);
+    void popClip();
+    /// The part of the world that can still be seen.
+    Rect getClip() const { return clips.back(); }
+    bool canSee(const Rect& worldRect) const { return !getClip().intersection(worldRect).isEmpty(); }
+
+    /// Shows what `content` draws only where `mask` draws or, inverted, only where it does not.
+    void drawMasked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content);
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Color colour;
+        Vec2 texCoord;
+    };
+
+    void addQuad(const std::array<Vec2, 4>& corners, const TexCorners& source, Color color, const Material& material);
+    void flush();
+    void applyClip();
+    void applyMasks() const;
+
+    Ref<Texture> white;
+    Ref<Shader> plain;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+
+    Size stage;
+    Rect viewport;
+    std::vector<Rect> clips{Rect{}};
+    int maskDepth = 0;
+    int drawCalls = 0;
+
+    std::vector<Vertex> batch;
+    Material batchMaterial;
+};
+
+} // namespace engine
