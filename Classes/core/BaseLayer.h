@@ -1,0 +1,52 @@
+// The base of full screens and overlays. It keeps touches from what lies beneath, deals with the result codes that
+// all screens share, and hands successful answers to parseData.
+#pragma once
+
+#include "Classes/core/DialogLayer.h"
+#include "engine/json/Json.h"
+#include "engine/net/Http.h"
+
+struct Envelope;
+
+class BaseLayer : public engine::Layer, public DialogButtonDelegate {
+public:
+    static BaseLayer* create() { return engine::create<BaseLayer>(); }
+
+    void onEnter() override;
+
+    /// Centres the picture on the window, beneath the screen's other children.
+    void setBackground(std::string_view name);
+    void showWaitDialog();
+    void closeWaitDialog();
+    /// Replaces any open alert. `action` waits in dialogAction for DialogButtonClicked.
+    DialogLayer* showAlertDialog(std::string message, std::string action, DialogType type);
+    /// The offers behind the shared result codes, for a screen that sees the shortage before it asks the server.
+    void offerRecharge();
+    void offerStamina();
+
+    /// The handler of the screen's requests. It also runs after the screen has left the stage.
+    void respCallback(const engine::HttpResponse& response);
+    /// A successful answer: the form that was sent, the request's tag, and the whole envelope.
+    virtual void parseData(const std::string& body, const std::string& tag, const engine::Json& json);
+    /// Carries out the shared alerts' actions. An override hands on what it does not know.
+    void DialogButtonClicked(int button, int dialogTag) override;
+
+    void reLogin();
+    /// Acts on an answer to the enter request, and returns its code.
+    int handleEnter(const engine::Json& json);
+
+protected:
+    engine::Sprite* background = nullptr;
+    std::string dialogAction;
+    /// Cleared by a screen that allows one request at a time; every answer and every alert button sets it again.
+    bool requestIdle = true;
+
+private:
+    void handleSuccess(const engine::HttpRequest& request, const Envelope& answer);
+    void handleRefusal(const Envelope& answer);
+    void explainNoStaminaPurchases(const Envelope& answer);
+    void explainNoArenaFights();
+    void confirmAction();
+    void openRecharge();
+    void openVip();
+};

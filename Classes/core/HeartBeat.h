@@ -1,0 +1,22 @@
+// Tells the game server every five minutes that the player is still there.
+#pragma once
+
+#include "Classes/core/DialogButtonDelegate.h"
+#include "engine/net/Http.h"
+
+class HeartBeat : public engine::Object, public DialogButtonDelegate {
+public:
+    static HeartBeat* getInstance();
+    static void destroyInstance();
+
+    /// Starting again keeps the one timer.
+    void start();
+    void stop();
+
+    /// The button of the dialog that a refused heartbeat opens.
+    void DialogButtonClicked(int button, int dialogTag) override;
+
+private:
+    void post();
+    void callback(const engine::HttpResponse& response);
+};

@@ -1,0 +1,28 @@
+// The ways into the game and back out to the login screen.
+#pragma once
+
+#include "engine/json/Json.h"
+
+class Session {
+public:
+    /// Whether the host activity is still to be told the role's name and level.
+    enum class TellHost { No, Yes };
+
+    /// Acts on the "data" of a successful enter answer: loads the profile and the cards, starts the heartbeat, names
+    /// the account to the analytics kit and shows the main scene.
+    static void enterGame(const engine::Json& data, TellHost tellHost);
+    /// Loads the three card collections of an enter answer's "data".
+    static void loadCards(const engine::Json& data);
+    /// Starts the heartbeat and shows the main scene.
+    static void openMainScene();
+
+    /// Stops the heartbeat and shows the login scene, which signs in again by itself with the same platform user.
+    static void returnToLogin();
+    /// The token has expired: as returnToLogin, but the player signs in anew. The store and the stamina timer stay.
+    static void expire();
+    /// As expire, but with a fresh store and no stamina timer.
+    static void logOut();
+
+    /// Destroys every process-wide service; each comes back fresh on its next use.
+    static void dropSingletons();
+};
