@@ -15,5 +15,6 @@ public:
     /// Frames that are already loaded, in the order given.
     static engine::Action actionWith(const std::vector<std::string>& names, float delay);
     /// The frames "<prefix><number>.png" from start to end, up or down, each number padded to `digits`.
-    static engine::Action actionWith(std::string_view sheet, const char* prefix, int start, int end, int digits, float delay);
+    static engine::Action actionWith(std::string_view sheet, const char* prefix, int start, int end, int digits,
+                                     float delay);
 };

@@ -6,7 +6,9 @@
 namespace font {
 
 struct Face {
-    constexpr engine::TextStyle operator()(float size, engine::Color color = engine::kWhite, engine::Size box = {}, engine::Align align = engine::Align::Left, engine::VerticalAlign verticalAlign = engine::VerticalAlign::Top) const
+    constexpr engine::TextStyle operator()(float size, engine::Color color = engine::kWhite, engine::Size box = {},
+                                           engine::Align align = engine::Align::Left,
+                                           engine::VerticalAlign verticalAlign = engine::VerticalAlign::Top) const
     {
         return {size, color, box, align, verticalAlign, name};
     }
