@@ -37,10 +37,12 @@ public:
     /// Holds or releases the timers that the target has now.
     void setPaused(const void* target, bool paused);
 
-    /// Runs the task once, at the start of the next frame.
+    /// Runs the task once, in the next frame.
     void nextFrame(Callback<> task);
 
-    void update(float seconds);
+    /// A frame begins with advance(), so that a timer set during the frame is not charged for it, and ends with fire().
+    void advance(float seconds);
+    void fire(const Callback<>& beforeEach = {});
     void clear();
 
 private:
@@ -50,7 +52,6 @@ private:
     void add(const void* target, TimerKey key, float interval, bool repeats, Callback<float> handler);
 
     std::vector<std::shared_ptr<Timer>> timers;
-    std::vector<Callback<>> tasks;
 };
 
 Scheduler& scheduler();

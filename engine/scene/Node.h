@@ -94,9 +94,10 @@ public:
     // Geometry.
 
     Vec2 getPosition() const { return position; }
-    void setPosition(Vec2 value) { position = value; }
-    void setPositionX(float x) { position.x = x; }
-    void setPositionY(float y) { position.y = y; }
+    /// A moveBy that is under way carries on from the new place.
+    void setPosition(Vec2 value);
+    void setPositionX(float x) { setPosition({x, position.y}); }
+    void setPositionY(float y) { setPosition({position.x, y}); }
     Vec2 getAnchor() const { return anchor; }
     void setAnchor(Vec2 value) { anchor = value; }
     /// When set, the position names the lower-left corner and the anchor only matters for scale and rotation.
@@ -218,7 +219,7 @@ protected:
     virtual std::shared_ptr<TouchListener> getOwnTouchListener() { return nullptr; }
 
 private:
-    friend class ActionRunner;
+    friend struct Motion;
     friend class Director;
     friend class InputRouter;
 
@@ -235,6 +236,7 @@ private:
     Callback<int> keyListener;
 
     Vec2 position;
+    Vec2 drift; // all that setPosition has moved the node, as opposed to its actions
     Vec2 anchor;
     Vec2 scale{1, 1};
     Size contentSize;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+
+#include <optional>
+
+namespace engine {
+
+/// Advances every running action, in the order in which they were started. It does not keep their nodes alive.
+class ActionRunner {
+public:
+    void add(Node& node, const Action& action, int tag);
+    /// Stops the node's actions with the tag, or all of them.
+    void stop(const Node& node, std::optional<int> tag = {});
+    int count(const Node& node) const;
+
+    void update(float seconds);
+    void clear();
+
+private:
+    struct Run {
+        Node* node;
+        Action action;
+        int tag;
+        Action::Playback playback;
+        double elapsed = 0;
+        bool stopped = false;
+    };
+
+    static void advance(Run& run, float seconds);
+
+    std::vector<std::unique_ptr<Run>> runs;
+};
+
+ActionRunner& actionRunner();
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/base/Scheduler.h"
+
+#include "engine/base/Extract.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// Sixty frames of a sixtieth must make a second, whichever way the floats round.
+constexpr double kTolerance = 1e-5;
+
+} // namespace
+
+struct Scheduler::Timer {
+    const void* target;
+    TimerKey key;
+    float interval;
+    bool repeats;
+    Callback<float> handler;
+    double sinceFired = 0;
+    double lateness = 0; // of the last firing; made up for, so that countdowns do not drift
+    bool paused = false;
+    bool cancelled = false;
+
+    bool isDue() const
+    {
+        return !cancelled && !paused && sinceFired > 0 && sinceFired + lateness + kTolerance >= interval;
+    }
+};
+
+Scheduler& scheduler()
+{
+    static auto& instance = *new Scheduler;
+    return instance;
+}
+
+void Scheduler::schedule(const void* target, TimerKey key, float interval, Callback<float> handler)
+{
+    add(target, std::move(key), interval, true, std::move(handler));
+}
+
+void Scheduler::scheduleOnce(const void* target, TimerKey key, float delay, Callback<float> handler)
+{
+    add(target, std::move(key), delay, false, std::move(handler));
+}
+
+void Scheduler::nextFrame(Callback<> task)
+{
+    timers.push_back(std::make_shared<Timer>(this, "", 0.f, false, std::move(task)));
+}
+
+void Scheduler::add(const void* target, TimerKey key, float interval, bool repeats, Callback<float> handler)
+{
+    if (Timer* timer = find(target, key))
+        timer->interval = interval;
+    else
+        timers.push_back(std::make_shared<Timer>(target, std::move(key), interval, repeats, std::move(handler)));
+}
+
+Scheduler::Timer* Scheduler::find(const void* target, const TimerKey& key) const
+{
+    for (const auto& timer : timers)
+        if (timer->target == target && !timer->cancelled && timer->key == key)
+            return timer.get();
+    return nullptr;
+}
+
+bool Scheduler::isScheduled(const void* target, const TimerKey& key) const
+{
+    return find(target, key) != nullptr;
+}
+
+void Scheduler::unschedule(const void* target, const TimerKey& key)
+{
+    if (Timer* timer = find(target, key))
+        timer->cancelled = true;
+}
+
+void Scheduler::unscheduleAll(const void* target)
+{
+    for (const auto& timer : timers)
+        if (timer->target == target)
+            timer->cancelled = true;
+}
+
+void Scheduler::setPaused(const void* target, bool paused)
+{
+    for (const auto& timer : timers)
+        if (timer->target == target)
+            timer->paused = paused;
+}
+
+void Scheduler::advance(float seconds)
+{
+    for (const auto& timer : timers)
+        if (!timer->paused)
+            timer->sinceFired += seconds;
+}
+
+void Scheduler::fire(const Callback<>& beforeEach)
+{
+    // By index: handlers add timers.
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        if (!timers[i]->isDue())
+            continue;
+        const auto timer = timers[i];
+        beforeEach();
+        const double elapsed = std::exchange(timer->sinceFired, 0);
+        const double overdue = std::max(0.0, elapsed + timer->lateness - timer->interval);
+        timer->lateness = timer->interval > 0 ? std::fmod(overdue, timer->interval) : 0;
+        timer->cancelled = !timer->repeats;
+        timer->handler(static_cast<float>(elapsed));
+    }
+    extractIf(timers, [](const auto& timer) { return timer->cancelled; });
+}
+
+void Scheduler::clear()
+{
+    std::exchange(timers, {});
+}
+
+} // namespace engine
