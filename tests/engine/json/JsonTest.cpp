@@ -1,0 +1,38 @@
+#include "engine/json/Json.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+using engine::Json;
+
+TEST(Json, GettersNeverCoerceAndLookupsChainThroughAnything)
+{
+    const Json json = Json::parse(R"({"n": 5, "s": "5", "d": 5.0, "b": true, "z": null, "a": [{"k": "v"}], "big": 18446744073709551615})");
+    EXPECT_EQ(json["n"].integer(), 5);
+    EXPECT_EQ(json["s"].textInt(), 5);
+    EXPECT_EQ(json["big"].integer(), INT_MAX);
+    for (const char* key : {"s", "d", "b", "z", "a", "absent"})
+        EXPECT_EQ(json[key].integer(), 0) << key;
+    for (const char* key : {"n", "d", "b", "z", "a", "absent"})
+        EXPECT_EQ(json[key].text(), "") << key;
+
+    EXPECT_EQ(json["a"].at(0)["k"].text(), "v");
+    EXPECT_TRUE(json["a"]["k"].at(3)["deeper"].isNull());
+    EXPECT_FALSE(json.has("z"));
+}
+
+TEST(Json, MembersComeInByteOrderAndTheLastDuplicateWins)
+{
+    const Json json = Json::parse(R"({"2": "b", "球": "e", "10": "x", "1": "a", "10": "c"})");
+    std::string walk;
+    for (const auto& [key, value] : json.members())
+        walk += key + value.text();
+    EXPECT_EQ(walk, "1a10c2b球e");
+}
+
+TEST(Json, WhatDoesNotParseIsNull)
+{
+    const std::string bad[] = {"", "<html>", R"({"a": 1)", "{} trailing", "\"\xFF\"", std::string(100000, '[') + std::string(100000, ']')};
+    for (const std::string& text : bad)
+        EXPECT_TRUE(Json::parse(text).isNull()) << text.substr(0, 20);
+}
