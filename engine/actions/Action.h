@@ -4,6 +4,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "engine/render/Textures.h"
 
 #include <functional>
 #include <memory>
@@ -12,7 +13,6 @@
 namespace engine {
 
 class Node;
-class SpriteFrame;
 
 /// An immutable description, so it can be copied, kept, and run any number of times on any nodes.
 /// A default-made one is null: running it does nothing, and groups leave it out.

@@ -21,8 +21,15 @@ inline constexpr int kNoTag = -1;
 
 /// How Node::place sets a child up. What is left out stays as it is.
 struct Placement {
-    std::optional<Vec2> at;
-    std::optional<Vec2> anchor;
+    /// An optional point that can be written {x, y}.
+    struct Point : std::optional<Vec2> {
+        constexpr Point() = default;
+        constexpr Point(Vec2 point) : optional(point) {}
+        constexpr Point(Number auto x, Number auto y) : Point(Vec2{x, y}) {}
+    };
+
+    Point at;
+    Point anchor;
     std::optional<int> order;
     std::optional<int> tag;
     std::optional<float> scale;

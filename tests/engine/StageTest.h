@@ -30,7 +30,10 @@ protected:
     }
     static void wait(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-    engine::Node* addNode(const engine::Placement& placement = {}) { return scene->place(engine::Node::create(), placement); }
+    engine::Node* addNode(const engine::Placement& placement = {})
+    {
+        return scene->place(engine::Node::create(), placement);
+    }
     /// A handler that appends the mark to `trace`.
     auto note(std::string mark)
     {

@@ -47,7 +47,15 @@ TEST(Objects, LiveUntilTheFrameEndsOrWhileHeld)
 
 TEST(Strings, DecimalsTakeLeadingDigitsAndSaturate)
 {
-    const std::pair<const char*, int> cases[] = {{"42", 42}, {" \t-3", -3}, {"+7 days", 7}, {"12.9", 12}, {"", 0}, {"abc", 0}, {"+-1", 0}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    const std::pair<const char*, int> cases[] = {{"42", 42},
+                                                 {" \t-3", -3},
+                                                 {"+7 days", 7},
+                                                 {"12.9", 12},
+                                                 {"", 0},
+                                                 {"abc", 0},
+                                                 {"+-1", 0},
+                                                 {"99999999999", INT_MAX},
+                                                 {"-99999999999", INT_MIN}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(toInt(text), value) << text;
     EXPECT_EQ(toFloat(" 0.25s"), 0.25f);
@@ -93,7 +101,8 @@ TEST_F(OnDisk, PathsCannotLeaveTheResourceFolder)
     files::setRoot(folder / "resources");
 
     EXPECT_EQ(files::read("a/b.txt"), "inside");
-    const std::string outside[] = {"../secret.txt", "a/../../secret.txt", folder / "secret.txt", "a", "", std::string("a/b.txt\0.png", 12)};
+    const std::string outside[] = {
+        "../secret.txt", "a/../../secret.txt", folder / "secret.txt", "a", "", std::string("a/b.txt\0.png", 12)};
     for (const std::string& path : outside)
         EXPECT_FALSE(files::find(path)) << path;
 }

@@ -7,7 +7,8 @@ using engine::Json;
 
 TEST(Json, GettersNeverCoerceAndLookupsChainThroughAnything)
 {
-    const Json json = Json::parse(R"({"n": 5, "s": "5", "d": 5.0, "b": true, "z": null, "a": [{"k": "v"}], "big": 18446744073709551615})");
+    const Json json = Json::parse(
+        R"({"n": 5, "s": "5", "d": 5.0, "b": true, "z": null, "a": [{"k": "v"}], "big": 18446744073709551615})");
     EXPECT_EQ(json["n"].integer(), 5);
     EXPECT_EQ(json["s"].textInt(), 5);
     EXPECT_EQ(json["big"].integer(), INT_MAX);
@@ -32,7 +33,8 @@ TEST(Json, MembersComeInByteOrderAndTheLastDuplicateWins)
 
 TEST(Json, WhatDoesNotParseIsNull)
 {
-    const std::string bad[] = {"", "<html>", R"({"a": 1)", "{} trailing", "\"\xFF\"", std::string(100000, '[') + std::string(100000, ']')};
+    const std::string bad[] = {
+        "", "<html>", R"({"a": 1)", "{} trailing", "\"\xFF\"", std::string(100000, '[') + std::string(100000, ']')};
     for (const std::string& text : bad)
         EXPECT_TRUE(Json::parse(text).isNull()) << text.substr(0, 20);
 }

@@ -32,7 +32,9 @@ protected:
     /// Notes the mark on "began" and the mark with "!" on "ended".
     TouchListener listener(std::string mark, bool claims, bool swallows)
     {
-        return {.began = [=, this](const Touch&) { return trace += mark, claims; }, .ended = note(mark + "!"), .swallows = swallows};
+        return {.began = [=, this](const Touch&) { return trace += mark, claims; },
+                .ended = note(mark + "!"),
+                .swallows = swallows};
     }
     static void tap()
     {
@@ -108,7 +110,8 @@ TEST_F(Nodes, ARemovedScreenThatIsStillHeldKeepsItsChildrenButGoesQuiet)
 TEST_F(Nodes, TheSceneChangesAtTheEndOfTheFrame)
 {
     scene->addChild(create<Probe>(nullptr, note("exit ")));
-    director().replaceScene(Scene::create(create<Probe>([&](Probe* self) { trace += runningScene() == self->getParent() ? "enter" : "stale"; })));
+    director().replaceScene(Scene::create(
+        create<Probe>([&](Probe* self) { trace += runningScene() == self->getParent() ? "enter" : "stale"; })));
     EXPECT_EQ(runningScene(), scene);
     frames(1);
     EXPECT_EQ(trace, "exit enter");
@@ -116,7 +119,7 @@ TEST_F(Nodes, TheSceneChangesAtTheEndOfTheFrame)
 
 TEST_F(Nodes, TurnClockwiseAboutTheirAnchorAndLayersScaleAboutTheirCentre)
 {
-    Node* node = addNode({.at = {{100, 100}}, .anchor = Anchor::Left, .scale = 2});
+    Node* node = addNode({.at = {100, 100}, .anchor = Anchor::Left, .scale = 2});
     node->setContentSize({50, 10});
     node->setRotation(90);
     EXPECT_NEAR((node->toWorld({50, 5}) - Vec2{100, 0}).length(), 0, 1e-3);
@@ -185,7 +188,8 @@ TEST_F(Touches, GoToFixedPrioritiesThenFromTheTopDownUntilSwallowed)
 
 TEST_F(Touches, AListenerAddedDuringATouchGetsNoneOfItAndKeysGoToTheTopmost)
 {
-    addNode()->listenToTouches({.began = [&](const Touch&) { return addNode()->listenToTouches(listener("new", true, true)), true; }});
+    addNode()->listenToTouches(
+        {.began = [&](const Touch&) { return addNode()->listenToTouches(listener("new", true, true)), true; }});
     tap();
     addNode({.order = 1})->listenToKeys(note("top"));
     addNode()->listenToKeys(note("under"));
