@@ -1,0 +1,138 @@
+#include "practice/server/PracticeServer.h"
+
+#include "practice/server/core/Game.h"
+#include "practice/server/core/Listener.h"
+#include "practice/server/core/Mishaps.h"
+
+namespace practice {
+
+struct PracticeServer::Parts {
+    explicit Parts(const ServerOptions& options)
+        : listener(options.port), game(options.database, listener.port(), options.seed.value_or(std::random_device{}()))
+    {
+        listener.start(
+            [this](const HttpRequest& request) { return mishaps.pass(request, [&] { return game.answer(request); }); });
+    }
+
+    ~Parts()
+    {
+        mishaps.end();
+        listener.stop();
+    }
+
+    Listener listener;
+    Game game;
+    Mishaps mishaps;
+};
+
+PracticeServer::PracticeServer(const ServerOptions& options) : parts(std::make_unique<Parts>(options)) {}
+
+PracticeServer::~PracticeServer() = default;
+
+int PracticeServer::port() const
+{
+    return parts->listener.port();
+}
+
+std::string PracticeServer::address() const
+{
+    return std::string("http://") + Listener::kHost + ":" + std::to_string(port());
+}
+
+void PracticeServer::setClock(std::function<std::int64_t()> clock)
+{
+    parts->game.setClock(std::move(clock));
+}
+
+void PracticeServer::setTime(std::int64_t seconds)
+{
+    setClock([seconds] { return seconds; });
+}
+
+void PracticeServer::setSeed(std::uint32_t seed)
+{
+    parts->game.setSeed(seed);
+}
+
+void PracticeServer::hold(const std::string& path)
+{
+    parts->mishaps.change(path, [](Mishap& mishap) { mishap.hold = true; });
+}
+
+void PracticeServer::release(const std::string& path)
+{
+    parts->mishaps.change(path, [](Mishap& mishap) { mishap.hold = false; });
+}
+
+void PracticeServer::delay(const std::string& path, std::chrono::milliseconds time)
+{
+    parts->mishaps.change(path, [&](Mishap& mishap) { mishap.delay = time; });
+}
+
+void PracticeServer::drop(const std::string& path)
+{
+    parts->mishaps.change(path, [](Mishap& mishap) { mishap.replacement = HttpAnswer{.lost = true}; });
+}
+
+void PracticeServer::replace(const std::string& path, std::string answer, int httpStatus)
+{
+    parts->mishaps.change(
+        path, [&](Mishap& mishap) { mishap.replacement = HttpAnswer{.body = answer, .status = httpStatus}; });
+}
+
+void PracticeServer::refuse(const std::string& path, int code, const std::string& message)
+{
+    replace(path, refusalEnvelope(Refusal(message, static_cast<Code>(code))));
+}
+
+void PracticeServer::rewrite(const std::string& path, Rewrite rewrite)
+{
+    parts->mishaps.change(path, [&](Mishap& mishap) { mishap.rewrite = rewrite; });
+}
+
+void PracticeServer::restore(const std::string& path)
+{
+    parts->mishaps.change(path, [](Mishap& mishap) { mishap = {}; });
+}
+
+int PracticeServer::heldCount() const
+{
+    return parts->mishaps.heldCount();
+}
+
+std::vector<ReceivedRequest> PracticeServer::requests(const std::string& path) const
+{
+    return parts->mishaps.requests(path);
+}
+
+void PracticeServer::clearRequests()
+{
+    parts->mishaps.clearRequests();
+}
+
+void PracticeServer::expireSessions()
+{
+    parts->game.expireSessions();
+}
+
+void PracticeServer::createRole(const RoleKey& key, const std::string& nickname)
+{
+    parts->game.createRole(key, nickname);
+}
+
+Player PracticeServer::player(const std::optional<RoleKey>& key) const
+{
+    return parts->game.savedPlayer(key);
+}
+
+void PracticeServer::editPlayer(const std::function<void(Player&)>& edit, const std::optional<RoleKey>& key)
+{
+    parts->game.withRole(key, [&](Call& call) { edit(call.player()); });
+}
+
+void PracticeServer::grant(const std::string& items, const std::optional<RoleKey>& key)
+{
+    parts->game.withRole(key, [&](Call& call) { call.grant(parseItems(items)); });
+}
+
+} // namespace practice

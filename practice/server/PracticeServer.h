@@ -1,0 +1,88 @@
+// The practice server: the login, game and payment servers on one loopback port, running on threads of its own.
+// Every operation may be called from any thread.
+#pragma once
+
+#include "practice/server/model/Player.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace practice {
+
+struct ServerOptions {
+    int port = 0;                      // 0: any free port
+    std::filesystem::path database;    // empty: in memory
+    std::optional<std::uint32_t> seed; // of draws and matches; tokens are always unpredictable
+};
+
+struct ReceivedRequest {
+    std::string path;
+    std::string body;
+};
+
+class PracticeServer {
+public:
+    // Listens from the moment it returns. Throws std::runtime_error, with one sentence for the user, when the port
+    // is taken or the database cannot be used.
+    explicit PracticeServer(const ServerOptions& options = {});
+    ~PracticeServer();
+
+    int port() const;
+    // "http://127.0.0.1:PORT", the address of the login server and of the payment server.
+    std::string address() const;
+
+    // Replaces the system's clock. It gives seconds since 1970, and is called on the server's threads.
+    void setClock(std::function<std::int64_t()> clock);
+    // Stops the clock at the given second.
+    void setTime(std::int64_t seconds);
+    void setSeed(std::uint32_t seed);
+
+    // Mishaps. Each lasts until restore(); the path kEveryRoute stands for all routes without a mishap of their own.
+    static constexpr const char* kEveryRoute = "*";
+    using Rewrite = std::function<std::optional<std::string>(const ReceivedRequest&, std::string answer)>;
+
+    // The route runs, but its answers wait for release().
+    void hold(const std::string& path);
+    // Sends the held answers, and holds no more.
+    void release(const std::string& path);
+    // The route runs, and its answer leaves after this much real time.
+    void delay(const std::string& path, std::chrono::milliseconds time);
+    // The route does not run, and the connection breaks.
+    void drop(const std::string& path);
+    // The route does not run, and this is the answer.
+    void replace(const std::string& path, std::string answer, int httpStatus = 200);
+    // The route does not run, and the answer is a refusal with this code.
+    void refuse(const std::string& path, int code, const std::string& message = "服务器繁忙");
+    // The route runs, and what the function returns is sent; nothing breaks the connection.
+    void rewrite(const std::string& path, Rewrite rewrite);
+    // Ends every mishap of the route, releasing what it holds.
+    void restore(const std::string& path);
+    // How many answers are being held. Those just released no longer count.
+    int heldCount() const;
+
+    // The latest requests to a route, oldest first.
+    std::vector<ReceivedRequest> requests(const std::string& path = kEveryRoute) const;
+    void clearRequests();
+
+    // Makes every token issued so far unknown.
+    void expireSessions();
+
+    // Saved roles. With no key these mean the role that was created or played last; they throw when there is none.
+    void createRole(const RoleKey& key, const std::string& nickname);
+    Player player(const std::optional<RoleKey>& key = {}) const;
+    void editPlayer(const std::function<void(Player&)>& edit, const std::optional<RoleKey>& key = {});
+    // Gives packed items, such as "1:0:500,6:40170:2".
+    void grant(const std::string& items, const std::optional<RoleKey>& key = {});
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+} // namespace practice

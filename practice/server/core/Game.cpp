@@ -1,0 +1,104 @@
+#include "practice/server/core/Game.h"
+
+#include "practice/server/core/Realms.h"
+
+#include <ctime>
+#include <iostream>
+
+namespace practice {
+
+Game::Game(const std::filesystem::path& database, int port, std::uint32_t seed)
+    : world{Database(database), Dice(seed), port}, clock([] { return std::time(nullptr); })
+{
+}
+
+HttpAnswer Game::answer(const HttpRequest& request)
+{
+    const std::lock_guard lock(mutex);
+    try {
+        return runRoute(request);
+    } catch (const Refusal& refusal) {
+        return {refusalEnvelope(refusal)};
+    } catch (const std::exception& error) {
+        std::cerr << "practice server: " << request.path << " failed: " << error.what() << '\n';
+        return {refusalEnvelope(Refusal("服务器出错了，请稍后再试"))};
+    }
+}
+
+HttpAnswer Game::runRoute(const HttpRequest& request)
+{
+    require(!request.oversized, "请求的内容太长了");
+    const Route& route = lookUp(world.routes.byPath, request.path, "没有这个功能");
+    const Form form(request.form);
+    RoleKey key{.realm = realmAt(request.host)};
+    if (route.access != Access::Open)
+        key.account = world.sessions.accountOf(form.has("token") ? form.text("token") : "");
+
+    HttpAnswer answer;
+    transact(form, key, [&](Call& call) {
+        if (route.access == Access::Role)
+            call.enter(key);
+        Json data = route.run(call);
+        if (route.isPage)
+            answer = {.body = data.get<std::string>(), .contentType = "text/html; charset=utf-8"};
+        else
+            answer = {successEnvelope(std::move(data))};
+    });
+    return answer;
+}
+
+void Game::transact(Form form, const RoleKey& key, const std::function<void(Call&)>& work)
+{
+    Call call(world, std::move(form), key, clock());
+    world.database.transaction([&] {
+        work(call);
+        call.save();
+    });
+    if (call.hasEntered())
+        lastRole = call.key();
+}
+
+void Game::setClock(std::function<std::int64_t()> newClock)
+{
+    const std::lock_guard lock(mutex);
+    clock = std::move(newClock);
+}
+
+void Game::setSeed(std::uint32_t seed)
+{
+    const std::lock_guard lock(mutex);
+    world.dice = Dice(seed);
+}
+
+void Game::expireSessions()
+{
+    const std::lock_guard lock(mutex);
+    world.sessions.closeAll();
+}
+
+void Game::createRole(const RoleKey& key, const std::string& nickname)
+{
+    const std::lock_guard lock(mutex);
+    transact(Form(), key, [&](Call& call) { call.createRole(nickname); });
+}
+
+Player Game::savedPlayer(const std::optional<RoleKey>& key)
+{
+    const std::lock_guard lock(mutex);
+    auto player = loadPlayer(world.database, key.value_or(lastRole));
+    if (!player)
+        throw std::out_of_range("The practice server has no such role.");
+    return std::move(*player);
+}
+
+void Game::withRole(const std::optional<RoleKey>& key, const std::function<void(Call&)>& work)
+{
+    const std::lock_guard lock(mutex);
+    const RoleKey role = key.value_or(lastRole);
+    transact(Form(), role, [&](Call& call) {
+        call.enter(role);
+        work(call);
+    });
+}
+
+} // namespace practice

@@ -1,0 +1,22 @@
+// A request and its answer, free of the HTTP library.
+#pragma once
+
+#include <string>
+
+namespace practice {
+
+struct HttpRequest {
+    std::string host; // as the client named it, without the port
+    std::string path;
+    std::string form; // the body of a POST, the query of a GET
+    bool oversized = false;
+};
+
+struct HttpAnswer {
+    std::string body;
+    int status = 200;
+    std::string contentType = "application/json";
+    bool lost = false; // the connection breaks instead
+};
+
+} // namespace practice

@@ -1,0 +1,89 @@
+#include "practice/server/core/Mishaps.h"
+
+namespace practice {
+namespace {
+
+constexpr std::size_t kRequestsKept = 2000;
+
+} // namespace
+
+HttpAnswer Mishaps::pass(const HttpRequest& request, const std::function<HttpAnswer()>& runRoute)
+{
+    const ReceivedRequest noted{request.path, request.form};
+    const Mishap mishap = note(noted);
+    HttpAnswer answer = mishap.replacement ? *mishap.replacement : runRoute();
+    if (mishap.rewrite && !answer.lost) {
+        const auto rewritten = mishap.rewrite(noted, answer.body);
+        answer.lost = !rewritten;
+        answer.body = rewritten.value_or("");
+    }
+    wait(request.path, mishap.delay);
+    return answer;
+}
+
+void Mishaps::change(const std::string& path, const std::function<void(Mishap&)>& edit)
+{
+    const std::lock_guard lock(mutex);
+    edit(byPath[path]);
+    std::erase_if(byPath, [](const auto& entry) { return !entry.second.any(); });
+    std::erase_if(held, [&](const auto& entry) { return !mishapOf(entry.second).hold; });
+    changed.notify_all();
+}
+
+void Mishaps::end()
+{
+    const std::lock_guard lock(mutex);
+    ended = true;
+    changed.notify_all();
+}
+
+int Mishaps::heldCount() const
+{
+    const std::lock_guard lock(mutex);
+    return static_cast<int>(held.size());
+}
+
+std::vector<ReceivedRequest> Mishaps::requests(const std::string& path) const
+{
+    const std::lock_guard lock(mutex);
+    std::vector<ReceivedRequest> found;
+    for (const ReceivedRequest& request : received)
+        if (path == PracticeServer::kEveryRoute || request.path == path)
+            found.push_back(request);
+    return found;
+}
+
+void Mishaps::clearRequests()
+{
+    const std::lock_guard lock(mutex);
+    received.clear();
+}
+
+Mishap Mishaps::note(const ReceivedRequest& request)
+{
+    const std::lock_guard lock(mutex);
+    received.push_back(request);
+    if (received.size() > kRequestsKept)
+        received.pop_front();
+    return mishapOf(request.path);
+}
+
+Mishap Mishaps::mishapOf(const std::string& path) const
+{
+    const auto found = byPath.find(byPath.contains(path) ? path : PracticeServer::kEveryRoute);
+    return found == byPath.end() ? Mishap{} : found->second;
+}
+
+void Mishaps::wait(const std::string& path, std::chrono::milliseconds delay)
+{
+    std::unique_lock lock(mutex);
+    if (delay.count() > 0)
+        changed.wait_for(lock, delay, [&] { return ended; });
+    if (!mishapOf(path).hold)
+        return;
+    const int ticket = ++lastTicket;
+    held[ticket] = path;
+    changed.wait(lock, [&] { return ended || !held.contains(ticket); });
+}
+
+} // namespace practice

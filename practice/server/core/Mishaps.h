@@ -1,0 +1,50 @@
+// Stands between the listener and the game: notes each request, and holds, delays, loses or alters answers on demand.
+#pragma once
+
+#include "practice/server/PracticeServer.h"
+#include "practice/server/core/Http.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+
+namespace practice {
+
+struct Mishap {
+    bool hold = false;
+    std::chrono::milliseconds delay{};
+    std::optional<HttpAnswer> replacement;
+    PracticeServer::Rewrite rewrite;
+
+    bool any() const { return hold || delay.count() > 0 || replacement || rewrite; }
+};
+
+class Mishaps {
+public:
+    // Called on the request's own thread, which it blocks while the answer is held or delayed.
+    HttpAnswer pass(const HttpRequest& request, const std::function<HttpAnswer()>& runRoute);
+
+    void change(const std::string& path, const std::function<void(Mishap&)>& edit);
+    // Lets every waiting answer go, now and from now on.
+    void end();
+    int heldCount() const;
+
+    std::vector<ReceivedRequest> requests(const std::string& path) const;
+    void clearRequests();
+
+private:
+    Mishap note(const ReceivedRequest& request);
+    Mishap mishapOf(const std::string& path) const;
+    void wait(const std::string& path, std::chrono::milliseconds delay);
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, Mishap> byPath;
+    std::map<int, std::string> held; // each waiting answer's ticket and path
+    int lastTicket = 0;
+    bool ended = false;
+    std::deque<ReceivedRequest> received;
+};
+
+} // namespace practice

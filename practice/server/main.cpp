@@ -1,0 +1,37 @@
+// brivanta-server: the practice server alone.
+#include "practice/server/PracticeServer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    practice::ServerOptions options;
+    std::string database;
+    CLI::App app{"Brivanta's practice server: login, game and payment on one loopback port."};
+    app.add_option("--port", options.port, "Port to listen on (default 0: any free one)")->check(CLI::Range(0, 65535));
+    app.add_option("--db", database, "File that keeps the saved games (default: none, nothing is kept)");
+    app.add_option("--seed", options.seed, "Seed of draws and matches");
+    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
+    CLI11_PARSE(app, argc, argv);
+    options.database = database;
+
+    // Blocked before the server's threads start, so that these signals reach sigwait alone.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        const practice::PracticeServer server(options);
+        std::cout << server.address() << std::endl;
+        int received = 0;
+        sigwait(&stopSignals, &received);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
