@@ -27,16 +27,20 @@ public:
 
 private:
     void handle(const SDL_Event& event, Application& application);
+    void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void setInBackground(bool value, Application& application);
     void followTextInput();
     void draw();
     /// Where the stage lies in an area of that size: as large as fits, centred.
     Rect stageIn(Size area) const;
-    Vec2 toStage(int x, int y) const;
+    /// To the window's own coordinates, in which y runs down.
+    Affine stageToWindow() const;
+    Vec2 toStage(int x, int y) const { return stageToWindow().inverse().apply({x, y}); }
 
     std::unique_ptr<GlSurface> surface;
     std::optional<Vec2> finger;
+    bool composing = false;
     bool inBackground = false;
     bool closed = false;
 };

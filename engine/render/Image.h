@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -14,8 +15,10 @@ struct Image {
     int height = 0;
     std::vector<Color> pixels;
 
-    /// Nothing when the file is not a whole, readable picture.
-    static std::optional<Image> decode(const std::filesystem::path& file);
+    /// Nothing when the bytes are not a whole, readable picture.
+    static std::optional<Image> decode(std::string_view bytes);
+    /// The size of what decode would give, at a fraction of the cost.
+    static std::optional<Size> measure(std::string_view bytes);
     static Image filled(int width, int height, Color color);
 
     /// y counts down from the top.

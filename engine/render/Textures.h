@@ -7,7 +7,6 @@
 #include "engine/render/Image.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +21,7 @@ using TexCorners = std::array<Vec2, 4>;
 class Texture : public Object {
 public:
     /// `decoded` spares the first draw from reading the file again; it may be empty.
-    Texture(std::filesystem::path file, Size size, Image decoded);
+    Texture(std::string path, Size size, Image decoded);
     /// A texture with no file behind it, which therefore keeps its pixels.
     explicit Texture(Image pixels);
     ~Texture() override;
@@ -37,7 +36,7 @@ public:
     void bind();
 
 private:
-    std::filesystem::path file;
+    std::string path;
     Size size;
     Image image;
     GpuName name;

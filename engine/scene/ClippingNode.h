@@ -9,7 +9,13 @@ class ClippingNode : public Node {
 public:
     static ClippingNode* create(Node* stencil);
 
-    void setInverted(bool value);
+    void setInverted(bool value) { inverted = value; }
+
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
+
+private:
+    Ref<Node> stencil;
+    bool inverted = false;
 };
 
 } // namespace engine

@@ -12,7 +12,18 @@ public:
     static DrawNode* create() { return engine::create<DrawNode>(); }
 
     void addPolygon(std::span<const Vec2> corners, Color fill);
-    void clear();
+    void clear() { polygons.clear(); }
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    struct Polygon {
+        std::vector<Vec2> corners;
+        Color fill;
+    };
+
+    std::vector<Polygon> polygons;
 };
 
 } // namespace engine

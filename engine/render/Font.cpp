@@ -1,0 +1,210 @@
+#include "engine/render/Font.h"
+
+#include "engine/base/Log.h"
+
+#include <fontconfig/fontconfig.h>
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
+
+#include <cmath>
+#include <span>
+
+namespace engine {
+namespace {
+
+constexpr char kDefaultFamily[] = "WenQuanYi Micro Hei";
+constexpr char32_t kChineseSample = U'篮';
+constexpr int kPageSide = 1024;
+constexpr int kUnitsPerPixel = 64;
+
+/// Packs glyphs in rows, left to right, and starts another page when one is full.
+class GlyphAtlas {
+public:
+    Glyph add(const Image& picture, Vec2 lowerLeft)
+    {
+        if (picture.width > kPageSide || picture.height > kPageSide)
+            return {};
+        if (left + picture.width > kPageSide) {
+            left = 0;
+            top = bottom;
+        }
+        if (pages.empty() || top + picture.height > kPageSide) {
+            pages.push_back(makeRef<Texture>(Image::filled(kPageSide, kPageSide, {0, 0, 0, 0})));
+            left = top = bottom = 0;
+        }
+
+        Texture* page = pages.back();
+        const Rect area{{left, top}, {picture.width, picture.height}};
+        page->paste(picture, left, top);
+        left += picture.width;
+        bottom = std::max(bottom, top + picture.height);
+        return {page, {lowerLeft, area.size}, page->cornersOf(area)};
+    }
+
+private:
+    Vector<Texture> pages;
+    int left = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+/// A file, and the number of a face in it.
+using FaceLocation = std::pair<std::string, int>;
+
+/// Faces stay open for the life of the process.
+struct Library {
+    Library() { FT_Init_FreeType(&freeType); }
+
+    FT_Library freeType = nullptr;
+    FcConfig* installed = FcInitLoadConfigAndFonts();
+    std::map<FaceLocation, Font> byLocation;
+    std::map<std::string, Font*, std::less<>> byName;
+    GlyphAtlas atlas;
+};
+
+Library* openedLibrary = nullptr;
+
+Library& library()
+{
+    if (!openedLibrary)
+        openedLibrary = new Library;
+    return *openedLibrary;
+}
+
+FaceLocation locate(const std::string& name)
+{
+    FcPattern* wanted = FcPatternCreate();
+    for (const char* family : {name.c_str(), kDefaultFamily})
+        FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(library().installed, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result{};
+    FcFontSet* nearestFirst = FcFontSort(library().installed, wanted, FcFalse, nullptr, &result);
+    FcPatternDestroy(wanted);
+    if (!nearestFirst)
+        return {};
+
+    FaceLocation location;
+    for (FcPattern* candidate : std::span(nearestFirst->fonts, static_cast<std::size_t>(nearestFirst->nfont))) {
+        FcCharSet* characters = nullptr;
+        FcChar8* file = nullptr;
+        if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &characters) == FcResultMatch &&
+            FcCharSetHasChar(characters, kChineseSample) &&
+            FcPatternGetString(candidate, FC_FILE, 0, &file) == FcResultMatch) {
+            location.first = reinterpret_cast<const char*>(file);
+            FcPatternGetInteger(candidate, FC_INDEX, 0, &location.second);
+            break;
+        }
+    }
+    FcFontSetDestroy(nearestFirst);
+    return location;
+}
+
+FT_Face open(const FaceLocation& location)
+{
+    FT_Face face = nullptr;
+    if (FT_New_Face(library().freeType, location.first.c_str(), location.second, &face) == 0 && FT_IS_SCALABLE(face))
+        return face;
+    FT_Done_Face(face);
+    warn("No font with Chinese characters is installed, so text will not be shown");
+    return nullptr;
+}
+
+void grow(FT_Glyph& glyph, int pixels)
+{
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library().freeType, &stroker) != 0)
+        return;
+    FT_Stroker_Set(stroker, pixels * kUnitsPerPixel, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+}
+
+/// White, within a clear border of one pixel that keeps its neighbours in the atlas from bleeding in.
+Image toImage(const FT_Bitmap& coverage)
+{
+    const auto width = static_cast<int>(coverage.width);
+    const auto height = static_cast<int>(coverage.rows);
+    Image image = Image::filled(width + 2, height + 2, {0, 0, 0, 0});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t level = coverage.buffer[y * coverage.pitch + x];
+            image.at(x + 1, y + 1) = {level, level, level, level};
+        }
+    return image;
+}
+
+} // namespace
+
+Font& Font::named(std::string_view name)
+{
+    if (const auto known = library().byName.find(name); known != library().byName.end())
+        return *known->second;
+
+    const FaceLocation location = locate(std::string(name));
+    auto opened = library().byLocation.find(location);
+    if (opened == library().byLocation.end())
+        opened = library().byLocation.try_emplace(location, open(location)).first;
+    return *(library().byName[std::string(name)] = &opened->second);
+}
+
+void Font::clearGlyphs()
+{
+    if (!openedLibrary)
+        return;
+    for (auto& [location, font] : openedLibrary->byLocation)
+        font.glyphs.clear();
+    openedLibrary->atlas = {};
+}
+
+float Font::getAscent(float size) const
+{
+    return std::round(face ? size * face->ascender / face->units_per_EM : size);
+}
+
+float Font::getLineHeight(float size) const
+{
+    return std::round(face ? size * static_cast<float>(face->ascender - face->descender) / face->units_per_EM : size);
+}
+
+float Font::getAdvance(char32_t code, float size)
+{
+    const auto [entry, isNew] = advances.try_emplace(code, 1.f);
+    FT_Fixed units = 0;
+    if (isNew && face && FT_Get_Advance(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_SCALE, &units) == 0)
+        entry->second = static_cast<float>(units) / face->units_per_EM;
+    return std::round(entry->second * size);
+}
+
+const Glyph& Font::getGlyph(char32_t code, float size, int outline)
+{
+    const auto [entry, isNew] = glyphs.try_emplace({code, size, outline});
+    if (isNew)
+        entry->second = rasterise(code, size, outline);
+    return entry->second;
+}
+
+Glyph Font::rasterise(char32_t code, float size, int outline) const
+{
+    FT_Glyph shape = nullptr;
+    if (!face || !(size >= 1 && size < kPageSide) ||
+        FT_Set_Char_Size(face, 0, std::lround(size * kUnitsPerPixel), 0, 0) != 0 ||
+        FT_Load_Char(face, code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(face->glyph, &shape) != 0)
+        return {};
+    if (outline > 0)
+        grow(shape, outline);
+
+    Glyph glyph;
+    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+        const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
+        if (drawn.bitmap.width > 0)
+            glyph = library().atlas.add(toImage(drawn.bitmap),
+                                        {drawn.left - 1, drawn.top - static_cast<int>(drawn.bitmap.rows) - 1});
+    }
+    FT_Done_Glyph(shape);
+    return glyph;
+}
+
+} // namespace engine

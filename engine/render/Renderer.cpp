@@ -1,0 +1,235 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Strings.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kQuadsPerBatch = 4096;
+constexpr int kStencilBits = 8;
+
+constexpr char kPlainVertexShader[] = R"(
+attribute vec4 position;
+attribute vec4 colour;
+attribute vec2 texCoord;
+uniform mat4 projection;
+varying vec4 tint;
+varying vec2 place;
+void main()
+{
+    gl_Position = projection * position;
+    tint = colour;
+    place = texCoord;
+})";
+
+constexpr char kPlainFragmentShader[] = R"(
+uniform sampler2D picture;
+varying vec4 tint;
+varying vec2 place;
+void main()
+{
+    gl_FragColor = texture2D(picture, place) * tint;
+})";
+
+int toPixel(float value)
+{
+    return truncateToInt(std::round(value));
+}
+
+void uploadQuadIndices()
+{
+    std::vector<GLushort> indices;
+    indices.reserve(kQuadsPerBatch * 6);
+    for (std::size_t quad = 0; quad < kQuadsPerBatch; ++quad)
+        for (const std::size_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+} // namespace
+
+Renderer::Renderer()
+    : white(makeRef<Texture>(Image::filled(1, 1, kWhite))),
+      plain(makeRef<Shader>("the plain shader", kPlainVertexShader, kPlainFragmentShader))
+{
+    GpuName::beginContext();
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    uploadQuadIndices();
+    batch.reserve(kQuadsPerBatch * 4);
+}
+
+Renderer::~Renderer()
+{
+    // The context ends next, and takes all its objects with it.
+    GpuName::endContext();
+}
+
+void Renderer::beginFrame(Size stageSize, const Rect& viewportArea)
+{
+    stage = stageSize;
+    viewport = viewportArea;
+    clips = {{{}, stage}};
+    drawCalls = 0;
+
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(toPixel(viewport.left()), toPixel(viewport.bottom()), toPixel(viewport.size.width),
+               toPixel(viewport.size.height));
+    glEnable(GL_BLEND);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    const auto describe = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
+    describe(2, 2, GL_FLOAT, offsetof(Vertex, texCoord));
+}
+
+void Renderer::endFrame()
+{
+    flush();
+}
+
+void Renderer::fillRect(const Affine& toWorld, const Rect& rect, Color color)
+{
+    drawQuad(toWorld, rect, {}, color, {});
+}
+
+void Renderer::fillPolygon(const Affine& toWorld, std::span<const Vec2> corners, Color color)
+{
+    // A fan, two triangles at a time.
+    const auto corner = [&](std::size_t index) { return toWorld.apply(corners[std::min(index, corners.size() - 1)]); };
+    for (std::size_t next = 1; next + 1 < corners.size(); next += 2)
+        addQuad({corner(0), corner(next), corner(next + 1), corner(next + 2)}, {}, color, {});
+}
+
+void Renderer::drawQuad(const Affine& toWorld, const Rect& rect, const TexCorners& source, Color color,
+                        const Material& material)
+{
+    if (color.a == 0 || !canSee(toWorld.bounds(rect)))
+        return;
+    addQuad({toWorld.apply(rect.origin), toWorld.apply({rect.right(), rect.bottom()}),
+             toWorld.apply({rect.right(), rect.top()}), toWorld.apply({rect.left(), rect.top()})},
+            source, color, material);
+}
+
+void Renderer::drawFrame(const Affine& toWorld, const Rect& rect, const SpriteFrame& frame, const Rect& part,
+                         Color color, Shader* shader)
+{
+    const Rect shown = part.intersection(frame.getKeptPart());
+    if (shown.isEmpty())
+        return;
+    const Vec2 stretch{rect.size.width / part.size.width, rect.size.height / part.size.height};
+    // The parts count y downwards, so their top() is the picture's lower edge.
+    const Vec2 margin{(shown.left() - part.left()) * stretch.x, (part.top() - shown.top()) * stretch.y};
+    const Rect target{rect.origin + margin, {shown.size.width * stretch.x, shown.size.height * stretch.y}};
+    drawQuad(toWorld, target, frame.cornersOf(shown), color, {frame.getTexture(), shader});
+}
+
+void Renderer::addQuad(const std::array<Vec2, 4>& corners, const TexCorners& source, Color color,
+                       const Material& material)
+{
+    if (material != batchMaterial || batch.size() == kQuadsPerBatch * 4) {
+        flush();
+        batchMaterial = material;
+    }
+    const Color tint = premultiplied(color);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        batch.push_back({corners[i], tint, source[i]});
+}
+
+void Renderer::flush()
+{
+    if (batch.empty())
+        return;
+    const float projection[16] = {2 / stage.width, 0, 0, 0, 0, 2 / stage.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+    if (!batchMaterial.shader || !batchMaterial.shader->use(projection))
+        plain->use(projection);
+    (batchMaterial.texture ? batchMaterial.texture : white.get())->bind();
+    glBlendFunc(batchMaterial.blend.source, batchMaterial.blend.destination);
+
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls;
+    batch.clear();
+}
+
+void Renderer::pushClip(const Rect& worldRect)
+{
+    flush();
+    clips.push_back(getClip().intersection(worldRect));
+    applyClip();
+}
+
+void Renderer::popClip()
+{
+    flush();
+    clips.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip()
+{
+    if (clips.size() == 1) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Affine toPixels{
+        {viewport.size.width / stage.width, 0}, {0, viewport.size.height / stage.height}, viewport.origin};
+    const Rect box = getClip().isEmpty() ? Rect{} : toPixels.bounds(getClip());
+    const int left = toPixel(box.left());
+    const int bottom = toPixel(box.bottom());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, toPixel(box.right()) - left, toPixel(box.top()) - bottom);
+}
+
+void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content)
+{
+    if (maskDepth == kStencilBits) {
+        content();
+        return;
+    }
+
+    // Each level of nesting has a stencil bit, set where that level lets things through.
+    flush();
+    const GLuint bit = 1u << maskDepth;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClearStencil(inverted ? 0xFF : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_NEVER, inverted ? 0 : 0xFF, bit);
+    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    mask();
+    flush();
+
+    ++maskDepth;
+    applyMasks();
+    content();
+    flush();
+    --maskDepth;
+    applyMasks();
+}
+
+void Renderer::applyMasks() const
+{
+    if (maskDepth == 0)
+        glDisable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0xFF, (1u << maskDepth) - 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+} // namespace engine

@@ -1,0 +1,127 @@
+// The cache of named frames, and the layouts that a sheet's property list may have.
+#include "engine/render/PropertyList.h"
+#include "engine/render/Textures.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace engine::frames {
+namespace {
+
+struct Cache {
+    Map<SpriteFrame> byName;
+    std::map<std::string, Vector<SpriteFrame>, std::less<>> bySheet;
+};
+
+Cache& cache()
+{
+    static auto& instance = *new Cache;
+    return instance;
+}
+
+/// `area` is the kept part's place in the texture and its upright size; `offset` leads from the centre of the
+/// untrimmed picture to the centre of the kept part, y up.
+SpriteFrame::Packing pack(const Rect& area, Vec2 offset, Size untrimmed, bool rotated)
+{
+    const Size size = untrimmed.width > 0 && untrimmed.height > 0 ? untrimmed : area.size;
+    return {size, Rect::around(size.centre() + Vec2{offset.x, -offset.y}, area.size), area.origin, rotated};
+}
+
+SpriteFrame::Packing readPacking(const PropertyList& frame)
+{
+    const auto packed = [&](const char* areaKey, const char* offsetKey, const char* sizeKey, const char* rotatedKey) {
+        const auto area = frame[areaKey].getNumbers(4);
+        const auto offset = frame[offsetKey].getNumbers(2);
+        const auto size = frame[sizeKey].getNumbers(2);
+        return pack({{area[0], area[1]}, {area[2], area[3]}}, {offset[0], offset[1]}, {size[0], size[1]},
+                    frame[rotatedKey].getBool());
+    };
+    if (frame.has("frame"))
+        return packed("frame", "offset", "sourceSize", "rotated");
+    if (frame.has("textureRect"))
+        return packed("textureRect", "spriteOffset", "spriteSourceSize", "textureRotated");
+
+    const auto number = [&](const char* key) { return frame[key].getNumber(); };
+    return pack({{number("x"), number("y")}, {number("width"), number("height")}},
+                {number("offsetX"), number("offsetY")},
+                {std::abs(number("originalWidth")), std::abs(number("originalHeight"))}, false);
+}
+
+std::string picturePathOf(std::filesystem::path sheetPath, const PropertyList& sheet)
+{
+    const std::string& named = sheet["metadata"]["textureFileName"].getText();
+    return named.empty() ? sheetPath.replace_extension(".png") : sheetPath.replace_filename(named);
+}
+
+Vector<SpriteFrame> readSheet(std::string_view path)
+{
+    const auto sheet = PropertyList::load(path);
+    if (!sheet || !sheet->has("frames"))
+        return {};
+    const SpriteFrame* picture = textures::load(picturePathOf(path, *sheet));
+    if (!picture)
+        return {};
+
+    Vector<SpriteFrame> found;
+    for (const auto& [name, frame] : (*sheet)["frames"].getMembers())
+        found.push_back(makeRef<SpriteFrame>(name, picture->getTexture(), readPacking(frame)));
+    return found;
+}
+
+/// Of two sheets with the same name in them, the one added first keeps it.
+void publish(const Vector<SpriteFrame>& sheet)
+{
+    for (const Ref<SpriteFrame>& frame : sheet)
+        cache().byName.try_emplace(frame->getName(), frame);
+}
+
+} // namespace
+
+void addSheet(std::string_view path)
+{
+    if (!cache().bySheet.contains(path))
+        publish(cache().bySheet[std::string(path)] = readSheet(path));
+}
+
+void removeSheet(std::string_view path)
+{
+    const auto removed = cache().bySheet.extract(std::string(path));
+    if (!removed)
+        return;
+    for (const Ref<SpriteFrame>& frame : removed.mapped())
+        if (find(frame->getName()) == frame.get())
+            cache().byName.erase(frame->getName());
+    // Another sheet may hold some of the names too.
+    for (const auto& [otherPath, sheet] : cache().bySheet)
+        publish(sheet);
+}
+
+void clear()
+{
+    cache() = {};
+}
+
+std::optional<std::vector<std::string>> namesIn(std::string_view path)
+{
+    std::vector<std::string> names;
+    if (const auto added = cache().bySheet.find(path); added != cache().bySheet.end() && !added->second.empty()) {
+        for (const Ref<SpriteFrame>& frame : added->second)
+            names.push_back(frame->getName());
+        return names;
+    }
+
+    const auto sheet = PropertyList::load(path);
+    if (!sheet || !sheet->has("frames"))
+        return std::nullopt;
+    for (const auto& [name, frame] : (*sheet)["frames"].getMembers())
+        names.push_back(name);
+    return names;
+}
+
+SpriteFrame* find(std::string_view name)
+{
+    const auto found = cache().byName.find(name);
+    return found == cache().byName.end() ? nullptr : found->second.get();
+}
+
+} // namespace engine::frames

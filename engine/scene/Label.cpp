@@ -1,0 +1,276 @@
+#include "engine/scene/Label.h"
+
+#include "engine/base/Strings.h"
+#include "engine/render/BitmapFont.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// How much of the free space goes before the text.
+template <class Alignment>
+float leadingSpace(Alignment alignment, float freeSpace)
+{
+    static_assert(static_cast<int>(Alignment::Centre) == 1);
+    return std::floor(std::max(freeSpace, 0.f) * static_cast<float>(alignment) / 2);
+}
+
+std::vector<std::u32string> paragraphsOf(std::string_view text)
+{
+    std::vector<std::u32string> paragraphs(text.empty() ? 0 : 1);
+    for (const char32_t code : decodeUtf8(text)) {
+        if (code == U'\n')
+            paragraphs.emplace_back();
+        else if (code == U'\t')
+            paragraphs.back() += U' ';
+        else if (code >= U' ')
+            paragraphs.back() += code;
+    }
+    return paragraphs;
+}
+
+/// A line may end at a space or beside a Chinese character, but not before closing punctuation.
+bool mayBreakBetween(char32_t before, char32_t after)
+{
+    constexpr char32_t kFirstIdeograph = 0x2E80;
+    constexpr std::u32string_view kClosing = U"，。、；：！？）》」』】”’,.;:!?)";
+    return kClosing.find(after) == std::u32string_view::npos &&
+           (before == U' ' || before >= kFirstIdeograph || after >= kFirstIdeograph);
+}
+
+/// How many of the characters go on the next line: at least one, and a word is cut only if it fills a line alone.
+std::size_t countFitting(std::u32string_view text, Font& font, float size, float width)
+{
+    float used = 0;
+    std::size_t lastBreak = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && mayBreakBetween(text[i - 1], text[i]))
+            lastBreak = i;
+        used += font.getAdvance(text[i], size);
+        if (i > 0 && used > width && text[i] != U' ')
+            return lastBreak > 0 ? lastBreak : i;
+    }
+    return text.size();
+}
+
+std::vector<std::u32string> wrap(const std::vector<std::u32string>& paragraphs, Font& font, float size, float width)
+{
+    std::vector<std::u32string> lines;
+    for (std::u32string_view rest : paragraphs) {
+        do {
+            const std::u32string_view line = rest.substr(0, countFitting(rest, font, size, width));
+            rest.remove_prefix(line.size());
+            lines.emplace_back(rest.empty() ? line : line.substr(0, line.find_last_not_of(U' ') + 1));
+        } while (!rest.empty());
+    }
+    return lines;
+}
+
+} // namespace
+
+TextNode::TextNode()
+{
+    setAnchor(Anchor::Centre);
+}
+
+void TextNode::setText(std::string value)
+{
+    if (value == text)
+        return;
+    text = std::move(value);
+    layOut();
+}
+
+Label* Label::create(std::string text, const TextStyle& style)
+{
+    auto* label = engine::create<Label>();
+    label->fontName = style.font;
+    label->fontSize = style.size;
+    label->box = style.box;
+    label->align = style.align;
+    label->verticalAlign = style.verticalAlign;
+    label->setColor(style.color);
+    label->setText(std::move(text));
+    return label;
+}
+
+void Label::setFontSize(float value)
+{
+    fontSize = value;
+    layOut();
+}
+
+void Label::setBox(Size value)
+{
+    box = value;
+    layOut();
+}
+
+void Label::setAlignment(Align horizontal, VerticalAlign vertical)
+{
+    align = horizontal;
+    verticalAlign = vertical;
+    layOut();
+}
+
+void Label::setOutline(Color color, int width)
+{
+    outlineColor = color;
+    outlineWidth = width;
+}
+
+void Label::layOut()
+{
+    letters.clear();
+    if (getText().empty()) {
+        setContentSize({});
+        return;
+    }
+
+    Font& font = Font::named(fontName);
+    std::vector<std::u32string> lines = paragraphsOf(getText());
+    if (box.width > 0)
+        lines = wrap(lines, font, fontSize, box.width);
+    std::vector<float> widths;
+    for (const std::u32string& line : lines) {
+        float& width = widths.emplace_back(0);
+        for (const char32_t code : line)
+            width += font.getAdvance(code, fontSize);
+    }
+
+    const float lineHeight = font.getLineHeight(fontSize);
+    const float textHeight = lineHeight * static_cast<float>(lines.size());
+    setContentSize({box.width > 0 ? box.width : std::ranges::max(widths), box.height > 0 ? box.height : textHeight});
+
+    Vec2 pen{0, getHeight() - leadingSpace(verticalAlign, getHeight() - textHeight) - font.getAscent(fontSize)};
+    for (std::size_t row = 0; row < lines.size(); ++row, pen.y -= lineHeight) {
+        pen.x = leadingSpace(align, getWidth() - widths[row]);
+        for (const char32_t code : lines[row]) {
+            letters.push_back({code, pen});
+            pen.x += font.getAdvance(code, fontSize);
+        }
+    }
+}
+
+void Label::draw(Renderer& renderer, const Affine& toWorld)
+{
+    if (letters.empty())
+        return;
+    const Color tint = getDisplayedColor();
+    if (outlineWidth > 0) {
+        Color edge = outlineColor;
+        edge.a = static_cast<std::uint8_t>(edge.a * tint.a / 255);
+        drawLetters(renderer, toWorld, outlineWidth, edge);
+    }
+    drawLetters(renderer, toWorld, 0, tint);
+}
+
+void Label::drawLetters(Renderer& renderer, const Affine& toWorld, int outline, Color color) const
+{
+    // Letters far outside the clip are not even rasterised.
+    const Rect clip = toWorld.inverse().bounds(renderer.getClip());
+    const float reach = 2 * fontSize + static_cast<float>(outline);
+    const Rect near = Rect::around(clip.centre(), {clip.size.width + 2 * reach, clip.size.height + 2 * reach});
+
+    Font& font = Font::named(fontName);
+    for (const Letter& letter : letters) {
+        if (!near.contains(letter.pen))
+            continue;
+        const Glyph& glyph = font.getGlyph(letter.code, fontSize, outline);
+        if (glyph.page)
+            renderer.drawQuad(toWorld, {letter.pen + glyph.box.origin, glyph.box.size}, glyph.source, color,
+                              {glyph.page});
+    }
+}
+
+void PictureText::draw(Renderer& renderer, const Affine& toWorld)
+{
+    const Color tint = getDisplayedColor();
+    for (const Piece& piece : pieces)
+        renderer.drawFrame(toWorld, {piece.at, piece.part.size}, *piece.picture, piece.part, tint);
+}
+
+BitmapLabel* BitmapLabel::create(std::string_view fontPath, std::string text, Align align)
+{
+    auto* label = engine::create<BitmapLabel>();
+    label->align = align;
+    label->setFont(fontPath);
+    label->setText(std::move(text));
+    return label;
+}
+
+void BitmapLabel::setFont(std::string_view fontPath)
+{
+    font = BitmapFont::load(fontPath);
+    layOut();
+}
+
+void BitmapLabel::layOut()
+{
+    pieces.clear();
+    if (!font) {
+        setContentSize({});
+        return;
+    }
+
+    // Calls back with each character that the font has and its pen, and returns the line's width.
+    const auto walk = [&](std::u32string_view line, const auto& visit) {
+        float pen = 0;
+        char32_t previous = 0;
+        for (const char32_t code : line)
+            if (const BitmapFont::Character* character = font->find(code)) {
+                pen += font->getKerning(std::exchange(previous, code), code);
+                visit(*character, pen);
+                pen += character->advance;
+            }
+        return pen;
+    };
+    const auto widthOf = [&](std::u32string_view line) { return walk(line, [](const auto&, float) {}); };
+
+    const std::vector<std::u32string> lines = paragraphsOf(getText());
+    float width = 0;
+    for (const std::u32string& line : lines)
+        width = std::max(width, widthOf(line));
+    setContentSize({width, font->getLineHeight() * static_cast<float>(lines.size())});
+
+    float top = getHeight();
+    for (const std::u32string& line : lines) {
+        const float left = leadingSpace(align, width - widthOf(line));
+        walk(line, [&](const BitmapFont::Character& character, float pen) {
+            const Vec2 at{left + pen + character.offset.x, top - character.offset.y - character.part.size.height};
+            pieces.push_back({character.page, character.part, at});
+        });
+        top -= font->getLineHeight();
+    }
+}
+
+CharMapLabel* CharMapLabel::create(std::string text, std::string_view path, Size cell, char first)
+{
+    auto* label = engine::create<CharMapLabel>();
+    label->strip = textures::load(path);
+    label->cell = cell;
+    label->first = first;
+    label->setText(std::move(text));
+    return label;
+}
+
+void CharMapLabel::layOut()
+{
+    pieces.clear();
+    const int columns = strip && cell.width > 0 ? truncateToInt(strip->getSize().width / cell.width) : 0;
+    float pen = 0;
+    for (const char character : getText()) {
+        if (const int index = character - first; index >= 0 && columns > 0) {
+            const Vec2 place{index % columns, index / columns};
+            pieces.push_back({strip, {{place.x * cell.width, place.y * cell.height}, cell}, {pen, 0}});
+        }
+        pen += cell.width;
+    }
+    setContentSize({pen, getText().empty() ? 0 : cell.height});
+}
+
+} // namespace engine
