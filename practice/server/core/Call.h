@@ -19,6 +19,7 @@ struct World {
     Dice dice;
     int port = 0;
     Sessions sessions;
+    std::map<std::string, std::string> platformKeys; // by account; secrets, so never saved
     Routes routes = allRoutes();
 };
 

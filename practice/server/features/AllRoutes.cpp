@@ -6,6 +6,19 @@ namespace practice {
 void addLogin(Routes& routes);
 void addStamina(Routes& routes);
 void addConfiguration(Routes& routes);
+void addCampaign(Routes& routes);
+void addChallenges(Routes& routes);
+void addActivityStages(Routes& routes);
+void addLeague(Routes& routes);
+void addArena(Routes& routes);
+void addSkips(Routes& routes);
+void addShop(Routes& routes);
+void addMysteryStore(Routes& routes);
+void addPayment(Routes& routes);
+void addVip(Routes& routes);
+void addAwards(Routes& routes);
+void addFreeStamina(Routes& routes);
+void addMail(Routes& routes);
 
 Routes allRoutes()
 {
@@ -13,6 +26,19 @@ Routes allRoutes()
     addLogin(routes);
     addStamina(routes);
     addConfiguration(routes);
+    addCampaign(routes);
+    addChallenges(routes);
+    addActivityStages(routes);
+    addLeague(routes);
+    addArena(routes);
+    addSkips(routes);
+    addShop(routes);
+    addMysteryStore(routes);
+    addPayment(routes);
+    addVip(routes);
+    addAwards(routes);
+    addFreeStamina(routes);
+    addMail(routes);
     return routes;
 }
 
