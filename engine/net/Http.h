@@ -4,6 +4,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Object.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,19 @@ int countInFlight();
 void deliverAnswers();
 /// Abandons every exchange, promptly; no handler is called.
 void abandonAll();
+/// Requests in flight that are still waiting for their answer.
+int countUnanswered();
+
+/// An exchange that breaks one of these ends as a failure.
+struct Limits {
+    std::chrono::milliseconds connecting = std::chrono::seconds(30);
+    std::chrono::milliseconds whole = std::chrono::seconds(60);
+    /// Counted after decoding.
+    std::size_t answerBytes = std::size_t{16} << 20;
+};
+
+/// Holds for the requests sent from now on.
+void setLimits(const Limits& limits);
 
 } // namespace http
 

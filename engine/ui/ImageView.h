@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Sprite.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -11,8 +11,6 @@ public:
     static ImageView* create(std::string_view path = {});
     static ImageView* createWithFrame(std::string_view frameName);
 
-    ImageView();
-
     /// "" changes nothing; a missing picture leaves the view empty.
     void setPicture(std::string_view path);
     void setFrame(SpriteFrame* frame);
@@ -20,7 +18,20 @@ public:
     void setNinePart(const Rect& centre = {});
     void setFlippedX(bool value);
     /// The sprite that draws the picture. It is not among the children.
-    Sprite* getSprite() const;
+    Sprite* getSprite() const { return &picture.getSprite(); }
+
+    /// Counts only while the view is nine-part or empty.
+    void setContentSize(Size value) override;
+    std::string getShownPicture() const override { return picture.getName(); }
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    void fit();
+
+    Picture picture;
+    std::optional<Size> askedSize;
 };
 
 } // namespace engine

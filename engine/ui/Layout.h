@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -11,11 +12,23 @@ public:
 
     Layout();
 
-    void setClipping(bool value);
+    bool isClipping() const { return clipping; }
+    void setClipping(bool value) { clipping = value; }
     /// Fills the panel; the alpha counts.
-    void setBackgroundColor(Color value);
+    void setBackgroundColor(Color value) { backgroundColor = value; }
     /// Centred on the panel, at its own size.
     void setBackgroundPicture(std::string_view path);
+
+    std::string getShownPicture() const override;
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    Ref<Sprite> background;
+    std::optional<Color> backgroundColor;
+    bool clipping = false;
 };
 
 } // namespace engine

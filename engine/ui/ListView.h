@@ -9,13 +9,11 @@ class ListView : public ScrollView {
 public:
     static ListView* create(Size size = {}, Direction direction = Direction::Vertical);
 
-    ListView();
-
     void addItem(Widget* item);
     void insertItem(Widget* item, int index);
     void removeItem(int index);
     void removeAllItems();
-    const Vector<Widget>& getItems() const;
+    const Vector<Widget>& getItems() const { return items; }
     /// Null for a bad index.
     Widget* getItem(int index) const;
 
@@ -24,6 +22,25 @@ public:
     void setItemGravity(Gravity value);
     /// Lays out at once, for a caller that needs positions or the container's size.
     void layOut();
+
+    void removeAllChildren() override { removeAllItems(); }
+    void onEnter() override;
+
+protected:
+    void onReshaped() override { layOutSoon(); }
+    void finishLayout() override;
+    void onContentRemoved(Node& child) override;
+
+private:
+    void layOutSoon();
+    void fitContainerTo(float length);
+
+    Vector<Widget> items;
+    std::optional<Gravity> itemGravity;
+    /// Where the list stood when it was emptied.
+    std::optional<float> offsetToRestore;
+    float itemMargin = 0;
+    bool needsLayout = false;
 };
 
 } // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ui/Layout.h"
+#include "engine/ui/Viewport.h"
 
 namespace engine {
 
 /// Pages side by side, one of them in view. Pages are its direct children and take its size.
-class PageView : public Layout {
+class PageView : public Viewport {
 public:
     static PageView* create(Size size);
 
@@ -14,17 +14,33 @@ public:
     void addPage(Layout* page);
     void removePage(int index);
     void removeAllPages();
-    const Vector<Layout>& getPages() const;
+    const Vector<Layout>& getPages() const { return pages; }
     /// Null for a bad index.
     Layout* getPage(int index) const;
 
-    int getPageIndex() const;
+    int getPageIndex() const { return pageIndex; }
     /// Sets the index at once and glides there; a bad index is ignored.
     void scrollToPage(int index);
     /// Called when the view has settled on a page.
-    void onTurn(Callback<PageView*> handler);
-    /// Whether a drag that starts on a widget inside is taken over to turn the page; on at first.
-    void setTakesOverDrags(bool value);
+    void onTurn(Callback<PageView*> handler) { turnHandler = std::move(handler); }
+
+    bool isScrollingByItself() const override;
+    void setContentSize(Size value) override;
+
+protected:
+    void onChildRemoved(Node& child) override;
+    void onDragged(float distance) override;
+    void onLetGo(bool dragged) override;
+
+private:
+    int lastIndex() const { return static_cast<int>(pages.size()) - 1; }
+    void showAt(float place);
+
+    Vector<Layout> pages;
+    Callback<PageView*> turnHandler;
+    int pageIndex = 0;
+    /// What is in view, in pages: 1.5 is halfway from the second to the third.
+    float shownPlace = 0;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Viewport;
+
 /// Where a list puts a row across its direction.
 enum class Gravity { Start, Centre, End };
 
@@ -14,11 +16,11 @@ public:
 
     Widget();
 
-    bool isTouchEnabled() const;
-    void setTouchEnabled(bool value);
+    bool isTouchEnabled() const { return touchEnabled; }
+    void setTouchEnabled(bool value) { touchEnabled = value; }
     /// A disabled widget takes nothing, and neither do the widgets inside it.
-    bool isEnabled() const;
-    void setEnabled(bool value);
+    bool isEnabled() const { return enabled; }
+    void setEnabled(bool value) { enabled = value; }
     void setSwallowsTouches(bool value);
 
     /// Enables touch and sets the widget's one handler: for every phase, or only for a release on the widget.
@@ -26,10 +28,44 @@ public:
     void onTouch(Callback<Widget*, TouchPhase> handler);
     void onTap(Callback<Widget*> handler);
     /// The touch that is on the widget, or last was.
-    const Touch& getTouch() const;
+    const Touch& getTouch() const { return touch; }
 
     /// Overrides the gravity of the list that the widget is a row of.
-    void setGravity(Gravity value);
+    void setGravity(Gravity value) { gravity = value; }
+    std::optional<Gravity> getGravity() const { return gravity; }
+
+    void onExit() override;
+
+protected:
+    /// Whether a finger is on the widget, and lifting it now would be a tap.
+    bool isPressed() const { return pressed; }
+    /// The widget's own reaction to a phase, before its handler's.
+    virtual void react(TouchPhase /*phase*/) {}
+    /// Draws a node that is a piece of the widget's own looks, not a child, faded and tinted with the widget.
+    void drawPiece(Node& piece, Renderer& renderer, const Affine& toWorld) const;
+
+    std::shared_ptr<TouchListener> getOwnTouchListener() override;
+
+private:
+    TouchListener& ownListener();
+    bool isReachableAt(Vec2 world);
+    bool beginTouch(const Touch& finger);
+    void moveTouch(const Touch& finger);
+    void endTouch(const Touch& finger, bool lifted);
+    Viewport* chooseViewport() const;
+    void letGoOfViewports();
+    void report(TouchPhase phase);
+
+    std::shared_ptr<TouchListener> listener;
+    Callback<Widget*, TouchPhase> touchHandler;
+    Touch touch;
+    /// While a finger is down: the viewports that its drag could move, the nearest first, and the one that it does.
+    std::vector<Viewport*> heldViewports;
+    Viewport* draggedViewport = nullptr;
+    std::optional<Gravity> gravity;
+    bool touchEnabled = false;
+    bool enabled = true;
+    bool pressed = false;
 };
 
 } // namespace engine

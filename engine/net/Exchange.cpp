@@ -1,0 +1,115 @@
+#include "engine/net/Exchange.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace engine::http {
+namespace {
+
+constexpr int kPollMilliseconds = 1000;
+
+using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+HeaderList listOf(const std::vector<std::string>& lines)
+{
+    curl_slist* list = nullptr;
+    for (const std::string& line : lines)
+        list = curl_slist_append(list, line.c_str());
+    return {list, &curl_slist_free_all};
+}
+
+} // namespace
+
+Exchange::Library::Library()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+Exchange::Library::~Library()
+{
+    curl_global_cleanup();
+}
+
+Exchange::Exchange(const HttpRequest& request, const Limits& limits)
+    : url(request.url), body(request.body), headers(request.headers), limits(limits), multi(curl_multi_init()),
+      thread(&Exchange::run, this)
+{
+}
+
+Exchange::~Exchange()
+{
+    abandon();
+    thread.join();
+    curl_multi_cleanup(multi);
+}
+
+void Exchange::abandon()
+{
+    abandoned = true;
+    curl_multi_wakeup(multi);
+}
+
+std::size_t Exchange::receive(char* bytes, std::size_t size, std::size_t count, void* exchange)
+{
+    auto& self = *static_cast<Exchange*>(exchange);
+    const std::size_t length = size * count;
+    if (self.response.body.size() + length > self.limits.answerBytes) {
+        self.response.error = "The answer is too large";
+        return 0;
+    }
+    self.response.body.append(bytes, length);
+    return length;
+}
+
+void Exchange::run()
+{
+    transfer();
+    if (!response.succeeded)
+        response.body.clear();
+    over = true;
+}
+
+void Exchange::transfer()
+{
+    const HeaderList headerList = listOf(headers);
+    char details[CURL_ERROR_SIZE] = "";
+    const Easy easy{curl_easy_init(), &curl_easy_cleanup};
+    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
+    set(CURLOPT_URL, url.c_str());
+    set(CURLOPT_DEFAULT_PROTOCOL, "http");
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // A proxy named by the environment could not reach this machine's own servers.
+    if (url.find("//127.0.0.1:") != std::string::npos || url.starts_with("127.0.0.1:"))
+        set(CURLOPT_NOPROXY, "127.0.0.1");
+    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    set(CURLOPT_POSTFIELDS, body.data());
+    set(CURLOPT_HTTPHEADER, headerList.get());
+    set(CURLOPT_ACCEPT_ENCODING, "gzip,deflate");
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connecting.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.whole.count()));
+    set(CURLOPT_NOSIGNAL, 1L);
+    // Giving up must not wait for a name lookup that hangs.
+    set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_ERRORBUFFER, details);
+    set(CURLOPT_WRITEFUNCTION, &Exchange::receive);
+    set(CURLOPT_WRITEDATA, this);
+
+    curl_multi_add_handle(multi, easy.get());
+    int running = 0;
+    while (!abandoned && curl_multi_perform(multi, &running) == CURLM_OK && running > 0)
+        curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+
+    int queued = 0;
+    const CURLMsg* outcome = curl_multi_info_read(multi, &queued);
+    const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
+    curl_multi_remove_handle(multi, easy.get());
+
+    response.succeeded = result == CURLE_OK;
+    if (!response.succeeded && response.error.empty())
+        response.error = details[0] != '\0' ? details : curl_easy_strerror(result);
+}
+
+} // namespace engine::http

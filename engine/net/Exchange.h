@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/net/Http.h"
+
+#include <atomic>
+#include <thread>
+
+namespace engine::http {
+
+/// One POST and its answer, on a thread of its own. Destroying it abandons it.
+class Exchange {
+public:
+    /// libcurl's process-wide state. One must exist for as long as any exchange does.
+    struct Library {
+        Library();
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
+        ~Library();
+    };
+
+    Exchange(const HttpRequest& request, const Limits& limits);
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange();
+
+    bool isOver() const { return over; }
+    /// Only once it is over. The response's request is left null.
+    HttpResponse takeResponse() { return std::move(response); }
+    /// Tells the thread to stop, without waiting for it.
+    void abandon();
+
+private:
+    static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* exchange);
+
+    void run();
+    void transfer();
+
+    const std::string url;
+    const std::string body;
+    const std::vector<std::string> headers;
+    const Limits limits;
+    /// The transfer runs on a multi handle, because that can be woken from another thread.
+    void* const multi;
+    HttpResponse response;
+    std::atomic<bool> abandoned = false;
+    std::atomic<bool> over = false;
+    std::thread thread;
+};
+
+} // namespace engine::http

@@ -1,0 +1,83 @@
+#include "engine/net/Http.h"
+
+#include "engine/net/Exchange.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine::http {
+namespace {
+
+struct Flight {
+    Ref<HttpRequest> request;
+    std::unique_ptr<Exchange> exchange;
+    unsigned serial = 0;
+};
+
+/// Only the main thread touches it; an exchange's thread sees copies of the request's fields.
+struct Client {
+    // Before the flights, so that it outlives their threads.
+    Exchange::Library library;
+    std::vector<Flight> flights;
+    Limits limits;
+    unsigned sent = 0;
+};
+
+Client& client()
+{
+    static Client instance;
+    return instance;
+}
+
+} // namespace
+
+void send(HttpRequest* request)
+{
+    if (!request)
+        return;
+    Client& self = client();
+    self.flights.push_back({request, std::make_unique<Exchange>(*request, self.limits), ++self.sent});
+}
+
+int countInFlight()
+{
+    return static_cast<int>(client().flights.size());
+}
+
+void deliverAnswers()
+{
+    // A handler may send or abandon, so search afresh each time, and leave what it sends for a later frame.
+    auto& flights = client().flights;
+    const auto isDue = [last = client().sent](const Flight& flight) {
+        return flight.serial <= last && flight.exchange->isOver();
+    };
+    for (auto due = std::ranges::find_if(flights, isDue); due != flights.end();
+         due = std::ranges::find_if(flights, isDue)) {
+        HttpResponse response = due->exchange->takeResponse();
+        response.request = std::move(due->request);
+        flights.erase(due);
+        if (Object* target = response.request->target)
+            target->keepForFrame();
+        response.request->handler(response);
+    }
+}
+
+void abandonAll()
+{
+    const auto abandoned = std::exchange(client().flights, {});
+    for (const Flight& flight : abandoned)
+        flight.exchange->abandon();
+}
+
+int countUnanswered()
+{
+    return static_cast<int>(
+        std::ranges::count_if(client().flights, [](const Flight& flight) { return !flight.exchange->isOver(); }));
+}
+
+void setLimits(const Limits& limits)
+{
+    client().limits = limits;
+}
+
+} // namespace engine::http

@@ -1,0 +1,107 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPressedZoom = 1.1f;
+
+Affine zoomAbout(Vec2 centre, float factor)
+{
+    return {{factor, 0}, {0, factor}, centre * (1 - factor)};
+}
+
+} // namespace
+
+Button* Button::create(std::string_view normal, std::string_view pressed, std::string_view disabled)
+{
+    auto* button = engine::create<Button>();
+    button->setPictures(normal, pressed, disabled);
+    return button;
+}
+
+Button::Button()
+{
+    setTouchEnabled(true);
+}
+
+void Button::setPictures(std::string_view normal, std::string_view pressed, std::string_view disabled)
+{
+    normalPicture.load(normal);
+    pressedPicture.load(pressed);
+    disabledPicture.load(disabled);
+    fit();
+}
+
+void Button::setNinePart(const Rect& centre)
+{
+    for (Picture* picture : {&normalPicture, &pressedPicture, &disabledPicture})
+        picture->setNinePart(centre);
+    fit();
+}
+
+const std::string& Button::getTitle() const
+{
+    static const std::string none;
+    return title ? title->getText() : none;
+}
+
+void Button::setTitle(std::string text)
+{
+    titleLabel().setText(std::move(text));
+    fit();
+}
+
+void Button::setTitleStyle(const TextStyle& style)
+{
+    title = Label::create(getTitle(), style);
+    fit();
+}
+
+void Button::setTitleColor(Color color)
+{
+    titleLabel().setColor(color);
+}
+
+void Button::setContentSize(Size value)
+{
+    askedSize = value;
+    fit();
+}
+
+void Button::react(TouchPhase phase)
+{
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+        highlighted = false;
+}
+
+void Button::draw(Renderer& renderer, const Affine& toWorld)
+{
+    const Affine zoomed = zooms && isPressed() ? toWorld * zoomAbout(getCentre(), kPressedZoom) : toWorld;
+    if (const Picture& picture = currentPicture(); !picture.isEmpty())
+        drawPiece(picture.fittedTo(getContentSize()), renderer, zoomed);
+    if (title) {
+        title->setPosition(getCentre());
+        drawPiece(*title, renderer, zoomed);
+    }
+}
+
+const Picture& Button::currentPicture() const
+{
+    const Picture& wanted = dimmed ? disabledPicture : isPressed() || highlighted ? pressedPicture : normalPicture;
+    return wanted.isEmpty() ? normalPicture : wanted;
+}
+
+Label& Button::titleLabel()
+{
+    if (!title)
+        title = Label::create({}, {});
+    return *title;
+}
+
+void Button::fit()
+{
+    const bool titleOnly = title && normalPicture.isEmpty() && !askedSize;
+    Widget::setContentSize(titleOnly ? title->getContentSize() : normalPicture.chooseSize(askedSize));
+}
+
+} // namespace engine

@@ -1,0 +1,266 @@
+#include "engine/ui/ScrollView.h"
+
+#include "engine/base/Clock.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr char kMotionTimer[] = "scroll";
+
+/// The share of the finger's movement that the content follows beyond its ends.
+constexpr float kOverdragShare = 0.4f;
+/// A release throws the content at the speed of the drag's last moments.
+constexpr std::int64_t kThrowWindowMilliseconds = 100;
+// In units a second.
+constexpr float kMaxSpeed = 5000;
+constexpr float kRestingSpeed = 15;
+// Rates of exponential decay, a second.
+constexpr float kFriction = 3.5f;
+constexpr float kBraking = 25;
+constexpr float kSpring = 12;
+
+/// How far from the point, along the axis, the subtree extends. `toParent` maps the node into the space of that point.
+float measureReach(const Node& node, const Affine& toParent, Vec2 from, bool vertical)
+{
+    const Rect box = toParent.bounds({{}, node.getContentSize()});
+    float reach = vertical ? std::max(from.y - box.bottom(), box.top() - from.y)
+                           : std::max(from.x - box.left(), box.right() - from.x);
+    for (const Node* child : node.getBranches())
+        reach = std::max(reach, measureReach(*child, toParent * child->getTransform(), from, vertical));
+    return reach;
+}
+
+} // namespace
+
+/// Holds the view's children, and spares the renderer those that are far out of view.
+class ScrollView::Container : public Layout {
+public:
+    void init(ScrollView* owner) { view = owner; }
+
+    void visit(Renderer& renderer, const Affine& parentToWorld) override
+    {
+        const Vector<Node>& rows = getBranches();
+        if (rows.size() < kFewRows || !isVisible()) {
+            Layout::visit(renderer, parentToWorld);
+            return;
+        }
+        const bool vertical = view->isVertical();
+        const Affine toWorld = parentToWorld * getTransform();
+        const Rect clip = toWorld.inverse().bounds(renderer.getClip());
+        const float middle = vertical ? clip.centre().y : clip.centre().x;
+        const float sight = view->lengthOf(clip.size) / 2 + kSlack;
+
+        // Nothing tells when a row's subtree changes, so a few rows are measured anew in every frame.
+        reaches.resize(rows.size(), kUnmeasured);
+        for (int i = 0; i < kRowsMeasuredPerFrame; ++i)
+            reaches[nextToMeasure++ % rows.size()] = kUnmeasured;
+
+        draw(renderer, toWorld);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Node& row = *rows[i];
+            const Vec2 at = row.getPosition();
+            if (reaches[i].row != &row)
+                reaches[i] = {&row, measureReach(row, row.getTransform(), at, vertical)};
+            if (std::abs((vertical ? at.y : at.x) - middle) <= sight + reaches[i].distance)
+                row.visit(renderer, toWorld);
+        }
+    }
+
+protected:
+    void onChildRemoved(Node& child) override
+    {
+        reaches.clear();
+        if (getParent())
+            view->onContentRemoved(child);
+    }
+
+private:
+    struct Reach {
+        const Node* row;
+        float distance;
+    };
+
+    static constexpr Reach kUnmeasured{nullptr, 0};
+    static constexpr std::size_t kFewRows = 12;
+    static constexpr int kRowsMeasuredPerFrame = 4;
+    /// Allows for what has grown since it was measured, and for particles, which have no size.
+    static constexpr float kSlack = 200;
+
+    ScrollView* view = nullptr;
+    std::vector<Reach> reaches;
+    std::size_t nextToMeasure = 0;
+};
+
+ScrollView* ScrollView::create(Size size, Direction direction)
+{
+    auto* view = engine::create<ScrollView>();
+    view->setDirection(direction);
+    view->setContentSize(size);
+    return view;
+}
+
+ScrollView::ScrollView() : Viewport(Direction::Vertical), container(engine::create<Container>(this))
+{
+    Viewport::adoptChild(container);
+}
+
+void ScrollView::setDirection(Direction value)
+{
+    direction = value;
+    onReshaped();
+}
+
+void ScrollView::setContentSize(Size value)
+{
+    const float fromTop = getDistanceFromTop();
+    Viewport::setContentSize(value);
+    fitContainer(fromTop);
+    onReshaped();
+}
+
+void ScrollView::setContainerSize(Size value)
+{
+    askedContainerSize = value;
+    fitContainer(getDistanceFromTop());
+}
+
+void ScrollView::fitContainer(float fromTop)
+{
+    const Size size{std::max(askedContainerSize.width, getWidth()), std::max(askedContainerSize.height, getHeight())};
+    if (size == container->getContentSize() && fromTop == getDistanceFromTop())
+        return;
+    container->setContentSize(size);
+    const Size spare{size.width - getWidth(), size.height - getHeight()};
+    container->setPosition({std::clamp(container->getPosition().x, -spare.width, 0.0f),
+                            std::clamp(fromTop, 0.0f, spare.height) - spare.height});
+}
+
+float ScrollView::getDistanceFromTop() const
+{
+    return container->getPosition().y + container->getHeight() - getHeight();
+}
+
+float ScrollView::getOffset() const
+{
+    return isVertical() ? getDistanceFromTop() : -container->getPosition().x;
+}
+
+void ScrollView::setOffset(float value)
+{
+    if (isVertical())
+        container->setPositionY(value - getRange());
+    else
+        container->setPositionX(-value);
+}
+
+float ScrollView::getRange() const
+{
+    return std::max(0.0f, lengthOf(container->getContentSize()) - lengthOf(getContentSize()));
+}
+
+float ScrollView::offsetAt(float percent)
+{
+    finishLayout();
+    return std::isnan(percent) ? 0 : getRange() * std::clamp(percent, 0.0f, 100.0f) / 100;
+}
+
+void ScrollView::jumpToPercent(float percent)
+{
+    stop();
+    setOffset(offsetAt(percent));
+}
+
+void ScrollView::scrollToPercent(float percent, float seconds, bool slowing)
+{
+    if (!(seconds > 0)) {
+        jumpToPercent(percent);
+        return;
+    }
+    stop();
+    finishLayout();
+    const auto elapsed = std::make_shared<float>(0);
+    container->schedule(kMotionTimer, 0, [=, this, from = getOffset()](float step) {
+        *elapsed += step;
+        const float time = std::min(*elapsed / seconds, 1.0f);
+        setOffset(std::lerp(from, offsetAt(percent), slowing ? 1 - std::pow(1 - time, 5.0f) : time));
+        if (time == 1)
+            stop();
+    });
+}
+
+bool ScrollView::isScrollingByItself() const
+{
+    return container->isScheduled(kMotionTimer);
+}
+
+void ScrollView::stop()
+{
+    container->unschedule(kMotionTimer);
+}
+
+void ScrollView::onHeld()
+{
+    interrupted = isScrollingByItself();
+    stop();
+    dragSamples = {{clock::milliseconds(), getOffset()}};
+}
+
+void ScrollView::onDragged(float distance)
+{
+    stop();
+    // Stretch the overdrag back to the finger's scale, move, and squeeze it again.
+    const auto inRange = [range = getRange()](float offset) { return std::clamp(offset, 0.0f, range); };
+    const float before = getOffset();
+    const float pulled = inRange(before) + (before - inRange(before)) / kOverdragShare + distance;
+    setOffset(bounces ? inRange(pulled) + (pulled - inRange(pulled)) * kOverdragShare : inRange(before + distance));
+    forgetOldSamples();
+    dragSamples.push_back({clock::milliseconds(), getOffset()});
+}
+
+void ScrollView::onLetGo(bool dragged)
+{
+    if (dragged || interrupted)
+        glide(dragged ? getReleaseSpeed() : 0);
+}
+
+void ScrollView::forgetOldSamples()
+{
+    const std::int64_t oldest = clock::milliseconds() - kThrowWindowMilliseconds;
+    std::erase_if(dragSamples, [=](const DragSample& sample) { return sample.milliseconds < oldest; });
+}
+
+float ScrollView::getReleaseSpeed()
+{
+    forgetOldSamples();
+    if (dragSamples.empty())
+        return 0;
+    const float seconds = static_cast<float>(clock::milliseconds() - dragSamples.front().milliseconds) / 1000;
+    return seconds > 0 ? std::clamp((getOffset() - dragSamples.front().offset) / seconds, -kMaxSpeed, kMaxSpeed) : 0;
+}
+
+void ScrollView::glide(float initialSpeed)
+{
+    stop();
+    if (std::abs(initialSpeed) < kRestingSpeed && getOffset() >= 0 && getOffset() <= getRange())
+        return;
+    container->schedule(kMotionTimer, 0, [this, speed = std::make_shared<float>(initialSpeed)](float step) {
+        const float offset = getOffset() + *speed * step;
+        const float inRange = std::clamp(offset, 0.0f, getRange());
+        const float overshoot = bounces ? (offset - inRange) * std::exp(-kSpring * step) : 0;
+        if (offset == inRange)
+            *speed *= std::exp(-kFriction * step);
+        else
+            *speed *= bounces ? std::exp(-kBraking * step) : 0;
+
+        const bool atRest = std::abs(*speed) < kRestingSpeed && std::abs(overshoot) < 0.5f;
+        setOffset(atRest ? inRange : inRange + overshoot);
+        if (atRest)
+            stop();
+    });
+}
+
+} // namespace engine
