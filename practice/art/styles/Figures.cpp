@@ -175,17 +175,14 @@ void drawLegs(Canvas& canvas, const Look& look, const Pose& pose)
     }
     if (look.suit)
         return;
-    const auto trouserLeg = [&](std::size_t side) {
+    const Colour cloth = look.kit.main.darker(0.12);
+    for (std::size_t side = 0; side < 2; ++side) {
         const Point hip = hips[side], hem = between(hip, pose.legs[side].joint, 0.8);
         const double across = std::atan2(hem.y - hip.y, hem.x - hip.x) + kTurn / 4;
-        canvas
-            .polygon({polar(hip, 33, across), polar(hem, 37, across), polar(hem, -37, across), polar(hip, -33, across)})
-            .circle(hip, 33)
-            .fill(look.kit.main.darker(0.12), kInk, kOutline);
+        canvas.polygon({polar(hip, 33, across), polar(hem, 37, across), polar(hem, -37, across), polar(hip, -33, across)}).fill(cloth, kInk, kOutline);
         canvas.line({polar(hem, 33, across), polar(hem, -33, across)}).stroke(look.kit.trim, 8);
-    };
-    trouserLeg(0);
-    trouserLeg(1);
+    }
+    canvas.path("M182 400 298 400 300 428 240 464 180 428Z").fill(cloth);
 }
 
 void drawTorso(Canvas& canvas, const Look& look)
@@ -249,7 +246,7 @@ void bust(const Brush& b)
 
 void head(const Brush& b)
 {
-    drawCropped(b, {140, 82, 200}, playerLook(b.layer), kPoses.at("sad"));
+    drawCropped(b, {148, 86, 184}, playerLook(b.layer), kPoses.at("sad"));
 }
 
 // The staff, from the waist up unless the box is tall.
@@ -287,7 +284,7 @@ void npc(const Brush& b)
                                               .suit = true}}};
     Look look = staff.at(b.layer.variant);
     look.kit.main = b.layer.colour(look.kit.main);
-    drawCropped(b, {95, 70, 330}, look, kPoses.at(b.layer.variant.empty() ? "spin" : "stand"));
+    drawCropped(b, {92, 70, 345}, look, kPoses.at(b.layer.variant.empty() ? "spin" : "stand"));
 }
 
 // A player gathers, leaps and finishes the move at the hoop.
