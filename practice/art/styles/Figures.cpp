@@ -179,7 +179,9 @@ void drawLegs(Canvas& canvas, const Look& look, const Pose& pose)
     for (std::size_t side = 0; side < 2; ++side) {
         const Point hip = hips[side], hem = between(hip, pose.legs[side].joint, 0.8);
         const double across = std::atan2(hem.y - hip.y, hem.x - hip.x) + kTurn / 4;
-        canvas.polygon({polar(hip, 33, across), polar(hem, 37, across), polar(hem, -37, across), polar(hip, -33, across)}).fill(cloth, kInk, kOutline);
+        canvas
+            .polygon({polar(hip, 33, across), polar(hem, 37, across), polar(hem, -37, across), polar(hip, -33, across)})
+            .fill(cloth, kInk, kOutline);
         canvas.line({polar(hem, 33, across), polar(hem, -33, across)}).stroke(look.kit.trim, 8);
     }
     canvas.path("M182 400 298 400 300 428 240 464 180 428Z").fill(cloth);
