@@ -1,0 +1,120 @@
+// Loading, searching and merging lists of records. A key is a pointer to the member that identifies a record.
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/json/Json.h"
+
+#include <algorithm>
+
+namespace records {
+
+template <class T>
+engine::Ref<T> load(const engine::Json& json)
+{
+    auto record = engine::makeRef<T>();
+    record->loadFromValue(json);
+    return record;
+}
+
+/// One new record for each element of the array.
+template <class T>
+engine::Vector<T> loadAll(const engine::Json& array)
+{
+    engine::Vector<T> list;
+    list.reserve(array.items().size());
+    for (const engine::Json& element : array.items())
+        list.push_back(load<T>(element));
+    return list;
+}
+
+template <class T, class U>
+void append(engine::Vector<T>& list, const engine::Vector<U>& more)
+{
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+/// Null keeps the list; anything else replaces it, with nothing if it is not an array.
+template <class T>
+void replace(engine::Vector<T>& list, const engine::Json& array)
+{
+    if (!array.isNull())
+        list = loadAll<T>(array);
+}
+
+/// The first record that passes the test, or null.
+template <class T, class Test>
+T* findIf(const engine::Vector<T>& list, Test test)
+{
+    const auto found = std::ranges::find_if(list, [&](const T* record) { return test(*record); });
+    return found == list.end() ? nullptr : found->get();
+}
+
+/// Where the first record with this key stands, or the list's end.
+template <class List, class Key, class Value>
+auto locate(List& list, Key key, const Value& value)
+{
+    return std::ranges::find_if(list, [&](const auto& record) { return record.get()->*key == value; });
+}
+
+/// The first record with this key, or null.
+template <class T, class Key, class Value>
+T* find(const engine::Vector<T>& list, Key key, const Value& value)
+{
+    const auto found = locate(list, key, value);
+    return found == list.end() ? nullptr : found->get();
+}
+
+/// The records that pass the test, in order.
+template <class T, class Test>
+engine::Vector<T> filter(const engine::Vector<T>& list, Test test)
+{
+    engine::Vector<T> passed;
+    for (T* record : list) {
+        if (test(*record))
+            passed.emplace_back(record);
+    }
+    return passed;
+}
+
+/// The same records as a list of a base type, or those among them that are of a derived type.
+template <class To, class From>
+engine::Vector<To> castAll(const engine::Vector<From>& list)
+{
+    engine::Vector<To> cast;
+    for (From* record : list) {
+        if (auto* match = engine::as<To>(record))
+            cast.emplace_back(match);
+    }
+    return cast;
+}
+
+/// Removes the first record with this key, if there is one.
+template <class T, class Key, class Value>
+void remove(engine::Vector<T>& list, Key key, const Value& value)
+{
+    if (const auto found = locate(list, key, value); found != list.end())
+        list.erase(found);
+}
+
+/// The record takes the place of the stored one with the same key, or goes to the end.
+template <class T, class Key>
+void put(engine::Vector<T>& list, Key key, engine::Ref<T> record)
+{
+    if (const auto found = locate(list, key, record.get()->*key); found != list.end())
+        *found = std::move(record);
+    else
+        list.push_back(std::move(record));
+}
+
+/// Reloads the stored record with this key in place, so that whoever holds it sees the change, or appends a new one.
+template <class T, class Key>
+T* merge(engine::Vector<T>& list, Key key, int id, const engine::Json& json)
+{
+    T* record = find(list, key, id);
+    if (!record)
+        record = list.emplace_back(engine::makeRef<T>());
+    record->loadFromValue(json);
+    return record;
+}
+
+} // namespace records
