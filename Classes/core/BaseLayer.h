@@ -47,6 +47,7 @@ private:
     void explainNoStaminaPurchases(const Envelope& answer);
     void explainNoArenaFights();
     void confirmAction();
+    engine::Node* parentOrScene() const;
     void openRecharge();
     void openVip();
 };

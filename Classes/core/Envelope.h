@@ -33,7 +33,8 @@ struct Envelope {
     std::string messageOrUnknown() const;
 
     /// Tells the player: the error sound, and a toast with messageOrUnknown().
-    void reportFailure() const;
+    void reportFailure() const { reportFailure(messageOrUnknown()); }
+    static void reportFailure(std::string text);
 
     engine::Json json;
 };

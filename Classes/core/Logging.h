@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-/// The text with the values of "token", "openkey", "pay_token", "pfkey" and "puid" hidden, in forms, URLs and JSON.
+/// The text with tokens, payment keys, passwords and the platform user id hidden, in forms, URLs and JSON.
 std::string maskSecrets(std::string_view text);
 
 /// Logs the label, directly followed by the masked text. Every body, URL and answer is logged through here.

@@ -15,6 +15,10 @@ inline constexpr int kGuideOrder = 19;
 /// Alerts, the exit prompt and the level-award question.
 inline constexpr int kAlertOrder = 20;
 
+/// These two go on the screen that opens them, or on its parent.
+inline constexpr int kRechargeOrder = 3;
+inline constexpr int kVipOrder = 8;
+
 inline constexpr int kAlertTag = 20382;
 inline constexpr int kExitPromptTag = 20381;
 inline constexpr int kLevelAwardTag = 6521;

@@ -16,6 +16,7 @@ public:
     /// Starts the heartbeat and shows the main scene.
     static void openMainScene();
 
+    static void openLoginScene();
     /// Stops the heartbeat and shows the login scene, which signs in again by itself with the same platform user.
     static void returnToLogin();
     /// The token has expired: as returnToLogin, but the player signs in anew. The store and the stamina timer stay.

@@ -1,0 +1,58 @@
+#include "Classes/core/AppDelegate.h"
+
+#include "Classes/core/BuildSettings.h"
+#include "Classes/core/Logging.h"
+#include "Classes/core/Session.h"
+#include "Classes/core/SettingKeys.h"
+#include "analytics/Analytics.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kDesignSize{640, 1136};
+constexpr float kVolume = 0.4f;
+
+} // namespace
+
+AppDelegate::~AppDelegate()
+{
+    Session::dropSingletons();
+}
+
+bool AppDelegate::onLaunch()
+{
+    trace(__func__);
+    TDCCTalkingDataGA::onStart(BuildSettings::get().analyticsKey, "qq");
+    checkDefaultSetting();
+
+    if (!director().getView())
+        director().setView({.title = "Brivanta"});
+    director().setDesignSize(kDesignSize);
+    Session::openLoginScene();
+    return true;
+}
+
+void AppDelegate::onBackground()
+{
+    director().pause();
+    audio::pauseMusic();
+}
+
+void AppDelegate::onForeground()
+{
+    director().resume();
+    audio::resumeMusic();
+}
+
+void AppDelegate::checkDefaultSetting()
+{
+    audio::setMusicVolume(kVolume);
+    audio::setEffectsVolume(kVolume);
+
+    // Everywhere else an absent key reads as off.
+    for (const char* key : {setting::kMusic, setting::kEffects})
+        settings().setBool(key, settings().getBool(key, true));
+    settings().flush();
+}

@@ -1,0 +1,20 @@
+#include "Classes/core/BaseLayout.h"
+
+#include "Classes/core/Envelope.h"
+#include "Classes/core/WaitDialog.h"
+
+using namespace engine;
+
+void BaseLayout::respCallback(const HttpResponse& response)
+{
+    const auto answer = Envelope::read(response);
+    if (answer && (answer->succeeded() || answer->code() == ResultCode::NotEnoughDiamonds))
+        return parseData(response.request->body, response.request->tag, answer->json);
+
+    // Nothing else would ever close it, and it blocks every touch.
+    WaitDialog::close();
+    if (answer)
+        Envelope::reportFailure(answer->code() == ResultCode::Unreadable ? answer->messageOrUnknown() : answer->message());
+}
+
+void BaseLayout::parseData(const std::string&, const std::string&, const Json&) {}

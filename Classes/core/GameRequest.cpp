@@ -1,0 +1,61 @@
+// The transport. The catalogue's operations are in the GameRequest sources beside this one.
+#include "Classes/core/GameRequest.h"
+
+#include "Classes/core/CommonUtil.h"
+#include "Classes/core/Logging.h"
+#include "Classes/data/DataCenter.h"
+#include "engine/base/Log.h"
+
+using namespace engine;
+
+namespace {
+
+Ref<GameRequest> s_gameRequest;
+
+} // namespace
+
+GameRequest* GameRequest::getInstance()
+{
+    if (!s_gameRequest)
+        s_gameRequest = makeRef<GameRequest>();
+    return s_gameRequest;
+}
+
+void GameRequest::destroyInstance()
+{
+    s_gameRequest = nullptr;
+}
+
+HttpRequest* GameRequest::request(std::string url, std::string body, Reply reply)
+{
+    logMasked("request url:", url);
+    logMasked("request data:", body);
+
+    const auto request = makeRef<HttpRequest>();
+    request->url = std::move(url);
+    request->body = std::move(body);
+    request->headers = {"Accept-Encoding:gzip,deflate"};
+    request->target = reply.target;
+    request->handler = std::move(reply.handler);
+
+    log("send request at:%lld", static_cast<long long>(CommonUtil::getCurrentTime()));
+    http::send(request);
+    return request;
+}
+
+HttpRequest* GameRequest::request(std::string url, const Map<Text>& fields, Reply reply)
+{
+    return request(std::move(url), CommonUtil::map2str(fields), std::move(reply));
+}
+
+void GameRequest::send(std::string url, std::string tag, Reply reply, const Form& form)
+{
+    request(std::move(url), form.text(), std::move(reply))->tag = std::move(tag);
+}
+
+void GameRequest::sendToServer(std::string_view path, std::string tag, Reply reply, const Form& form)
+{
+    // The timers outlive a return to the login screen, where the server list may name no current server.
+    if (const ServerInfo* server = DataCenter::getInstance()->currentServer)
+        send(server->domain + std::string(path), std::move(tag), std::move(reply), form);
+}

@@ -1,0 +1,65 @@
+#include "Classes/core/RefreshPowerHandle.h"
+
+#include "Classes/core/Core.h"
+#include "Classes/data/DataCenter.h"
+
+using namespace engine;
+
+namespace {
+
+Ref<RefreshPowerHandle> instance;
+
+} // namespace
+
+RefreshPowerHandle* RefreshPowerHandle::getInstance()
+{
+    if (!instance) {
+        instance = makeRef<RefreshPowerHandle>();
+        instance->refresh();
+    }
+    return instance;
+}
+
+void RefreshPowerHandle::destroyInstance()
+{
+    if (instance)
+        scheduler().unscheduleAll(instance);
+    instance = nullptr;
+}
+
+void RefreshPowerHandle::refresh()
+{
+    GameRequest::getInstance()->refreshPower(this);
+}
+
+void RefreshPowerHandle::respCallback(const HttpResponse& response)
+{
+    // A handle that only its request kept alive belongs to a player who has logged out.
+    if (this != instance)
+        return;
+
+    const auto answer = Envelope::read(response);
+    SelfInfo* profile = DataCenter::getInstance()->selfInfo;
+    if (!answer || !answer->succeeded() || !profile)
+        return;
+
+    profile->current_power = answer->data()["current_power"].textInt();
+    profile->next_restore_time = answer->data()["next_restore_time"].textInt();
+    post("topInfoChange");
+    scheduleAfter(profile->next_restore_time);
+}
+
+void RefreshPowerHandle::scheduleAfter(int restoreTime)
+{
+    constexpr long long kGraceSeconds = 5;
+    constexpr float kOverdueInterval = 2;
+
+    const long long next = restoreTime + kGraceSeconds;
+    const long long now = CommonUtil::getTimeStamp();
+    log("next=%lld,cur=%lld", next, now);
+
+    // Scheduling over the old timer would keep the time that it has already run.
+    scheduler().unscheduleAll(this);
+    const float interval = next - now < 1 ? kOverdueInterval : static_cast<float>(next - now);
+    scheduler().schedule(this, &RefreshPowerHandle::refresh, interval, {this, &RefreshPowerHandle::refresh});
+}

@@ -1,0 +1,83 @@
+#include "Classes/core/Session.h"
+
+#include "Classes/core/GameRequest.h"
+#include "Classes/core/HeartBeat.h"
+#include "Classes/core/OSNative.h"
+#include "Classes/core/RefreshPowerHandle.h"
+#include "Classes/data/DataCenter.h"
+#include "analytics/Analytics.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+void nameAccountToAnalytics(const DataCenter& store)
+{
+    TDCCAccount* account = TDCCAccount::setAccount(store.loginUid);
+    account->setAccountName(store.selfInfo->nickname);
+    account->setLevel(store.selfInfo->role_level);
+    if (store.currentServer)
+        account->setGameServer(store.currentServer->s_name);
+}
+
+} // namespace
+
+void Session::enterGame(const Json& data, TellHost tellHost)
+{
+    DataCenter& store = *DataCenter::getInstance();
+    store.updateSelfInfo(data["user_info"]);
+    if (tellHost == TellHost::Yes)
+        OSNative::setGameRoleNameAndGameLevel(store.selfInfo->nickname, std::to_string(store.selfInfo->role_level));
+    loadCards(data);
+    nameAccountToAnalytics(store);
+    openMainScene();
+}
+
+void Session::loadCards(const Json& data)
+{
+    DataCenter& store = *DataCenter::getInstance();
+    store.updateRoleCards(data["role_cards"]);
+    store.updateShirtCards(data["jacket_cards"]);
+    store.updateShortsCards(data["pants_cards"]);
+}
+
+void Session::openMainScene()
+{
+    HeartBeat::getInstance()->start();
+    director().replaceScene(Scene::create()); // WIRE(MainLayer): replace Scene::create() with MainLayer::createScene()
+}
+
+void Session::openLoginScene()
+{
+    director().replaceScene(Scene::create()); // WIRE(LoginLayer): replace Scene::create() with LoginLayer::createScene()
+}
+
+void Session::returnToLogin()
+{
+    HeartBeat::getInstance()->stop();
+    openLoginScene();
+}
+
+void Session::expire()
+{
+    DataCenter::getInstance()->loginUid.clear();
+    returnToLogin();
+}
+
+void Session::logOut()
+{
+    RefreshPowerHandle::destroyInstance();
+    DataCenter::destroyInstance();
+    expire();
+}
+
+void Session::dropSingletons()
+{
+    // WIRE(GuideListener): GuideListener::destroyInstance();
+    // WIRE(GetHandle): GetHandle::destroyInstance();
+    HeartBeat::destroyInstance();
+    RefreshPowerHandle::destroyInstance();
+    GameRequest::destroyInstance();
+    DataCenter::destroyInstance();
+}

@@ -1,0 +1,30 @@
+#include "Classes/core/Toast.h"
+
+#include "Classes/core/Fonts.h"
+#include "Classes/core/Overlay.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+void Toast::show(std::string text)
+{
+    constexpr float kPopScale = 1.3f;
+    constexpr Vec2 kRise{0, 100};
+
+    Toast* toast = create(std::move(text));
+    toast->setPosition(windowSize().centre());
+    overlay::show(toast);
+    toast->run(sequence(scaleBy(0.2f, kPopScale), scaleBy(0.25f, 1 / kPopScale), delay(0.25f), moveBy(0.35f, kRise), delay(0.25f), removeSelf()));
+}
+
+void Toast::init(std::string text)
+{
+    this->text = std::move(text);
+}
+
+void Toast::onEnter()
+{
+    Node::onEnter();
+    if (auto* backing = place(Sprite::create("other/toastBg3.png")))
+        backing->place(Label::create(text, font::trebuchet(24)), {.at = backing->getCentre()});
+}
