@@ -4,14 +4,9 @@
 
 #include "Classes/core/HostCallbacks.h"
 #include "engine/base/Callback.h"
-#include "engine/base/Object.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <vector>
-
-class Form;
 
 namespace desktop {
 
@@ -42,7 +37,7 @@ public:
     void logIn(Platform platform);
     /// Raises the player's balance at the payment platform, which the practice server plays.
     void topUp(int amount);
-    void buyMonthCard(int amount, const std::string& order);
+    void buyMonthCard(int amount);
     /// Anything but an http or https address is refused.
     void openPage(const std::string& url);
     /// Logs one of the game's calls, and tells onCall.
@@ -57,7 +52,7 @@ public:
 
 private:
     void after(float seconds, engine::Callback<> step);
-    void pay(const char* path, const Form& purchase, void (*report)());
+    void pay(const char* path, int amount, void (*report)());
 
     std::string deviceId;
     int steps = 0;

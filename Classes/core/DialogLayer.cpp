@@ -49,10 +49,10 @@ void DialogLayer::buildPanel()
     constexpr Vec2 kMessageAt{186, 150};
     constexpr Size kMessageBox{400, 140};
 
-    auto* panel = place(Sprite::create("talk/bg.png"), {.at = Vec2{windowSize().width / 2, kPanelBottom}, .anchor = Anchor::Bottom});
+    auto* panel = place(Sprite::create("talk/bg.png"), {.at = {windowSize().width / 2, kPanelBottom}, .anchor = Anchor::Bottom});
     if (!panel)
         return;
-    npc = panel->place(Sprite::create("talk/npc.png"), {.at = Vec2{kNpcX, panel->getHeight() / 2}});
+    npc = panel->place(Sprite::create("talk/npc.png"), {.at = {kNpcX, panel->getHeight() / 2}});
     panel->place(Label::create(text, font::trebuchet(24, kBlack, kMessageBox)), {.at = kMessageAt, .anchor = Anchor::TopLeft});
 }
 
@@ -76,7 +76,7 @@ Button* DialogLayer::addButton(std::string_view normal, std::string_view pressed
 {
     constexpr float kButtonY = 184;
 
-    auto* button = place(Button::create(normal, pressed), {.at = Vec2{x, kButtonY}, .tag = tag, .scale = 0.8f});
+    auto* button = place(Button::create(normal, pressed), {.at = {x, kButtonY}, .tag = tag, .scale = 0.8f});
     button->onTap({this, &DialogLayer::touchEvent});
     return button;
 }

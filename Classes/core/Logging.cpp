@@ -6,8 +6,8 @@
 
 namespace {
 
-// "puid", "openid" and "uid" all carry the platform's user id, which is all that it takes to sign in.
-constexpr std::string_view kSecretKeys[] = {"token", "openkey", "pay_token", "pfkey", "puid", "openid", "uid", "passwd"};
+// The platform's user id, under whichever key, is all that it takes to sign in; a desktop derives it from "openudid".
+constexpr std::string_view kSecretKeys[] = {"token", "openkey", "pay_token", "pfkey", "puid", "openid", "openudid", "uid", "passwd"};
 constexpr std::string_view kMask = "***";
 constexpr std::string_view kBlanks = " \t\r\n";
 

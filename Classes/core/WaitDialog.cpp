@@ -28,12 +28,12 @@ void addCaptions(Node& panel)
     constexpr float kTipY = 40;
     const float middle = panel.getWidth() / 2;
 
-    panel.place(Sprite::create("waitdialog/loading.png"), {.at = Vec2{middle, kLoadingY}});
+    panel.place(Sprite::create("waitdialog/loading.png"), {.at = {middle, kLoadingY}});
 
     const auto& tips = DataCenter::getInstance()->tips;
     if (!tips.empty()) {
         const std::string& tip = tips[random::below(static_cast<int>(tips.size()))];
-        panel.place(Label::create(tip, font::trebuchet(22)), {.at = Vec2{middle, kTipY}});
+        panel.place(Label::create(tip, font::trebuchet(22)), {.at = {middle, kTipY}});
     }
 }
 

@@ -1,0 +1,60 @@
+// The native methods of com.brivanta.game.AppActivity. The host calls each on the engine's main thread.
+#include "Classes/core/AppDelegate.h"
+#include "Classes/core/HostCallbacks.h"
+#include "analytics/Analytics.h"
+#include "engine/base/Log.h"
+#include "jni/Java.h"
+
+namespace {
+
+PlatformCredentials toCredentials(JNIEnv* env, jstring openKey, jstring openId, jstring payToken, jstring pf, jstring pfKey)
+{
+    return {java::toText(env, openKey), java::toText(env, openId), java::toText(env, payToken), java::toText(env, pf), java::toText(env, pfKey)};
+}
+
+} // namespace
+
+extern "C" {
+
+/// The start-up entry: called once, when the activity's drawing surface exists.
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_nativeStart(JNIEnv* env, jobject activity)
+{
+    engine::log("main: nativeStart");
+    java::attach(env, activity);
+    TDCCTalkingDataGA::setJavaVM(java::vm());
+
+    // It registers itself with the engine, and lasts as long as the process.
+    new AppDelegate;
+}
+
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_loginSuccessForJava(JNIEnv*, jobject, jint, jlong userId)
+{
+    HostCallbacks::loginSuccess(userId);
+}
+
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_qqLoginSuccessForJava(JNIEnv* env, jobject, jstring openKey, jstring openId, jstring payToken, jstring pf, jstring pfKey)
+{
+    HostCallbacks::qqLoginSuccess(toCredentials(env, openKey, openId, payToken, pf, pfKey));
+}
+
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_wxLoginSuccessForJava(JNIEnv* env, jobject, jstring openKey, jstring openId, jstring payToken, jstring pf, jstring pfKey)
+{
+    HostCallbacks::wxLoginSuccess(toCredentials(env, openKey, openId, payToken, pf, pfKey));
+}
+
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_loginCancel(JNIEnv*, jobject)
+{
+    HostCallbacks::loginCancel();
+}
+
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_updateUserInfo(JNIEnv*, jobject)
+{
+    HostCallbacks::updateUserInfo();
+}
+
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_qqPaySuccess(JNIEnv*, jobject)
+{
+    HostCallbacks::qqPaySuccess();
+}
+
+} // extern "C"

@@ -1,0 +1,130 @@
+// The shared library inside a real, checking Java VM, beside AppActivity.java.
+#include "Classes/core/OSNative.h"
+#include "Classes/data/DataCenter.h"
+#include "engine/base/Notifications.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Application.h"
+#include "jni/Java.h"
+
+#include <gtest/gtest.h>
+
+// The VM takes segmentation faults on purpose, and never frees what it starts with.
+extern "C" const char* __asan_default_options()
+{
+    return "handle_segv=0:detect_leaks=0:use_sigaltstack=0";
+}
+
+namespace {
+
+constexpr char kActivity[] = "com/brivanta/game/AppActivity";
+
+class JavaBridge : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        JavaVMOption options[] = {
+            {const_cast<char*>("-Xcheck:jni")},
+            {const_cast<char*>("-XX:+UseSerialGC")},
+            {const_cast<char*>("-Djava.class.path=" JAVA_CLASSES)},
+            {const_cast<char*>("-Dlibrary=" JNI_LIBRARY)},
+            {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&collectOutput)},
+        };
+        JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options, JNI_FALSE};
+        JavaVM* vm = nullptr;
+        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK) << vmOutput;
+        activity = env->FindClass(kActivity);
+        runInJava("start");
+    }
+
+    void SetUp() override { attachTo(kActivity); }
+
+    void TearDown() override
+    {
+        engine::removeObservers(this);
+        EXPECT_FALSE(env->ExceptionCheck());
+        EXPECT_EQ(vmOutput, "");
+    }
+
+    static void attachTo(const char* className) { java::attach(env, env->AllocObject(env->FindClass(className))); }
+
+    static void runInJava(const char* method)
+    {
+        env->CallStaticVoidMethod(activity, env->GetStaticMethodID(activity, method, "()V"));
+        ASSERT_FALSE(env->ExceptionCheck()) << method;
+    }
+
+    static std::string askJava(const char* method) { return java::HostCall().getText(method); }
+
+    [[gnu::format(printf, 2, 0)]] static jint collectOutput(FILE*, const char* pattern, va_list arguments)
+    {
+        vmOutput += engine::formatList(pattern, arguments);
+        return 0;
+    }
+
+    static inline JNIEnv* env = nullptr;
+    static inline jclass activity = nullptr;
+    static inline std::string vmOutput;
+};
+
+TEST_F(JavaBridge, EveryCallReachesItsHostMethodAndLeaksNothing)
+{
+    EXPECT_NE(engine::Application::getInstance(), nullptr);
+
+    OSNative::showQQLogin();
+    OSNative::showWXLogin();
+    OSNative::setLoginServer("a", "b");
+    OSNative::setGameRoleNameAndGameLevel("球星🏀", "12");
+    OSNative::openWebview("http://host/act/help", WebPage::Help);
+    OSNative::closeWebview();
+    OSNative::showPay(25, "1700000000");
+    OSNative::saveGameCoinsWithNum(300);
+    OSNative::umengEvent("guide_a", "index", "");
+    OSNative::umengEventBegin("begin");
+    OSNative::umengEventEnd("end");
+    EXPECT_EQ(OSNative::udid(), "球星🏀");
+    EXPECT_EQ(OSNative::getVersionName(), "1.2");
+    EXPECT_EQ(OSNative::getPackageName(), "com.brivanta.game");
+
+    EXPECT_EQ(askJava("listCalls"), "showQQLogin() showWXLogin() setLoginServer(a,b) role(true,12) "
+                                    "showWebview(http://host/act/help,2) closeWebview() showPay(25,1700000000) "
+                                    "saveGameCoinsWithNum(300) umengEvent(guide_a,index,) umengEventBegin(begin) "
+                                    "umengEventEnd(end)");
+    EXPECT_EQ(askJava("countLeaks"), "0");
+}
+
+TEST_F(JavaBridge, AMissingOrFailingHostMethodLosesOnlyItsFeature)
+{
+    attachTo("com/brivanta/game/AppActivity$Broken");
+
+    EXPECT_EQ(OSNative::udid(), "");
+    EXPECT_EQ(OSNative::getVersionName(), "");
+    OSNative::showPay(25, "1");
+    OSNative::closeWebview();
+    OSNative::saveGameCoinsWithNum(300);
+
+    attachTo("java/lang/Object");
+    OSNative::saveGameCoinsWithNum(300);
+}
+
+TEST_F(JavaBridge, CallbacksReachTheStoreAndTheObservers)
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    const auto login = [&] {
+        return std::vector{store.loginType, store.loginUid, store.openKey, store.openId, store.payToken, store.pf, store.pfKey};
+    };
+    std::vector<std::string> heard;
+    for (const char* name : {"sdklogin", "sdklogincancel", "checkpay"})
+        engine::addObserver(this, name, [&heard, name] { heard.emplace_back(name); });
+
+    runInJava("logInById");
+    EXPECT_EQ(store.loginUid, "9007199254740993");
+    runInJava("logInWithQQ");
+    EXPECT_EQ(login(), (std::vector<std::string>{"1", "球星🏀", "key", "球星🏀", "pay", "pf", "pfkey"}));
+    runInJava("logInWithWeChat");
+    EXPECT_EQ(login(), (std::vector<std::string>{"2", "id2", "key2", "id2", "", "pf2", "pfkey2"}));
+    runInJava("reportTheRest");
+    EXPECT_TRUE(store.paySucceeded);
+    EXPECT_EQ(heard, (std::vector<std::string>{"sdklogin", "sdklogincancel", "checkpay"}));
+}
+
+} // namespace
