@@ -1,0 +1,22 @@
+// A real HTTP server on the loopback interface that gives one fixed answer and remembers what it was asked.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ScriptedServer {
+public:
+    ScriptedServer();
+    ~ScriptedServer();
+
+    std::string address() const;
+    /// Until then, the answer is {"code":0}.
+    void answerWith(std::string body);
+    /// The requests since the last call, each as "path body".
+    std::vector<std::string> takeRequests();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};

@@ -1,0 +1,113 @@
+// The launch, the way into the game, and the two timers that run while the player is in it.
+#include "Classes/core/AppDelegate.h"
+#include "Classes/core/HeartBeat.h"
+#include "Classes/core/RefreshPowerHandle.h"
+#include "Classes/core/Session.h"
+#include "Classes/core/SettingKeys.h"
+#include "tests/Classes/core/CoreTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Sessions : public CoreTest {
+protected:
+    std::size_t requestsWithin(float seconds)
+    {
+        pass(seconds, 0.5f);
+        return server.takeRequests().size();
+    }
+
+    void startStamina(int restoresIn)
+    {
+        server.answerWith(format(R"({"code":0,"data":{"current_power":"41","next_restore_time":"%ld"}})", CommonUtil::getTimeStamp() + restoresIn));
+        RefreshPowerHandle::getInstance();
+        RefreshPowerHandle::getInstance();
+        settle();
+        EXPECT_EQ(server.takeRequests(), Texts{"/user/powerNextRestore token=T0KEN"});
+    }
+};
+
+TEST_F(Sessions, LaunchingSwitchesSoundOnUnlessThePlayerSwitchedItOff)
+{
+    settings().setBool(setting::kMusic, false);
+    AppDelegate application;
+    application.onLaunch();
+    EXPECT_FALSE(settings().getBool(setting::kMusic, true));
+    EXPECT_TRUE(settings().getBool(setting::kEffects));
+    director().reset();
+}
+
+TEST_F(Sessions, EnteringLoadsThePlayerAndNamesThemToHostAndAnalytics)
+{
+    Texts told;
+    host.onCall = [&](const std::string& call) { told.push_back(call); };
+    Session::enterGame(Json::parse(R"({"user_info":{"nickname":"阿飞","role_level":"1"}})"), Session::TellHost::Yes);
+    host.onCall = nullptr;
+
+    EXPECT_EQ(told, Texts{"setGameRoleNameAndGameLevel(阿飞, 1)"});
+    EXPECT_EQ(reported, (Texts{"setAccount(OPENID)", "setAccountName(阿飞)", "setLevel(1)", "setGameServer(七区)"}));
+    EXPECT_EQ(logged.find("OPENID"), logged.npos);
+}
+
+TEST_F(Sessions, TheHeartBeatsEveryFiveMinutesUntilItsRefusalIsConfirmed)
+{
+    HeartBeat::getInstance()->start();
+    HeartBeat::getInstance()->start();
+    EXPECT_EQ(requestsWithin(299.5f), 0u);
+    pass(0.5f, 0.5f);
+    EXPECT_EQ(server.takeRequests(), Texts{"/stat/heartbeat token=T0KEN"});
+
+    for (const char* harmless : {R"({"code":"9"})", "<html>"}) {
+        server.answerWith(harmless);
+        EXPECT_EQ(requestsWithin(300), 1u);
+    }
+    server.answerWith(R"({"code":9,"msg":"过期"})");
+    EXPECT_EQ(requestsWithin(300), 1u);
+    EXPECT_EQ(textsOf<DialogLayer>(), Texts{"心跳错误:过期"});
+
+    const Ref<Scene> scene = runningScene();
+    confirm();
+    EXPECT_NE(runningScene(), scene);
+    EXPECT_EQ(store().loginUid, "OPENID");
+    pass(301, 0.5f);
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), "/stat/heartbeat token=T0KEN"), 0);
+}
+
+TEST_F(Sessions, StaminaIsRefreshedJustAfterItsRestore)
+{
+    for (const auto& [restoresIn, interval] : {std::pair{595, 600.f}, {-4, 1.f}, {-5, 2.f}, {-100, 2.f}}) {
+        startStamina(restoresIn);
+        EXPECT_EQ(store().selfInfo->current_power, 41);
+        EXPECT_EQ(requestsWithin(interval - 0.5f), 0u) << restoresIn;
+        EXPECT_EQ(requestsWithin(0.5f), 1u) << restoresIn;
+        RefreshPowerHandle::destroyInstance();
+    }
+}
+
+TEST_F(Sessions, ABadStaminaAnswerChangesNeitherStaminaNorTimer)
+{
+    startStamina(5);
+    for (const char* answer : {"<html>", R"({"data":{}})", R"({"code":9})"}) {
+        server.answerWith(answer);
+        EXPECT_EQ(requestsWithin(10), 1u) << answer;
+        EXPECT_EQ(store().selfInfo->current_power, 41) << answer;
+    }
+
+    store().currentServer = nullptr;
+    EXPECT_EQ(requestsWithin(20), 0u);
+}
+
+TEST_F(Sessions, AStaminaAnswerThatComesAfterLogoutIsDropped)
+{
+    server.answerWith(R"({"code":0,"data":{"current_power":"41"}})");
+    RefreshPowerHandle::getInstance();
+    Session::logOut();
+    EXPECT_EQ(store().token, "");
+
+    updateProfile(R"({"current_power":"7"})");
+    settle();
+    EXPECT_EQ(store().selfInfo->current_power, 7);
+}
+
+} // namespace
