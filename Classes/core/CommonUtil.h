@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-class BaseIcon;
-
 class CommonUtil {
 public:
     static constexpr int kWholeOverlayTag = 24091;
@@ -62,7 +60,8 @@ public:
     // Grey shading. Null is ignored.
 
     static void graySprite(engine::Sprite* sprite);
-    static void grayIcon(BaseIcon* icon);
+    /// Greys a BaseIcon: its own picture and its child sprites.
+    static void grayIcon(engine::ImageView* icon);
 
     // Small looping animations.
 

@@ -2,7 +2,6 @@
 #include "Classes/core/AnimateUtil.h"
 #include "Classes/core/CommonUtil.h"
 #include "Classes/core/Fonts.h"
-#include "Classes/widgets/BaseIcon.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
@@ -92,7 +91,7 @@ void CommonUtil::graySprite(Sprite* sprite)
         sprite->setShader(Shader::load("gray.vsh", "gray.fsh"));
 }
 
-void CommonUtil::grayIcon(BaseIcon* icon)
+void CommonUtil::grayIcon(ImageView* icon)
 {
     if (!icon)
         return;
