@@ -39,7 +39,8 @@ std::string loadDeviceId(const std::filesystem::path& folder)
     std::filesystem::create_directories(folder, ignored);
     if (!(std::ofstream(file) << id << std::endl))
         warn("cannot write %s: this account will be lost when the game ends", file.c_str());
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
     return id;
 }
 
@@ -74,7 +75,8 @@ DesktopHost* DesktopHost::current()
     return currentHost;
 }
 
-DesktopHost::DesktopHost(const std::filesystem::path& dataFolder) : browser(openSystemBrowser), deviceId(loadDeviceId(dataFolder))
+DesktopHost::DesktopHost(const std::filesystem::path& dataFolder)
+    : browser(openSystemBrowser), deviceId(loadDeviceId(dataFolder))
 {
     currentHost = this;
 }
@@ -90,7 +92,11 @@ PlatformCredentials DesktopHost::getCredentials(Platform platform) const
 {
     const std::string name = platform == Platform::QQ ? "qq" : "wx";
     const std::string account = name + '-' + deviceId;
-    return {.openKey = "key-" + account, .openId = account, .payToken = "pay-" + account, .pf = "desktop-" + name, .pfKey = "pf-" + account};
+    return {.openKey = "key-" + account,
+            .openId = account,
+            .payToken = "pay-" + account,
+            .pf = "desktop-" + name,
+            .pfKey = "pf-" + account};
 }
 
 void DesktopHost::logIn(Platform platform)
@@ -122,10 +128,14 @@ void DesktopHost::pay(const char* path, int amount, void (*report)())
         return;
 
     Form form;
-    form.add("openid", store.openId).add("openkey", store.openKey).add("sid", store.currentServer->server).add("amount", amount);
+    form.add("openid", store.openId)
+        .add("openkey", store.openKey)
+        .add("sid", store.currentServer->server)
+        .add("amount", amount);
     after(payment.seconds, [this, path, form, report] {
         if (!payment.cancels)
-            GameRequest::getInstance()->send(BuildSettings::get().payServer + path, "", makeRef<Receipt>(report).get(), form);
+            GameRequest::getInstance()->send(BuildSettings::get().payServer + path, "", makeRef<Receipt>(report).get(),
+                                             form);
     });
 }
 
@@ -134,7 +144,8 @@ void DesktopHost::openPage(const std::string& url)
     // A listed server's address may come without a scheme, which means http here as it does for a request.
     const std::string_view authority = std::string_view(url).substr(0, url.find('/'));
     const std::size_t colon = authority.find(':');
-    const bool startsWithHost = !url.empty() && std::isalnum(static_cast<unsigned char>(url.front())) && (colon == authority.npos || std::isdigit(static_cast<unsigned char>(url[colon + 1])));
+    const bool startsWithHost = !url.empty() && std::isalnum(static_cast<unsigned char>(url.front())) &&
+                                (colon == authority.npos || std::isdigit(static_cast<unsigned char>(url[colon + 1])));
 
     if (url.starts_with("http://") || url.starts_with("https://"))
         browser(url);

@@ -7,9 +7,11 @@
 
 namespace {
 
-PlatformCredentials toCredentials(JNIEnv* env, jstring openKey, jstring openId, jstring payToken, jstring pf, jstring pfKey)
+PlatformCredentials toCredentials(JNIEnv* env, jstring openKey, jstring openId, jstring payToken, jstring pf,
+                                  jstring pfKey)
 {
-    return {java::toText(env, openKey), java::toText(env, openId), java::toText(env, payToken), java::toText(env, pf), java::toText(env, pfKey)};
+    return {java::toText(env, openKey), java::toText(env, openId), java::toText(env, payToken), java::toText(env, pf),
+            java::toText(env, pfKey)};
 }
 
 } // namespace
@@ -32,12 +34,16 @@ JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_loginSuccessForJava(JN
     HostCallbacks::loginSuccess(userId);
 }
 
-JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_qqLoginSuccessForJava(JNIEnv* env, jobject, jstring openKey, jstring openId, jstring payToken, jstring pf, jstring pfKey)
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_qqLoginSuccessForJava(JNIEnv* env, jobject, jstring openKey,
+                                                                                jstring openId, jstring payToken,
+                                                                                jstring pf, jstring pfKey)
 {
     HostCallbacks::qqLoginSuccess(toCredentials(env, openKey, openId, payToken, pf, pfKey));
 }
 
-JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_wxLoginSuccessForJava(JNIEnv* env, jobject, jstring openKey, jstring openId, jstring payToken, jstring pf, jstring pfKey)
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_wxLoginSuccessForJava(JNIEnv* env, jobject, jstring openKey,
+                                                                                jstring openId, jstring payToken,
+                                                                                jstring pf, jstring pfKey)
 {
     HostCallbacks::wxLoginSuccess(toCredentials(env, openKey, openId, payToken, pf, pfKey));
 }

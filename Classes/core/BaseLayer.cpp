@@ -80,7 +80,8 @@ void BaseLayer::offerRecharge()
 
 void BaseLayer::offerStamina()
 {
-    showAlertDialog(format("体力不足，是否花%d钻石买满体力？", profileValue(&SelfInfo::power_stone)), kBuyStamina, DialogType::TwoButtons);
+    showAlertDialog(format("体力不足，是否花%d钻石买满体力？", profileValue(&SelfInfo::power_stone)), kBuyStamina,
+                    DialogType::TwoButtons);
 }
 
 void BaseLayer::respCallback(const HttpResponse& response)
@@ -114,21 +115,15 @@ void BaseLayer::handleSuccess(const HttpRequest& request, const Envelope& answer
 void BaseLayer::handleRefusal(const Envelope& answer)
 {
     switch (answer.code()) {
-    case ResultCode::NoRole:
-        return openRoleCreation();
-    case ResultCode::NotEnoughDiamonds:
-        return offerRecharge();
-    case ResultCode::NotEnoughStamina:
-        return offerStamina();
-    case ResultCode::NoStaminaPurchases:
-        return explainNoStaminaPurchases(answer);
-    case ResultCode::NoArenaFights:
-        return explainNoArenaFights();
+    case ResultCode::NoRole: return openRoleCreation();
+    case ResultCode::NotEnoughDiamonds: return offerRecharge();
+    case ResultCode::NotEnoughStamina: return offerStamina();
+    case ResultCode::NoStaminaPurchases: return explainNoStaminaPurchases(answer);
+    case ResultCode::NoArenaFights: return explainNoArenaFights();
     case ResultCode::SessionExpired:
         showAlertDialog("您已离开一段时间，需要重新登录。", kSignInAgain, DialogType::OneButton);
         return;
-    default:
-        return answer.reportFailure();
+    default: return answer.reportFailure();
     }
 }
 
@@ -136,7 +131,8 @@ void BaseLayer::explainNoStaminaPurchases(const Envelope& answer)
 {
     const int vipLevel = profileValue(&SelfInfo::vip_level);
     if (vipLevel < kTopVipLevel)
-        showAlertDialog(format("今日购买次数已用完,vip%d每天可再多买一次体力，要不要去看看", vipLevel + 1), kVipForStamina, DialogType::TwoButtons);
+        showAlertDialog(format("今日购买次数已用完,vip%d每天可再多买一次体力，要不要去看看", vipLevel + 1),
+                        kVipForStamina, DialogType::TwoButtons);
     else
         Toast::show(answer.messageOrUnknown());
 }
@@ -145,9 +141,12 @@ void BaseLayer::explainNoArenaFights()
 {
     const int vipLevel = profileValue(&SelfInfo::vip_level);
     if (profileValue(&SelfInfo::today_buy_arena) > 0)
-        showAlertDialog("今日挑战次数已用完，是否花费50钻石购买10次挑战机会？", kBuyArenaFights, DialogType::TwoButtons);
+        showAlertDialog("今日挑战次数已用完，是否花费50钻石购买10次挑战机会？", kBuyArenaFights,
+                        DialogType::TwoButtons);
     else if (vipLevel < kTopVipLevel)
-        showAlertDialog(format("今日挑战次数已用完,可购买次数也用完,vip%d每天可再多买一次挑战次数，要不要去看看", vipLevel + 1), kVipForArena, DialogType::TwoButtons);
+        showAlertDialog(
+            format("今日挑战次数已用完,可购买次数也用完,vip%d每天可再多买一次挑战次数，要不要去看看", vipLevel + 1),
+            kVipForArena, DialogType::TwoButtons);
     else
         Toast::show("今日已无购买次数");
 }
@@ -193,17 +192,19 @@ void BaseLayer::openRecharge()
     // WIRE(TaskLayer): isPage |= as<TaskLayer>(this) != nullptr;
     // WIRE(BattleLayer): isPage |= as<BattleLayer>(getParent()) != nullptr;
     [[maybe_unused]] Node* host = isPage || !isRunning() ? parentOrScene() : this;
-    // WIRE(RechargeLayer): DataCenter::getInstance()->rechargeLayer = host->place(RechargeLayer::create(), {.order = overlay::kRechargeOrder}); and drop [[maybe_unused]]
+    // WIRE(RechargeLayer): host->addChild(RechargeLayer::create(), overlay::kRechargeOrder); and drop [[maybe_unused]]
 }
 
 void BaseLayer::openVip()
 {
-    // WIRE(VipLayer): parentOrScene()->addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)), overlay::kVipOrder);
+    // WIRE(VipLayer): parentOrScene()->addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)),
+    // overlay::kVipOrder);
 }
 
 void BaseLayer::reLogin()
 {
-    log("%lld sdk login:%s/user/sdkLogin", static_cast<long long>(CommonUtil::getCurrentTime()), BuildSettings::get().loginServer.c_str());
+    log("%lld sdk login:%s/user/sdkLogin", static_cast<long long>(CommonUtil::getCurrentTime()),
+        BuildSettings::get().loginServer.c_str());
     GameRequest::getInstance()->sdkLogin(DataCenter::getInstance()->loginUid, "qq", OSNative::udid(), nullptr);
 }
 
@@ -211,6 +212,7 @@ int BaseLayer::handleEnter(const Json& json)
 {
     const int code = json["code"].integer();
     if (ResultCode{code} == ResultCode::Success) {
+        DataCenter::getInstance()->forgetOtherPlayer();
         DataCenter::getInstance()->updateSelfInfo(json["data"]["user_info"]);
         Session::loadCards(json["data"]);
         Session::openMainScene();

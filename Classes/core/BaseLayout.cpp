@@ -14,7 +14,8 @@ void BaseLayout::respCallback(const HttpResponse& response)
     // Nothing else would ever close it, and it blocks every touch.
     WaitDialog::close();
     if (answer)
-        Envelope::reportFailure(answer->code() == ResultCode::Unreadable ? answer->messageOrUnknown() : answer->message());
+        Envelope::reportFailure(answer->code() == ResultCode::Unreadable ? answer->messageOrUnknown()
+                                                                         : answer->message());
 }
 
 void BaseLayout::parseData(const std::string&, const std::string&, const Json&) {}

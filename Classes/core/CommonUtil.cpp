@@ -87,7 +87,9 @@ std::string CommonUtil::timestampToDate(long seconds, const char* format)
     const std::time_t moment = seconds;
     std::tm date{};
     gmtime_r(&moment, &date);
-    return formatUnchecked(format, date.tm_year + 1900, date.tm_mon + 1, date.tm_mday, date.tm_hour, date.tm_min, date.tm_sec).substr(0, kLongest);
+    return formatUnchecked(format, date.tm_year + 1900, date.tm_mon + 1, date.tm_mday, date.tm_hour, date.tm_min,
+                           date.tm_sec)
+        .substr(0, kLongest);
 }
 
 std::string CommonUtil::formatSeconds(int seconds)

@@ -19,7 +19,8 @@ template <class T>
 T* withOverlay(T* picture, const char* folder, int id, int number, int tag = kNoTag)
 {
     if (picture)
-        picture->place(Sprite::create(format("draw/%s/%d_%d.png", folder, id, number)), {.at = picture->getCentre(), .tag = tag});
+        picture->place(Sprite::create(format("draw/%s/%d_%d.png", folder, id, number)),
+                       {.at = picture->getCentre(), .tag = tag});
     return picture;
 }
 
@@ -51,7 +52,8 @@ Sprite* CommonUtil::buildCountIcon(int count)
     Sprite* badge = Sprite::create("home/notice1.png");
     if (!badge)
         badge = Sprite::create();
-    badge->place(Label::create(std::to_string(std::min(count, kLargestShown)), font::verdana(22)), {.at = badge->getCentre()});
+    badge->place(Label::create(std::to_string(std::min(count, kLargestShown)), font::verdana(22)),
+                 {.at = badge->getCentre()});
     return badge;
 }
 
@@ -113,7 +115,9 @@ void CommonUtil::addRunningStarOnNode(Node* node, int margin)
     if (track.isEmpty())
         return;
     const float secondsUp = kSecondsAcross * track.size.height / track.size.width;
-    star->run(forever(sequence(moveTo(secondsUp, {track.left(), track.top()}), moveTo(kSecondsAcross, {track.right(), track.top()}), moveTo(secondsUp, {track.right(), track.bottom()}), moveTo(kSecondsAcross, track.origin))));
+    star->run(forever(
+        sequence(moveTo(secondsUp, {track.left(), track.top()}), moveTo(kSecondsAcross, {track.right(), track.top()}),
+                 moveTo(secondsUp, {track.right(), track.bottom()}), moveTo(kSecondsAcross, track.origin))));
 }
 
 void CommonUtil::addRoundAnimateOnNode(Node* node)

@@ -49,11 +49,13 @@ void DialogLayer::buildPanel()
     constexpr Vec2 kMessageAt{186, 150};
     constexpr Size kMessageBox{400, 140};
 
-    auto* panel = place(Sprite::create("talk/bg.png"), {.at = {windowSize().width / 2, kPanelBottom}, .anchor = Anchor::Bottom});
+    auto* panel =
+        place(Sprite::create("talk/bg.png"), {.at = {windowSize().width / 2, kPanelBottom}, .anchor = Anchor::Bottom});
     if (!panel)
         return;
     npc = panel->place(Sprite::create("talk/npc.png"), {.at = {kNpcX, panel->getHeight() / 2}});
-    panel->place(Label::create(text, font::trebuchet(24, kBlack, kMessageBox)), {.at = kMessageAt, .anchor = Anchor::TopLeft});
+    panel->place(Label::create(text, font::trebuchet(24, kBlack, kMessageBox)),
+                 {.at = kMessageAt, .anchor = Anchor::TopLeft});
 }
 
 void DialogLayer::buildButtons()
@@ -64,7 +66,8 @@ void DialogLayer::buildButtons()
 
     if (type == DialogType::Reconnect) {
         firstButton = addButton("talk/relogin1.png", "talk/relogin2.png", firstX, DialogButtonDelegate::kConfirmButton);
-        secondButton = addButton("talk/reconnect1.png", "talk/reconnect2.png", kSecondX, DialogButtonDelegate::kCancelButton);
+        secondButton =
+            addButton("talk/reconnect1.png", "talk/reconnect2.png", kSecondX, DialogButtonDelegate::kCancelButton);
         return;
     }
     firstButton = addButton("talk/qd01.png", "talk/qd02.png", firstX, DialogButtonDelegate::kConfirmButton);

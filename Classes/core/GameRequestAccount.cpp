@@ -7,7 +7,11 @@
 
 void GameRequest::enterGame(Reply reply)
 {
-    sendToServer("/login/loginGame", "enter", reply, Form::withToken().add("device", OSNative::getRegistrationId()).add("version", OSNative::getVersionName()).add("package", OSNative::getPackageName()));
+    sendToServer("/login/loginGame", "enter", reply,
+                 Form::withToken()
+                     .add("device", OSNative::getRegistrationId())
+                     .add("version", OSNative::getVersionName())
+                     .add("package", OSNative::getPackageName()));
 }
 
 void GameRequest::logout(Reply reply)
@@ -72,7 +76,8 @@ void GameRequest::getNewbieAward(int id, Reply reply)
 
 void GameRequest::requestBroadcasts(Reply reply)
 {
-    sendToServer("/act/broadcast", "broadcast", reply, Form::withToken().add("id", DataCenter::getInstance()->maxBroadcastId));
+    sendToServer("/act/broadcast", "broadcast", reply,
+                 Form::withToken().add("id", DataCenter::getInstance()->maxBroadcastId));
 }
 
 void GameRequest::mailList(Reply reply)
@@ -102,5 +107,6 @@ void GameRequest::giftCode(std::string_view cardno, Reply reply)
 
 void GameRequest::sdkLogin(std::string_view puid, std::string_view platform, std::string_view openudid, Reply reply)
 {
-    send(BuildSettings::get().loginServer + "/user/sdkLogin", "sdkLogin", reply, Form().add("puid", puid).add("platform", platform).add("openudid", openudid));
+    send(BuildSettings::get().loginServer + "/user/sdkLogin", "sdkLogin", reply,
+         Form().add("puid", puid).add("platform", platform).add("openudid", openudid));
 }

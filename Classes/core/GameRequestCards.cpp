@@ -3,22 +3,26 @@
 
 void GameRequest::replaceRole(int card, int pos, Reply reply)
 {
-    sendToServer("/card/roleCardPosReplace", "roleCardReplace", reply, Form::withToken().add("card", card).add("pos", pos));
+    sendToServer("/card/roleCardPosReplace", "roleCardReplace", reply,
+                 Form::withToken().add("card", card).add("pos", pos));
 }
 
 void GameRequest::replaceShirt(int roleCard, int card, Reply reply)
 {
-    sendToServer("/card/jacketCardReplace", "shirtCardReplace", reply, Form::withToken().add("role_card", roleCard).add("card", card));
+    sendToServer("/card/jacketCardReplace", "shirtCardReplace", reply,
+                 Form::withToken().add("role_card", roleCard).add("card", card));
 }
 
 void GameRequest::replaceShort(int roleCard, int card, Reply reply)
 {
-    sendToServer("/card/pantsCardReplace", "shortCardReplace", reply, Form::withToken().add("role_card", roleCard).add("card", card));
+    sendToServer("/card/pantsCardReplace", "shortCardReplace", reply,
+                 Form::withToken().add("role_card", roleCard).add("card", card));
 }
 
 void GameRequest::replaceShoes(int roleCard, int shoes, Reply reply)
 {
-    sendToServer("/card/shoesReplace", "shoeReplace", reply, Form::withToken().add("role_card", roleCard).add("shoes", shoes));
+    sendToServer("/card/shoesReplace", "shoeReplace", reply,
+                 Form::withToken().add("role_card", roleCard).add("shoes", shoes));
 }
 
 void GameRequest::combineShoes(int srcType, Reply reply)
@@ -28,22 +32,26 @@ void GameRequest::combineShoes(int srcType, Reply reply)
 
 void GameRequest::trainRole(int goalCard, std::string_view swallowCard, Reply reply)
 {
-    sendToServer("/card/roleCardGrowup", "roleGrowup", reply, Form::withToken().add("goalCard", goalCard).add("swallowCard", swallowCard));
+    sendToServer("/card/roleCardGrowup", "roleGrowup", reply,
+                 Form::withToken().add("goalCard", goalCard).add("swallowCard", swallowCard));
 }
 
 void GameRequest::trainShirt(int goalCard, std::string_view swallowCard, Reply reply)
 {
-    sendToServer("/card/jacketCardGrowup", "shirtGrowup", reply, Form::withToken().add("goalCard", goalCard).add("swallowCard", swallowCard));
+    sendToServer("/card/jacketCardGrowup", "shirtGrowup", reply,
+                 Form::withToken().add("goalCard", goalCard).add("swallowCard", swallowCard));
 }
 
 void GameRequest::trainShort(int goalCard, std::string_view swallowCard, Reply reply)
 {
-    sendToServer("/card/pantsCardGrowup", "shortsGrowup", reply, Form::withToken().add("goalCard", goalCard).add("swallowCard", swallowCard));
+    sendToServer("/card/pantsCardGrowup", "shortsGrowup", reply,
+                 Form::withToken().add("goalCard", goalCard).add("swallowCard", swallowCard));
 }
 
 void GameRequest::evolve(int type, int sid, int tid, Reply reply)
 {
-    sendToServer("/card/starUpgrade", "evolve", reply, Form::withToken().add("type", type).add("sid", sid).add("tid", tid));
+    sendToServer("/card/starUpgrade", "evolve", reply,
+                 Form::withToken().add("type", type).add("sid", sid).add("tid", tid));
 }
 
 void GameRequest::sellRoles(std::string_view card, Reply reply)
@@ -53,7 +61,8 @@ void GameRequest::sellRoles(std::string_view card, Reply reply)
 
 void GameRequest::sellClothes(std::string_view jacketEquip, std::string_view pantsEquip, Reply reply)
 {
-    sendToServer("/card/equipCardSell", "clothesSell", reply, Form::withToken().add("jacket_equip", jacketEquip).add("pants_equip", pantsEquip));
+    sendToServer("/card/equipCardSell", "clothesSell", reply,
+                 Form::withToken().add("jacket_equip", jacketEquip).add("pants_equip", pantsEquip));
 }
 
 void GameRequest::switchPos(int srcId, int desId, Reply reply)
@@ -88,7 +97,8 @@ void GameRequest::trainData(int id, Reply reply)
 
 void GameRequest::roleTrain(int id, int type, int use, Reply reply)
 {
-    sendToServer("/train/cardTrain", "roleTrain", reply, Form::withToken().add("id", id).add("type", type).add("use", use));
+    sendToServer("/train/cardTrain", "roleTrain", reply,
+                 Form::withToken().add("id", id).add("type", type).add("use", use));
 }
 
 void GameRequest::strategyList(Reply reply)

@@ -8,17 +8,20 @@ void GameRequest::formula2Info(int fid, Reply reply)
 
 void GameRequest::compound2(int type, int eid, int fid, int buy, Reply reply)
 {
-    sendToServer("/comp/compPurple", "compound2", reply, Form::withToken().add("type", type).add("eid", eid).add("fid", fid).add("buy", buy));
+    sendToServer("/comp/compPurple", "compound2", reply,
+                 Form::withToken().add("type", type).add("eid", eid).add("fid", fid).add("buy", buy));
 }
 
 void GameRequest::equipCompoundInfo(int type, int fid, int id, Reply reply)
 {
-    sendToServer("/props/index", "equipCompoundInfo", reply, Form::withToken().add("type", type).addIf(fid != 0, "fid", fid).addIf(id != 0, "id", id));
+    sendToServer("/props/index", "equipCompoundInfo", reply,
+                 Form::withToken().add("type", type).addIf(fid != 0, "fid", fid).addIf(id != 0, "id", id));
 }
 
 void GameRequest::equipCompound(int type, int eid, int fid, int buy, Reply reply)
 {
-    sendToServer("/props/blueToPurple", "equipCompound", reply, Form::withToken().add("type", type).add("eid", eid).add("fid", fid).add("buy", buy));
+    sendToServer("/props/blueToPurple", "equipCompound", reply,
+                 Form::withToken().add("type", type).add("eid", eid).add("fid", fid).add("buy", buy));
 }
 
 void GameRequest::fragFormulaInfo(Reply reply)
@@ -53,7 +56,8 @@ void GameRequest::assignFrag(int type, int id, Reply reply)
 
 void GameRequest::assignFormula(int type, int id, int fid, Reply reply)
 {
-    sendToServer("/frag/excFormula", "assignExchangeFormula", reply, Form::withToken().add("type", type).add("id", id).add("fid", fid));
+    sendToServer("/frag/excFormula", "assignExchangeFormula", reply,
+                 Form::withToken().add("type", type).add("id", id).add("fid", fid));
 }
 
 void GameRequest::assignCard(int id, Reply reply)

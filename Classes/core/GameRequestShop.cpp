@@ -63,7 +63,8 @@ void GameRequest::mesteryList(Reply reply)
 
 void GameRequest::mesteryExchange(int mysId, int type, Reply reply)
 {
-    sendToServer("/shop/mysStoreExchange", "mestery_exchange", reply, Form::withToken().add("mys_id", mysId).add("type", type));
+    sendToServer("/shop/mysStoreExchange", "mestery_exchange", reply,
+                 Form::withToken().add("mys_id", mysId).add("type", type));
 }
 
 void GameRequest::vipAwards(Reply reply)

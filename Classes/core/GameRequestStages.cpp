@@ -73,7 +73,8 @@ void GameRequest::leagueInfo(Reply reply)
 
 void GameRequest::leagueFight(int id, Reply reply, bool automatic)
 {
-    sendToServer("/league/leagueCup", "leagueFight", reply, Form::withToken().add("id", id).addIf(automatic, "auto", 1));
+    sendToServer("/league/leagueCup", "leagueFight", reply,
+                 Form::withToken().add("id", id).addIf(automatic, "auto", 1));
 }
 
 void GameRequest::leagueReset(Reply reply)

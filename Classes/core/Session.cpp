@@ -5,6 +5,7 @@
 #include "Classes/core/OSNative.h"
 #include "Classes/core/RefreshPowerHandle.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/GetHandle.h"
 #include "analytics/Analytics.h"
 #include "engine/scene/Director.h"
 
@@ -26,6 +27,7 @@ void nameAccountToAnalytics(const DataCenter& store)
 void Session::enterGame(const Json& data, TellHost tellHost)
 {
     DataCenter& store = *DataCenter::getInstance();
+    store.forgetOtherPlayer();
     store.updateSelfInfo(data["user_info"]);
     if (tellHost == TellHost::Yes)
         OSNative::setGameRoleNameAndGameLevel(store.selfInfo->nickname, std::to_string(store.selfInfo->role_level));
@@ -50,7 +52,8 @@ void Session::openMainScene()
 
 void Session::openLoginScene()
 {
-    director().replaceScene(Scene::create()); // WIRE(LoginLayer): replace Scene::create() with LoginLayer::createScene()
+    director().replaceScene(
+        Scene::create()); // WIRE(LoginLayer): replace Scene::create() with LoginLayer::createScene()
 }
 
 void Session::returnToLogin()
@@ -75,7 +78,7 @@ void Session::logOut()
 void Session::dropSingletons()
 {
     // WIRE(GuideListener): GuideListener::destroyInstance();
-    // WIRE(GetHandle): GetHandle::destroyInstance();
+    GetHandle::destroyInstance();
     HeartBeat::destroyInstance();
     RefreshPowerHandle::destroyInstance();
     GameRequest::destroyInstance();

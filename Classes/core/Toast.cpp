@@ -14,7 +14,8 @@ void Toast::show(std::string text)
     Toast* toast = create(std::move(text));
     toast->setPosition(windowSize().centre());
     overlay::show(toast);
-    toast->run(sequence(scaleBy(0.2f, kPopScale), scaleBy(0.25f, 1 / kPopScale), delay(0.25f), moveBy(0.35f, kRise), delay(0.25f), removeSelf()));
+    toast->run(sequence(scaleBy(0.2f, kPopScale), scaleBy(0.25f, 1 / kPopScale), delay(0.25f), moveBy(0.35f, kRise),
+                        delay(0.25f), removeSelf()));
 }
 
 void Toast::init(std::string text)

@@ -44,7 +44,8 @@ TEST_F(Host, OnlyWebAddressesReachTheBrowser)
 {
     Texts opened;
     host.browser = [&](const std::string& url) { opened.push_back(url); };
-    for (const char* url : {"https://a/b?token=T0KEN", "a:80/b", "file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", ""})
+    for (const char* url :
+         {"https://a/b?token=T0KEN", "a:80/b", "file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", ""})
         OSNative::openWebview(url, WebPage::Help);
 
     EXPECT_EQ(opened, (Texts{"https://a/b?token=T0KEN", "http://a:80/b"}));
@@ -58,7 +59,7 @@ TEST_F(Host, APurchaseIsReportedOnlyOnceTheServerHasBookedIt)
         const char* answer;
         bool bought;
     } cases[] = {
-        {false, R"({"code":0})", true}, {true, R"({"code":0})", false}, {false, R"({"code":1})", false},
+        {false, R"({"code":0})", true},      {true, R"({"code":0})", false}, {false, R"({"code":1})", false},
         {false, R"({"code":"404"})", false}, {false, "Not found", false},
     };
     bool checked = false;

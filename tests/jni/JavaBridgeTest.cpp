@@ -110,7 +110,8 @@ TEST_F(JavaBridge, CallbacksReachTheStoreAndTheObservers)
 {
     const DataCenter& store = *DataCenter::getInstance();
     const auto login = [&] {
-        return std::vector{store.loginType, store.loginUid, store.openKey, store.openId, store.payToken, store.pf, store.pfKey};
+        return std::vector{store.loginType, store.loginUid, store.openKey, store.openId,
+                           store.payToken,  store.pf,       store.pfKey};
     };
     std::vector<std::string> heard;
     for (const char* name : {"sdklogin", "sdklogincancel", "checkpay"})

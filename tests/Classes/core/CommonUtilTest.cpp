@@ -17,7 +17,9 @@ TEST_F(Utilities, FormValuesAreFoundByPrefix)
 
 TEST_F(Utilities, TimesAndCountsChangeTheirFormAtTheirBounds)
 {
-    const std::pair<int, const char*> ages[] = {{-5, "刚刚"}, {59, "刚刚"}, {60, "1分钟以前"}, {3600, "1小时以前"}, {86400, "1天以前"}, {2592000, "30天以前"}, {2592001, "超过一月以前"}};
+    const std::pair<int, const char*> ages[] = {
+        {-5, "刚刚"},       {59, "刚刚"},          {60, "1分钟以前"},        {3600, "1小时以前"},
+        {86400, "1天以前"}, {2592000, "30天以前"}, {2592001, "超过一月以前"}};
     for (const auto& [age, text] : ages)
         EXPECT_EQ(CommonUtil::timeString(kNow - age), text);
 

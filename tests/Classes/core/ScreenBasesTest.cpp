@@ -9,7 +9,10 @@ namespace {
 
 template <class Base>
 struct Probe : Base {
-    void parseData(const std::string& body, const std::string& tag, const Json&) override { parsed.push_back(tag + ' ' + body); }
+    void parseData(const std::string& body, const std::string& tag, const Json&) override
+    {
+        parsed.push_back(tag + ' ' + body);
+    }
 
     Texts parsed;
 };

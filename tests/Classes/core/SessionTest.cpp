@@ -1,8 +1,8 @@
 // The launch, the way into the game, and the two timers that run while the player is in it.
+#include "Classes/core/Session.h"
 #include "Classes/core/AppDelegate.h"
 #include "Classes/core/HeartBeat.h"
 #include "Classes/core/RefreshPowerHandle.h"
-#include "Classes/core/Session.h"
 #include "Classes/core/SettingKeys.h"
 #include "tests/Classes/core/CoreTest.h"
 
@@ -20,7 +20,8 @@ protected:
 
     void startStamina(int restoresIn)
     {
-        server.answerWith(format(R"({"code":0,"data":{"current_power":"41","next_restore_time":"%ld"}})", CommonUtil::getTimeStamp() + restoresIn));
+        server.answerWith(format(R"({"code":0,"data":{"current_power":"41","next_restore_time":"%ld"}})",
+                                 CommonUtil::getTimeStamp() + restoresIn));
         RefreshPowerHandle::getInstance();
         RefreshPowerHandle::getInstance();
         settle();
