@@ -18,12 +18,6 @@ std::string teamName(const CardKind& kind)
     return kind.team == 0 ? "" : catalogue().teams.at(kind.team).name;
 }
 
-int salePrice(const Card& card)
-{
-    const CardKind& kind = kindOf(card);
-    return kind.price * (1 + card.star) + (card.exp - kind.startExp) / 2;
-}
-
 void addRating(Json& record, const std::string& side, const char* clothesKey, const Rating& rating)
 {
     record["t_" + side] = rating.total();

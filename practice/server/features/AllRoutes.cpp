@@ -4,6 +4,14 @@
 namespace practice {
 
 void addLogin(Routes& routes);
+void addHome(Routes& routes);
+void addLineup(Routes& routes);
+void addCards(Routes& routes);
+void addTraining(Routes& routes);
+void addTactics(Routes& routes);
+void addCompounding(Routes& routes);
+void addExchanges(Routes& routes);
+void addAlbums(Routes& routes);
 void addStamina(Routes& routes);
 void addConfiguration(Routes& routes);
 void addCampaign(Routes& routes);
@@ -24,6 +32,14 @@ Routes allRoutes()
 {
     Routes routes;
     addLogin(routes);
+    addHome(routes);
+    addLineup(routes);
+    addCards(routes);
+    addTraining(routes);
+    addTactics(routes);
+    addCompounding(routes);
+    addExchanges(routes);
+    addAlbums(routes);
     addStamina(routes);
     addConfiguration(routes);
     addCampaign(routes);

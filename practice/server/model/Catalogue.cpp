@@ -8,7 +8,7 @@ namespace {
 constexpr int kFirstSkill = 50001;
 constexpr int kSkillsPerType = 4;
 
-// What shirts and shorts do not share. A team's ids follow from its number and these.
+// What shirts and shorts do not share. A team's ids follow from these and its row in the table.
 struct Garment {
     ItemType type;
     const char* noun;
@@ -62,9 +62,8 @@ std::string starOf(int team)
 }
 
 // Each quality has a hundred ids of its own, which run through the teams.
-void addKit(Catalogue& all, const Team& team, const Garment& garment, bool hasTeamFormula)
+void addKit(Catalogue& all, const Team& team, int index, const Garment& garment, bool hasTeamFormula)
 {
-    const int index = team.picture - 1;
     for (int quality = kGreen; quality <= kOrange; ++quality) {
         const int id = garment.firstCard + qualityRow(quality).at("clothesIds").get<int>() + index;
         CardKind& kind = all.cards[id] = playingCard(id, garment.type, quality);
@@ -83,10 +82,11 @@ void addKit(Catalogue& all, const Team& team, const Garment& garment, bool hasTe
 void addCards(Catalogue& all)
 {
     for (const Json& row : table("teams")) {
+        const int index = static_cast<int>(all.teams.size());
         const Team& team =
             all.teams[row.at("id")] = {row.at("id"), row.at("name"), row.at("division"), row.at("picture")};
         for (const Garment& garment : kGarments)
-            addKit(all, team, garment, row.value("teamFormula", false));
+            addKit(all, team, index, garment, row.value("teamFormula", false));
     }
     for (const Json& row : table("players"))
         addPlayer(all, row);

@@ -83,6 +83,12 @@ int expPassedOn(const CardKind& kind)
     return kind.use == CardUse::Play ? 80 : 100;
 }
 
+int salePrice(const Card& card)
+{
+    const CardKind& kind = kindOf(card);
+    return kind.price * (1 + card.star) + (card.exp - kind.startExp) / 2;
+}
+
 int playerFactor(int level, int star)
 {
     return (90 + 10 * level) * kPercentByStar.at(star) / 100;

@@ -8,6 +8,8 @@ namespace practice {
 constexpr int kMaxStar = 3;
 // One above the highest cap, so that a card at its cap still has a next level to measure its progress by.
 constexpr int kTableLevels = 76;
+// Well past the table's end, yet small enough for the client's single-precision preview to be exact.
+constexpr int kMaxCardExp = 500'000;
 constexpr int kTrainingPerLevel = 1000;
 
 // The total experience at which a card reaches a level.
@@ -16,6 +18,7 @@ int levelCap(const Card& card);
 int levelOf(const Card& card);
 // The percentage of its experience that a card passes on as material.
 int expPassedOn(const CardKind& kind);
+int salePrice(const Card& card);
 
 // A player's attack or defence, in percent of his ratio.
 int playerFactor(int level, int star);
