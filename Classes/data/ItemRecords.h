@@ -39,13 +39,13 @@ public:
 };
 
 /// The fixed name and picture code of a material.
-struct Material {
+struct MaterialKind {
     const char* name;
     const char* code; ///< "ml", "xw", "qhy"
 };
 
 /// Null unless the pid is 1, 2 or 3.
-const Material* findMaterial(int pid);
+const MaterialKind* findMaterial(int pid);
 
 /// A stock of one material.
 class Props : public BaseModel {

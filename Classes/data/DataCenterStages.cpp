@@ -1,0 +1,108 @@
+// The stages of the campaign, the challenge and the activities, which fill up as the player opens them.
+#include "Classes/data/DataCenter.h"
+
+#include "Classes/data/Fields.h"
+#include "Classes/data/RecordList.h"
+
+using namespace engine;
+
+namespace {
+
+template <class T>
+void putEach(Vector<T>& stages, int T::*key, const Json& list)
+{
+    for (const Json& json : list.items())
+        records::put(stages, key, records::load<T>(json));
+}
+
+template <class T>
+void putEachBackwards(Vector<T>& stages, int T::*key, const Json& list)
+{
+    const Json::Items& elements = list.items();
+    for (auto json = elements.rbegin(); json != elements.rend(); ++json)
+        records::put(stages, key, records::load<T>(*json));
+}
+
+} // namespace
+
+void DataCenter::updateSections(const Json& list)
+{
+    records::replace(sections, list);
+}
+
+void DataCenter::updateChapters(const Json& list)
+{
+    putEach(chapters, &Chapter::chapter_id, list);
+}
+
+void DataCenter::updateTasks(const Json& list)
+{
+    putEach(tasks, &Task::task_id, list);
+}
+
+void DataCenter::updateTaskInfo(const Json& progress)
+{
+    Task* task = getTaskById(progress["task_id"].textInt());
+    if (!task)
+        return;
+    fields::whenPresent(progress, "task_pro", task->task_pro);
+    fields::whenPresent(progress, "use_stone", task->use_stone);
+    fields::whenPresent(progress, "left_times", task->left_times);
+}
+
+Vector<Chapter> DataCenter::getChaptersBySectionId(int sectionId) const
+{
+    return records::filter(chapters, [&](const Chapter& chapter) { return chapter.sheet_id == sectionId; });
+}
+
+Vector<Task> DataCenter::getTasksByChapterId(int chapterId) const
+{
+    return records::filter(tasks, [&](const Task& task) { return task.chapter_id == chapterId; });
+}
+
+Task* DataCenter::getTaskById(int id) const
+{
+    return records::find(tasks, &Task::task_id, id);
+}
+
+void DataCenter::updateElites(const Json& list)
+{
+    putEachBackwards(elites, &Elite::elite_id, list);
+}
+
+void DataCenter::updateElites2(const Json& list)
+{
+    putEachBackwards(elites2, &WrapInfo::elite_id, list);
+}
+
+WrapInfo* DataCenter::getElite2ById(int id) const
+{
+    return records::find(elites2, &WrapInfo::elite_id, id);
+}
+
+void DataCenter::updateActOuts(const Json& list)
+{
+    records::replace(actOuts, list);
+}
+
+void DataCenter::updateActInners(int activityId, const Json& data)
+{
+    if (data.isNull())
+        return;
+    if (ActOut* activity = getActOut(activityId))
+        fields::always(data, "times", activity->times);
+    for (const Ref<ActInner>& stage : records::loadAll<ActInner>(data["copy"])) {
+        stage->wrap_id = activityId;
+        records::put(actInners, &ActInner::act_id, stage);
+    }
+}
+
+ActOut* DataCenter::getActOut(int activityId) const
+{
+    return records::find(actOuts, &ActOut::wrap_id, activityId);
+}
+
+Vector<ActInner> DataCenter::getActInnerList(int activityId) const
+{
+    return records::filter(actInners, [&](const ActInner& stage) { return stage.wrap_id == activityId; });
+}

@@ -1,0 +1,14 @@
+#include "Classes/data/Fields.h"
+
+#include "engine/base/Strings.h"
+
+using namespace engine;
+
+void fields::unpackPair(std::string_view text, char delimiter, int& first, int& second)
+{
+    const auto pieces = split(text, delimiter);
+    if (pieces.size() != 2)
+        return;
+    first = toInt(pieces[0]);
+    second = toInt(pieces[1]);
+}

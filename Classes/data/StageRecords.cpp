@@ -1,0 +1,131 @@
+#include "Classes/data/StageRecords.h"
+
+#include "Classes/data/Fields.h"
+#include "Classes/data/RecordList.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+
+void Section::loadFromValue(const Json& json)
+{
+    fields::always(json, "sheet_id", sheet_id);
+    fields::always(json, "s_name", s_name);
+    fields::always(json, "s_pic", s_pic);
+}
+
+void Chapter::loadFromValue(const Json& json)
+{
+    fields::always(json, "chapter_id", chapter_id);
+    fields::always(json, "sheet_id", sheet_id);
+    fields::always(json, "c_name", c_name);
+    fields::always(json, "c_pic", c_pic);
+}
+
+void Task::loadFromValue(const Json& json)
+{
+    fields::always(json, "chapter_id", chapter_id);
+    fields::always(json, "task_id", task_id);
+    fields::always(json, "task_desc", task_desc);
+    fields::always(json, "task_pic", task_pic);
+    fields::always(json, "dialog", dialog);
+    fields::always(json, "amination", amination);
+    fields::always(json, "task_reward", task_reward);
+    fields::always(json, "silver_coin", silver_coin);
+    fields::always(json, "gain_exp", gain_exp);
+    fields::always(json, "drop_goods", drop_goods);
+    fields::always(json, "power_use", power_use);
+    fields::always(json, "exec_times", exec_times);
+    fields::always(json, "fight", fight);
+    fields::always(json, "task_pro", task_pro);
+    fields::always(json, "use_stone", use_stone);
+    fields::always(json, "left_times", left_times);
+    fields::always(json, "star", star);
+}
+
+void Elite::loadFromValue(const Json& json)
+{
+    fields::always(json, "elite_id", elite_id);
+    fields::always(json, "elite_name", elite_name);
+    fields::always(json, "elite_pic", elite_pic);
+    fields::always(json, "power_use", power_use);
+    fields::always(json, "times_limit", times_limit);
+    fields::always(json, "gain_silver_coin", gain_silver_coin);
+    fields::always(json, "gain_exp", gain_exp);
+    fields::always(json, "show_drop", show_drop);
+    fields::always(json, "is_win", is_win);
+    fields::always(json, "star", star);
+}
+
+void ActOut::loadFromValue(const Json& json)
+{
+    fields::always(json, "wrap_id", wrap_id);
+    fields::always(json, "wrap_name", wrap_name);
+    fields::always(json, "wrap_pic", wrap_pic);
+    fields::always(json, "drop_desc", drop_desc);
+    fields::always(json, "status", status);
+    fields::always(json, "open_time", open_time);
+}
+
+void ActInner::loadFromValue(const Json& json)
+{
+    fields::always(json, "act_id", act_id);
+    fields::always(json, "act_name", act_name);
+    fields::always(json, "act_pic", act_pic);
+    fields::always(json, "power_use", power_use);
+    fields::always(json, "times_limit", times_limit);
+    fields::always(json, "show_drop", show_drop);
+}
+
+void WrapItemInfo::loadFromValue(const Json& json)
+{
+    fields::always(json, "elite_id", elite_id);
+    fields::always(json, "gain_exp", gain_exp);
+    fields::always(json, "gain_silver_coin", gain_silver_coin);
+    fields::always(json, "show_drop", show_drop);
+    fields::always(json, "power_use", power_use);
+    fields::always(json, "is_win", is_win);
+    fields::always(json, "fight", fight);
+}
+
+void WrapInfo::loadFromValue(const Json& json)
+{
+    fields::whenPresent(json, "elite_id", elite_id);
+    fields::whenPresent(json, "elite_name", elite_name);
+    fields::whenPresent(json, "elite_pic", elite_pic);
+    fields::whenPresent(json, "times_limit", times_limit);
+    fields::whenPresent(json, "pro", pro);
+    fields::whenPresent(json, "fight_times", fight_times);
+    fields::whenPresent(json, "is_win", is_win);
+    for (const auto& [key, difficulty] : {std::pair{"1", &sub1}, {"2", &sub2}, {"3", &sub3}}) {
+        if (json["sub"].has(key))
+            difficulty->loadFromValue(json["sub"][key]);
+    }
+}
+
+void LeagueItem::loadFromValue(const Json& json)
+{
+    fields::whenPresent(json, "id", id);
+    fields::whenPresent(json, "cup_name", cup_name);
+    fields::whenPresent(json, "pic", pic);
+    fields::whenPresent(json, "times_limit", times_limit);
+    fields::whenPresent(json, "gain_coin", gain_coin);
+    fields::whenPresent(json, "status", status);
+    fields::whenPresent(json, "pass", pass);
+}
+
+void LeagueInfo::loadFromValue(const Json& json)
+{
+    const Json& progress = json["pro"];
+    fields::whenPresent(progress, "pro_id", pro_id);
+    fields::whenPresent(progress, "pass_id", pass_id);
+    fields::whenPresent(progress, "reset_times", reset_times);
+    for (const auto& [level, cups] : json["cup"].members()) {
+        for (const Json& cup : cups.items())
+            records::merge(items, &LeagueItem::id, cup["id"].textInt(), cup)->cupLevel = toInt(level);
+    }
+}
+
+LeagueItem* LeagueInfo::getItemById(int id) const
+{
+    return records::find(items, &LeagueItem::id, id);
+}
