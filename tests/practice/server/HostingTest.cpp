@@ -1,0 +1,160 @@
+// The server as a program and as a test double: its save, its start-up errors, and its mishaps.
+#include "tests/practice/server/ServerTest.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <thread>
+
+namespace practice {
+namespace {
+
+// brivanta-server, which the build puts beside the tests.
+class ServerProcess {
+public:
+    explicit ServerProcess(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(),
+                         std::filesystem::read_symlink("/proc/self/exe").replace_filename("brivanta-server"));
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+
+        int ends[2];
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (pipe(ends) != 0 || posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) != 0 ||
+            posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO) != 0 ||
+            posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            throw std::runtime_error("brivanta-server did not start.");
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        output = ends[0];
+        for (char c = 0; read(output, &c, 1) == 1 && c != '\n';)
+            firstLine += c;
+    }
+
+    ~ServerProcess()
+    {
+        if (pid != 0)
+            end(SIGKILL);
+        close(output);
+    }
+
+    int port() const { return parseInt(firstLine.substr(firstLine.rfind(':') + 1)).value(); }
+
+    // Gives the exit code. Signal 0 only waits.
+    int end(int signal)
+    {
+        int status = 0;
+        kill(pid, signal);
+        waitpid(std::exchange(pid, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string firstLine;
+
+private:
+    pid_t pid = 0;
+    int output = -1;
+};
+
+class Hosting : public ServerTest {
+protected:
+    Hosting() { std::filesystem::create_directories(folder); }
+    ~Hosting() override { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder = concat(testing::TempDir(), "brivanta-server-", getpid());
+    const std::string save = folder / "save.db";
+};
+
+TEST_F(Hosting, EveryAnsweredChangeSurvivesAKill)
+{
+    constexpr int kClients = 3;
+    constexpr int kAnswersBeforeKill = 12;
+    ServerProcess process({"--db", save});
+    port = process.port();
+    const int fragments = number(enter(Realm::Veteran)["user_info"]["purple_jacket_fragment"]);
+
+    std::atomic<int> answered = 0;
+    const auto buyUntilTheEnd = [&] {
+        while (post("/frag/excFrag", "type=7&id=10201")["code"] == 0)
+            if (++answered == kAnswersBeforeKill)
+                process.end(SIGKILL);
+    };
+    {
+        std::array<std::jthread, kClients> clients;
+        for (std::jthread& client : clients)
+            client = std::jthread(buyUntilTheEnd);
+    }
+    ASSERT_GE(answered, kAnswersBeforeKill);
+
+    ServerProcess restarted({"--db", save});
+    port = restarted.port();
+    signIn(Realm::Veteran);
+    const int bought = number(ok("/comp/formula", "fid=71001")["frag"]["num"]);
+    EXPECT_GE(bought, answered);
+    EXPECT_LE(bought, answered + kClients);
+    EXPECT_EQ(number(ok("/login/loginGame")["user_info"]["purple_jacket_fragment"]), fragments - 3 * bought);
+    EXPECT_EQ(restarted.end(SIGTERM), 0);
+}
+
+TEST_F(Hosting, ATakenPortOrAnUnreadableSaveEndsTheProgramWithOneSentence)
+{
+    ServerProcess second({"--port", std::to_string(server.port())});
+    EXPECT_NE(second.firstLine.find("in use"), std::string::npos) << second.firstLine;
+    EXPECT_EQ(second.end(0), 1);
+
+    const std::string precious(4096, 'x');
+    std::ofstream(save) << precious;
+    ServerProcess unreadable({"--db", save});
+    EXPECT_NE(unreadable.firstLine.find(save), std::string::npos) << unreadable.firstLine;
+    EXPECT_EQ(unreadable.end(0), 1);
+    std::string kept;
+    std::ifstream(save) >> kept;
+    EXPECT_EQ(kept, precious);
+}
+
+TEST_F(Hosting, HeldAnswersAreCountedAndBlockNothingElse)
+{
+    constexpr int kHeld = 20;
+    enter(Realm::Fresh);
+    server.hold("/stat/heartbeat");
+    std::vector<std::future<int>> codes;
+    for (int i = 0; i < kHeld; ++i)
+        codes.push_back(std::async(std::launch::async, [&] { return code("/stat/heartbeat"); }));
+    while (server.heldCount() < kHeld)
+        ok("/user/powerNextRestore");
+
+    server.release("/stat/heartbeat");
+    EXPECT_EQ(server.heldCount(), 0);
+    for (auto& held : codes)
+        EXPECT_EQ(held.get(), 0);
+}
+
+TEST_F(Hosting, ADroppedOrReplacedRouteDoesNotRun)
+{
+    const std::string path = "/act/giftCard";
+    enter(Realm::Fresh);
+    server.drop(PracticeServer::kEveryRoute);
+    EXPECT_TRUE(post(path, "cardno=BRIVANTA").is_null());
+    server.replace(path, "<html>", 502);
+    EXPECT_EQ(send(path, "").status, 502);
+    server.refuse(path, 600);
+    EXPECT_EQ(code(path, "cardno=BRIVANTA"), 600);
+
+    server.restore(path);
+    server.restore(PracticeServer::kEveryRoute);
+    server.rewrite(path, [](const ReceivedRequest&, const std::string& answer) { return "[" + answer + "]"; });
+    EXPECT_EQ(post(path, "cardno=BRIVANTA").at(0)["code"], 0);
+    ASSERT_EQ(server.requests(path).size(), 4u);
+    EXPECT_TRUE(server.requests(path).back().body.ends_with("&cardno=BRIVANTA"));
+}
+
+} // namespace
+} // namespace practice
