@@ -66,6 +66,14 @@ void describe(Call& call, Json& info, Scope)
     info["first_vip_gift"] = first == GiftStatus::Claimed ? 2 : first == GiftStatus::Ready ? 1 : 0;
 }
 
+// The page promises one of five players, besides the fixed gifts.
+Json claimFirstPayGift(Call& call)
+{
+    Gift gift = firstPayGift(call.player());
+    gift.items.push_back(call.dice.pick(itemsOf(table("vip").at("firstPayPlayers"))));
+    return gift.claim(call);
+}
+
 } // namespace
 
 void recordPayment(Player& player, int yuan)
@@ -84,7 +92,7 @@ void addVip(Routes& routes)
 {
     routes.add("/pay/vipPriv", list);
     routes.add("/pay/getVipReward", claimLevelGift);
-    routes.add("/pay/firstPayGift", [](Call& call) { return firstPayGift(call.player()).claim(call); });
+    routes.add("/pay/firstPayGift", claimFirstPayGift);
     routes.onProfile.push_back(describe);
 }
 
