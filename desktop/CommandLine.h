@@ -1,0 +1,34 @@
+#pragma once
+
+#include "desktop/Options.h"
+
+#include <functional>
+#include <memory>
+
+namespace CLI {
+class App;
+}
+
+namespace desktop {
+
+/// The options of every program that launches the game, and the way all of them report a failure.
+class CommandLine {
+public:
+    /// What the options hold now are the defaults.
+    CommandLine(const std::string& description, Options& options);
+    ~CommandLine();
+
+    void addSeedOption();
+    /// An optional argument that names an existing file.
+    void addFileArgument(const std::string& name, std::string& file, const std::string& help);
+
+    /// Fills the options, runs the program and gives its exit status. A bad option, or an exception out of the
+    /// program, is one sentence on standard error and a status other than 0.
+    int run(int argc, char** argv, const std::function<int()>& program);
+
+private:
+    std::unique_ptr<CLI::App> app;
+    Options& options;
+};
+
+} // namespace desktop

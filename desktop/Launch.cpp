@@ -1,0 +1,102 @@
+#include "desktop/Launch.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Director.h"
+#include "practice/server/PracticeServer.h"
+
+#include <random>
+#include <regex.h>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path findResources(const fs::path& given)
+{
+    std::error_code error;
+    const fs::path folder = given.empty() ? fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources" : given;
+    if (!fs::is_directory(folder, error))
+        throw std::runtime_error("There is no resource folder at \"" + folder.string() + "\".");
+    if (fs::is_empty(folder, error) || error)
+        throw std::runtime_error("The resource folder \"" + folder.string() + "\" is empty or cannot be read.");
+    return folder;
+}
+
+void prepareDataFolder(const fs::path& folder)
+{
+    std::error_code error;
+    if (!folder.empty())
+        fs::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error("The data folder \"" + folder.string() + "\" cannot be made: " + error.message() + ".");
+}
+
+fs::path dataFile(const Options& options, const char* name)
+{
+    return options.dataFolder.empty() ? fs::path() : options.dataFolder / name;
+}
+
+bool isWebAddress(const std::string& address)
+{
+    constexpr char kPattern[] = R"(^(https?://)?([[:alnum:]][[:alnum:]._-]*|\[[[:xdigit:]:.]+\])(:[0-9]{1,5})?(/[^[:space:]?#]*)?$)";
+    regex_t pattern;
+    regcomp(&pattern, kPattern, REG_EXTENDED | REG_NOSUB);
+    const bool matches = regexec(&pattern, address.c_str(), 0, nullptr, 0) == 0;
+    regfree(&pattern);
+    return matches;
+}
+
+/// The address as a base that the game's paths can be appended to.
+std::string baseAddress(std::string address)
+{
+    if (!isWebAddress(address))
+        throw std::runtime_error("The server address \"" + address + "\" is not an http or https address.");
+    while (address.ends_with('/'))
+        address.pop_back();
+    return address;
+}
+
+} // namespace
+
+Launch::Launch(const Options& options)
+{
+    const fs::path resources = findResources(options.resources);
+    prepareDataFolder(options.dataFolder);
+    chooseServers(options);
+    engine::setVerbose(options.verbose);
+    engine::random::seed(options.seed.value_or(std::random_device()()));
+
+    runtime.emplace(resources, dataFile(options, "settings"));
+    host.emplace(options.dataFolder);
+    application.emplace();
+}
+
+Launch::~Launch()
+{
+    // The screens use the game's singletons as they leave the stage, and the singletons the engine as they end.
+    engine::director().reset();
+    application.reset();
+    runtime.reset();
+    BuildSettings::get() = builtIn;
+}
+
+void Launch::chooseServers(const Options& options)
+{
+    const auto choose = [&](const std::string& given, const std::string& ofTheBuild) {
+        return !given.empty() ? baseAddress(given) : options.practiceOnly ? std::string() : ofTheBuild;
+    };
+    std::string login = choose(options.loginServer, builtIn.loginServer);
+    const std::string pay = choose(options.payServer, builtIn.payServer);
+    if (login.empty()) {
+        practiceServer = std::make_unique<practice::PracticeServer>(practice::ServerOptions{.database = dataFile(options, "practice.db"), .seed = options.seed});
+        practiceServer->setClock(engine::clock::seconds);
+        login = practiceServer->address();
+    }
+    BuildSettings::get().loginServer = login;
+    BuildSettings::get().payServer = pay.empty() ? login : pay;
+}
+
+} // namespace desktop

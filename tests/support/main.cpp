@@ -1,0 +1,39 @@
+// brivanta-drive: the game with no display, played from a script.
+#include "desktop/CommandLine.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/Script.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr char kDescription[] = R"(Plays Brivanta with no display, one command a line:
+  tap TARGET | press TARGET | release | scroll-to TARGET | type TEXT | back
+  drag X1 Y1 X2 Y2 | flick X1 Y1 X2 Y2
+  wait SECONDS | settle | wait-for TARGET | wait-for-no TARGET
+  expect TARGET | expect-no TARGET | dump | shot FILE.png | monkey STEPS
+A TARGET is X Y, text:PART, text=WHOLE, image:PART, image=WHOLE or class:NAME.
+TARGET#2 is the second match, TARGET#-1 the last, and OUTER > INNER looks inside another.
+)";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    desktop::Options options{.seed = 1};
+    std::string scriptFile;
+    desktop::CommandLine commandLine(kDescription, options);
+    commandLine.addSeedOption();
+    commandLine.addFileArgument("script", scriptFile, "The commands (default: standard input)");
+    return commandLine.run(argc, argv, [&] {
+        std::ifstream file(scriptFile);
+        if (!scriptFile.empty() && !file)
+            throw std::runtime_error("The script \"" + scriptFile + "\" cannot be read.");
+
+        drive::HeadlessGame game(options);
+        game.start();
+        drive::Script script(game.getDriver());
+        return script.run(scriptFile.empty() ? std::cin : file, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+}
