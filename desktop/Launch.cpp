@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 fs::path findResources(const fs::path& given)
 {
     std::error_code error;
-    const fs::path folder = given.empty() ? fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources" : given;
+    const fs::path folder =
+        given.empty() ? fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources" : given;
     if (!fs::is_directory(folder, error))
         throw std::runtime_error("There is no resource folder at \"" + folder.string() + "\".");
     if (fs::is_empty(folder, error) || error)
@@ -31,7 +32,8 @@ void prepareDataFolder(const fs::path& folder)
     if (!folder.empty())
         fs::create_directories(folder, error);
     if (error)
-        throw std::runtime_error("The data folder \"" + folder.string() + "\" cannot be made: " + error.message() + ".");
+        throw std::runtime_error("The data folder \"" + folder.string() + "\" cannot be made: " + error.message() +
+                                 ".");
 }
 
 fs::path dataFile(const Options& options, const char* name)
@@ -41,7 +43,8 @@ fs::path dataFile(const Options& options, const char* name)
 
 bool isWebAddress(const std::string& address)
 {
-    constexpr char kPattern[] = R"(^(https?://)?([[:alnum:]][[:alnum:]._-]*|\[[[:xdigit:]:.]+\])(:[0-9]{1,5})?(/[^[:space:]?#]*)?$)";
+    constexpr char kPattern[] =
+        R"(^(https?://)?([[:alnum:]][[:alnum:]._-]*|\[[[:xdigit:]:.]+\])(:[0-9]{1,5})?(/[^[:space:]?#]*)?$)";
     regex_t pattern;
     regcomp(&pattern, kPattern, REG_EXTENDED | REG_NOSUB);
     const bool matches = regexec(&pattern, address.c_str(), 0, nullptr, 0) == 0;
@@ -91,7 +94,8 @@ void Launch::chooseServers(const Options& options)
     std::string login = choose(options.loginServer, builtIn.loginServer);
     const std::string pay = choose(options.payServer, builtIn.payServer);
     if (login.empty()) {
-        practiceServer = std::make_unique<practice::PracticeServer>(practice::ServerOptions{.database = dataFile(options, "practice.db"), .seed = options.seed});
+        practiceServer = std::make_unique<practice::PracticeServer>(
+            practice::ServerOptions{.database = dataFile(options, "practice.db"), .seed = options.seed});
         practiceServer->setClock(engine::clock::seconds);
         login = practiceServer->address();
     }

@@ -22,7 +22,8 @@ std::filesystem::path usualDataFolder()
 int main(int argc, char** argv)
 {
     desktop::Options options{.dataFolder = usualDataFolder()};
-    desktop::CommandLine commandLine("Brivanta, a basketball card game. The mouse is the finger and Esc the back key.", options);
+    desktop::CommandLine commandLine("Brivanta, a basketball card game. The mouse is the finger and Esc the back key.",
+                                     options);
     return commandLine.run(argc, argv, [&] {
         desktop::Launch launch(options);
         engine::Window window("Brivanta", options.size);

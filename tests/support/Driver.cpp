@@ -172,7 +172,8 @@ bool Driver::awaitAnswers(int tolerated, std::chrono::seconds limit) const
 
 void Driver::frame()
 {
-    slowRequests = awaitAnswers(slowRequests, kFrameWait) ? std::min(slowRequests, http::countUnanswered()) : http::countUnanswered();
+    slowRequests = awaitAnswers(slowRequests, kFrameWait) ? std::min(slowRequests, http::countUnanswered())
+                                                          : http::countUnanswered();
     clock::advance(1.0 / kFramesPerSecond);
     director().update(1.0f / kFramesPerSecond);
 }
@@ -192,7 +193,8 @@ void Driver::settle()
             return;
         frame();
     }
-    throw Failure(director().isPaused() ? "answers wait while the game is in the background" : "the requests never end");
+    throw Failure(director().isPaused() ? "answers wait while the game is in the background"
+                                        : "the requests never end");
 }
 
 bool Driver::waitUntil(const std::function<bool()>& condition, float seconds)

@@ -12,7 +12,10 @@ constexpr std::int64_t kMillisecondsBetweenTaps = 700;
 constexpr float kLongestEntrance = 2;
 
 /// Resources that the game asks for although it can do without them.
-const std::vector<std::string> kOptionalResources{};
+const std::vector<std::string> kOptionalResources{
+    "draw/cards/*_*.png", "draw/heads/*_*.png", // quality overlays
+    "draw/heads/4[89].png",                     // the experience cards, which fall back on their icons
+};
 
 } // namespace
 
@@ -33,7 +36,9 @@ void GameTest::TearDown()
 {
     if (game) {
         for (const std::string& path : files::missing()) {
-            const auto covers = [&](const std::string& pattern) { return fnmatch(pattern.c_str(), path.c_str(), 0) == 0; };
+            const auto covers = [&](const std::string& pattern) {
+                return fnmatch(pattern.c_str(), path.c_str(), 0) == 0;
+            };
             if (std::ranges::none_of(optionalResources, covers))
                 ADD_FAILURE() << "missing resource: " << path;
         }
@@ -55,7 +60,8 @@ void GameTest::step(Where where, const std::function<void()>& action)
         const int line = static_cast<int>(where.line());
         [&] { GTEST_FAIL_AT(where.file_name(), line) << report; }();
         // GoogleTest takes this exception for a failure that is already reported, and ends the test.
-        throw testing::AssertionException({testing::TestPartResult::kFatalFailure, where.file_name(), line, report.c_str()});
+        throw testing::AssertionException(
+            {testing::TestPartResult::kFatalFailure, where.file_name(), line, report.c_str()});
     }
 }
 
@@ -79,7 +85,8 @@ void GameTest::waitUntilAtRest(const Target& target)
 void GameTest::tap(const Target& target, Where where)
 {
     step(where, [&] {
-        driver().waitUntil([this] { return std::abs(clock::milliseconds() - lastTapMilliseconds) >= kMillisecondsBetweenTaps; });
+        driver().waitUntil(
+            [this] { return std::abs(clock::milliseconds() - lastTapMilliseconds) >= kMillisecondsBetweenTaps; });
         if (!target.getPoint())
             waitUntilAtRest(target);
         driver().tap(target);

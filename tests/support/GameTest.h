@@ -37,9 +37,11 @@ public:
     void wait(float seconds) { driver().wait(seconds); }
     /// Until no request is in flight, apart from those that the server holds.
     void settle(Where where = Where::current());
-    engine::Node* waitFor(const Target& target, float seconds = drive::Driver::kPatience, Where where = Where::current());
+    engine::Node* waitFor(const Target& target, float seconds = drive::Driver::kPatience,
+                          Where where = Where::current());
     void waitForNo(const Target& target, float seconds = drive::Driver::kPatience, Where where = Where::current());
-    void waitUntil(const std::function<bool()>& condition, float seconds = drive::Driver::kPatience, Where where = Where::current());
+    void waitUntil(const std::function<bool()>& condition, float seconds = drive::Driver::kPatience,
+                   Where where = Where::current());
 
     // Looking, at this very moment.
 

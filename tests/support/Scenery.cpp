@@ -52,7 +52,8 @@ const std::string& qualifiedClassOf(const Node& node)
     static std::map<std::type_index, std::string> names;
     const auto [entry, isNew] = names.try_emplace(typeid(node));
     if (isNew) {
-        const std::unique_ptr<char, decltype(&std::free)> name{abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free};
+        const std::unique_ptr<char, decltype(&std::free)> name{
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free};
         entry->second = name ? name.get() : typeid(node).name();
     }
     return entry->second;
@@ -136,7 +137,8 @@ std::string describeScene()
             classes.push_back(classOf(*node));
         if (const std::string text = node->getShownText(); !text.empty())
             texts.push_back('"' + text + '"');
-        if (const auto* widget = as<Widget>(node); widget && widget->isTouchEnabled() && !widget->getShownPicture().empty())
+        if (const auto* widget = as<Widget>(node);
+            widget && widget->isTouchEnabled() && !widget->getShownPicture().empty())
             pictures.push_back(widget->getShownPicture());
     }
     return "classes:" + tally(classes) + "\ntexts:" + tally(texts) + "\nbuttons:" + tally(pictures);

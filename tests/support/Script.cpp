@@ -44,7 +44,8 @@ Script::Script(Driver& driver)
             return step();
         });
     };
-    for (const auto& [name, step] : {std::pair{"release", &Driver::release}, {"back", &Driver::back}, {"settle", &Driver::settle}})
+    for (const auto& [name, step] :
+         {std::pair{"release", &Driver::release}, {"back", &Driver::back}, {"settle", &Driver::settle}})
         addBare(name, [&driver, step = step] {
             (driver.*step)();
             return std::string();

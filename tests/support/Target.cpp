@@ -79,13 +79,15 @@ Target::Target(Node* node) : name(node ? "the given " + classOf(*node) : "a null
 
 Target::Filter Target::parseFilter(std::string_view text)
 {
-    static const std::map<std::string_view, Property> properties{{"text", Property::Text}, {"image", Property::Picture}, {"class", Property::Class}};
+    static const std::map<std::string_view, Property> properties{
+        {"text", Property::Text}, {"image", Property::Picture}, {"class", Property::Class}};
     const std::size_t cut = text.find_first_of(":=");
     const auto property = properties.find(text.substr(0, cut));
     if (cut == text.npos || cut + 1 == text.size() || property == properties.end())
         throw Failure("\"" + std::string(text) + "\" is not a target: give X Y, text:…, image:… or class:…");
 
-    Filter filter{property->second, std::string(text.substr(cut + 1)), text[cut] == '=' || property->second == Property::Class};
+    Filter filter{property->second, std::string(text.substr(cut + 1)),
+                  text[cut] == '=' || property->second == Property::Class};
     if (const std::size_t mark = filter.wanted.rfind('#'); mark != std::string::npos && mark > 0) {
         filter.ordinal = parseWhole<int>(std::string_view(filter.wanted).substr(mark + 1)).value_or(0);
         if (filter.ordinal != 0)
@@ -99,7 +101,9 @@ std::vector<Node*> Target::Filter::apply(const std::vector<Node*>& nodes) const
     std::vector<Node*> equal;
     std::vector<Node*> containing;
     for (Node* each : nodes) {
-        const std::string value = property == Property::Text ? each->getShownText() : property == Property::Picture ? each->getShownPicture() : classOf(*each);
+        const std::string value = property == Property::Text      ? each->getShownText()
+                                  : property == Property::Picture ? each->getShownPicture()
+                                                                  : classOf(*each);
         if (value.find(wanted) == std::string::npos || !isWithinReach(*each))
             continue;
         // A class's node may be clear itself and still show its children.
