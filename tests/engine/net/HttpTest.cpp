@@ -1,0 +1,149 @@
+#include "engine/net/Http.h"
+
+#include "tests/support/Driver.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kLongText(100'000, 'x');
+
+class HttpTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        using httplib::Request, httplib::Response;
+        server.Post("/echo", [](const Request& request, Response& response) {
+            response.set_content(request.get_header_value("X-Note") + request.body, "application/octet-stream");
+        });
+        server.Post("/long", [](const Request&, Response& response) { response.set_content(kLongText, "text/plain"); });
+        server.Post("/never", [this](const Request&, Response&) { ended.wait(); });
+        server.Post("/endless", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+                return sink.write(kLongText.data(), kLongText.size());
+            });
+        });
+        server.set_post_routing_handler([this](const Request&, Response& response) {
+            if (response.get_header_value("Content-Encoding") == "gzip")
+                ++zippedAnswers;
+        });
+        address = "127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        listening = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+
+    void TearDown() override
+    {
+        http::abandonAll();
+        http::setLimits({});
+        end.set_value();
+        server.stop();
+        listening.join();
+    }
+
+    Ref<HttpRequest> send(const std::string& url, const std::string& body = "",
+                          const std::string& header = "Accept-Encoding:gzip,deflate")
+    {
+        const auto request = makeRef<HttpRequest>();
+        request->url = url;
+        request->body = body;
+        request->headers = {header};
+        request->handler = [this](const HttpResponse& response) { answers.push_back(response); };
+        http::send(request);
+        return request;
+    }
+
+    HttpResponse exchange(const std::string& url)
+    {
+        answers.clear();
+        send(url);
+        driver.settle();
+        return answers.at(0);
+    }
+
+    httplib::Server server;
+    std::thread listening;
+    std::promise<void> end;
+    std::shared_future<void> ended = end.get_future();
+    std::atomic<int> zippedAnswers = 0;
+    std::string address;
+    drive::Driver driver;
+    std::vector<HttpResponse> answers;
+};
+
+TEST_F(HttpTest, SendsTheBytesAsTheyAreAndKeepsItsTargetUntilTheAnswer)
+{
+    const std::string body("a=1&b= %\0篮", 12);
+    const auto target = makeRef<Object>();
+    {
+        const auto request = send(address + "/echo", body, "X-Note:note");
+        request->tag = "set after sending";
+        request->target = target;
+    }
+    EXPECT_EQ(target->referenceCount(), 2);
+    driver.settle();
+
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].body, "note" + body);
+    EXPECT_EQ(answers[0].request->tag, "set after sending");
+    answers.clear();
+    EXPECT_EQ(target->referenceCount(), 1);
+}
+
+TEST_F(HttpTest, DecodesGzipAndDoesNotJudgeTheStatus)
+{
+    EXPECT_EQ(exchange("http://" + address + "/long").body, kLongText);
+    EXPECT_EQ(zippedAnswers, 1);
+
+    const HttpResponse missing = exchange(address + "/nowhere");
+    EXPECT_TRUE(missing.succeeded);
+    EXPECT_EQ(missing.status, 404);
+}
+
+TEST_F(HttpTest, ABrokenExchangeIsAFailureWithAReason)
+{
+    http::setLimits({.whole = 500ms, .answerBytes = 50'000});
+    for (const std::string& url : {std::string(), std::string("file:///etc/passwd"), std::string("127.0.0.1:1/closed"),
+                                   address + "/long", address + "/endless", address + "/never"}) {
+        const HttpResponse response = exchange(url);
+        EXPECT_FALSE(response.succeeded) << url;
+        EXPECT_NE(response.error, "") << url;
+        EXPECT_EQ(response.body, "") << url;
+    }
+}
+
+TEST_F(HttpTest, WhatAHandlerSendsIsAnsweredInALaterFrame)
+{
+    send("")->handler = [this] {
+        send("");
+        while (http::countUnanswered() > 0)
+            std::this_thread::yield();
+    };
+    driver.frame();
+    EXPECT_EQ(answers.size(), 0u);
+    driver.frame();
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(HttpTest, AHangingRequestHoldsUpNeitherOthersNorTheEnd)
+{
+    driver.setHeldAnswerCounter([] { return 1; });
+    send(address + "/never");
+    EXPECT_TRUE(exchange(address + "/echo").succeeded);
+
+    const auto start = std::chrono::steady_clock::now();
+    http::abandonAll();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    driver.frame();
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(http::countInFlight(), 0);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "tests/engine/ui/WidgetStage.h"
+
+#include "engine/platform/Offscreen.h"
+
+using namespace engine;
+
+namespace {
+
+using ViewportTest = WidgetStage;
+
+TEST_F(ViewportTest, ChildrenLiveInATopAlignedContainer)
+{
+    auto* view = scene->place(ScrollView::create({400, 300}));
+    Node* child = view->place(Node::create(), {.tag = 7});
+    EXPECT_EQ(child->getParent()->getParent(), view);
+    EXPECT_EQ(view->getChildByTag(7), child);
+    view->setContainerSize({10, 1000});
+    EXPECT_EQ(view->getContainer()->getBoundingBox(), (Rect{{0, -700}, {400, 1000}}));
+    view->removeAllChildren();
+    EXPECT_TRUE(view->getChildren().empty());
+    EXPECT_TRUE(view->getContainer()->isRunning());
+}
+
+TEST_F(ViewportTest, AListLinesUpRowsThatSizeThemselvesLate)
+{
+    ListView* list = addList(0);
+    list->setItemMargin(-10);
+    Widget* centred = Widget::create();
+    Layout* scaled = Layout::create({100, 300});
+    scaled->setScale(0.5f);
+    scaled->setGravity(Gravity::End);
+    list->addItem(scaled);
+    list->insertItem(centred, 0);
+    list->insertItem(Layout::create(), 1);
+    centred->setContentSize({200, 100});
+    driver.frame();
+    EXPECT_EQ(list->getContainer()->getHeight(), 380);
+    EXPECT_EQ(centred->getPosition(), Vec2(100, 330));
+    EXPECT_EQ(scaled->getPosition(), Vec2(300, 0));
+
+    centred->removeFromParent();
+    driver.frame();
+    EXPECT_EQ(list->getItems().size(), 2u);
+    EXPECT_EQ(list->getContainer()->getHeight(), 300);
+}
+
+TEST_F(ViewportTest, AListKeepsItsOffsetWhenRefilled)
+{
+    ListView* list = addList(13);
+    list->jumpToPercent(50);
+    for (const float pause : {0.0f, 1.0f}) {
+        list->removeAllItems();
+        driver.wait(pause);
+        fill(list, 20);
+        EXPECT_EQ(offsetOf(list), 500);
+    }
+    list->removeAllItems();
+    fill(list, 4);
+    EXPECT_EQ(offsetOf(list), 100);
+}
+
+TEST_F(ViewportTest, PercentsAreClampedAndAJumpCancelsATimedScroll)
+{
+    ListView* list = addList(13);
+    for (const auto& [percent, offset] : {std::pair{250.0f, 1000}, {NAN, 0}, {INFINITY, 1000}, {-5.0f, 0}}) {
+        list->jumpToPercent(percent);
+        EXPECT_EQ(offsetOf(list), offset);
+    }
+    list->scrollToPercent(100, 1, false);
+    driver.wait(0.5f);
+    EXPECT_TRUE(list->isScrollingByItself());
+    EXPECT_NEAR(offsetOf(list), 500, 20);
+    list->jumpToPercent(10);
+    driver.wait(1);
+    EXPECT_EQ(offsetOf(list), 100);
+}
+
+TEST_F(ViewportTest, ADragFromAButtonScrollsOnceAndCancelsTheTap)
+{
+    ListView* list = addList(13);
+    list->getItem(2)->getChildrenOf<Button>().front()->setSwallowsTouches(false);
+    driver.drag({300, 450}, {300, 550});
+    driver.wait(1);
+    EXPECT_NEAR(offsetOf(list), 100, 0.01);
+    driver.tap({300, 750}); // the first row's button, now clipped
+    EXPECT_EQ(trace, "");
+
+    list->setTakesOverDrags(false);
+    driver.drag({300, 435}, {300, 465});
+    EXPECT_NEAR(offsetOf(list), 100, 0.01);
+    EXPECT_EQ(trace, "3");
+}
+
+TEST_F(ViewportTest, AFlickGlidesAndAnOverdragSpringsBackEvenIfItsRowGoes)
+{
+    ListView* list = addList(30);
+    list->setBounces(true);
+    driver.flick({300, 450}, {300, 650});
+    ASSERT_TRUE(driver.waitUntil([&] { return !list->isScrollingByItself(); }));
+    EXPECT_GT(offsetOf(list), 400);
+
+    list->jumpToPercent(0);
+    driver.press({300, 650});
+    driver.moveTo({300, 450});
+    EXPECT_LT(offsetOf(list), 0);
+    list->removeItem(0);
+    driver.wait(2);
+    EXPECT_EQ(offsetOf(list), 0);
+}
+
+TEST_F(ViewportTest, ALongListSkipsFarRowsButNotWhatHangsIntoView)
+{
+    struct Counter : Node {
+        void draw(Renderer&, const Affine&) override { ++*draws; }
+        int* draws = nullptr;
+    };
+    int draws = 0;
+    ListView* list = addList(0);
+    for (int i = 0; i < 2000; ++i) {
+        list->addItem(Layout::create({400, 100}));
+        list->getItem(i)->place(create<Counter>())->draws = &draws;
+    }
+    list->getItem(20)->place(Sprite::create("red.png"), {.at = {200, 2000}});
+    list->getItem(3)->place(Sprite::create("red.png"), {.at = {200, 50}});
+
+    Offscreen offscreen(windowSize());
+    const Image image = offscreen.capture();
+    EXPECT_LT(draws, 12);
+    EXPECT_EQ(image.at(300, 1136 - 600), kRed);
+    EXPECT_EQ(image.at(300, 1136 - 350), kBlack);
+}
+
+TEST_F(ViewportTest, PagesTurnByCallAndByADragAcrossAListInside)
+{
+    auto* pages = scene->place(PageView::create({640, 1136}));
+    pages->onTurn([this](PageView* view) { trace += std::to_string(view->getPageIndex()); });
+    for (int i = 0; i < 3; ++i)
+        pages->addPage(Layout::create());
+    ListView* list = pages->getPage(1)->place(addList(13));
+
+    pages->scrollToPage(1);
+    pages->scrollToPage(3);
+    EXPECT_EQ(pages->getPageIndex(), 1);
+    EXPECT_EQ(trace, "");
+    driver.wait(1);
+    driver.drag({300, 450}, {330, 650});
+    EXPECT_NEAR(offsetOf(list), 200, 0.01);
+    driver.drag({300, 450}, {50, 480});
+    driver.wait(1);
+    EXPECT_NEAR(offsetOf(list), 200, 0.01);
+    EXPECT_EQ(trace, "12");
+
+    pages->removePage(2);
+    EXPECT_EQ(pages->getPage(1)->getPosition(), Vec2());
+    pages->removeAllPages();
+    pages->addPage(Layout::create());
+    driver.wait(1);
+    EXPECT_EQ(pages->getPageIndex(), 0);
+    EXPECT_EQ(trace, "12");
+}
+
+} // namespace
