@@ -1,0 +1,47 @@
+#include "Classes/select/SelectClothesWidget.h"
+
+#include "Classes/data/DataCenter.h"
+
+using namespace engine;
+
+void SelectClothesWidget::show()
+{
+    frames::addSheet(kIconSheet);
+    const ClothesCard* card = getData();
+    if (card)
+        showCard(*card);
+    else
+        showEmptySlot();
+    addNameWithPlate(card ? card->name : "");
+    addCheckMark(2);
+    addFocusFrame();
+}
+
+void SelectClothesWidget::showCard(const ClothesCard& card)
+{
+    setQualityFrame(card.card_quality);
+    addItemBackground(card.card_quality);
+    addClothes(card.getKind(), card.pic);
+    addLevel(std::to_string(card.level), kLevelRightOfCentre);
+    addStars(card.star);
+    if (DataCenter::getInstance()->getWearerId(&card) != 0)
+        onMark = addBadge("package/onCard.png");
+    setShowOnStatus(showOnStatus);
+}
+
+void SelectClothesWidget::showEmptySlot()
+{
+    setEmptyFrame();
+    addInside(Sprite::create("team/none_bg.png"));
+    if (slotKind == CardKind::Shirt)
+        addPlaceholder(*this, "team/none_shirt.png");
+    else if (slotKind == CardKind::Shorts)
+        addPlaceholder(*this, "team/none_shorts.png");
+}
+
+void SelectClothesWidget::setShowOnStatus(bool shown)
+{
+    showOnStatus = shown;
+    if (onMark)
+        onMark->setVisible(shown);
+}

@@ -1,0 +1,42 @@
+#include "Classes/select/SelectShoesWidget.h"
+
+#include "Classes/data/Quality.h"
+
+using namespace engine;
+
+void SelectShoesWidget::show()
+{
+    if (const Shoes* shoes = getData())
+        showShoes(*shoes);
+    else
+        showEmptySlot();
+    addCheckMark(0);
+    addFocusFrame();
+}
+
+void SelectShoesWidget::showShoes(const Shoes& shoes)
+{
+    const int tier = quality::ofShoeGrade(shoes.grade);
+    setQualityFrame(tier);
+    addItemBackground(tier);
+    addShoes(shoes);
+    addLevel(std::to_string(shoes.grade), kLevelRightOfCentre);
+    addNameWithPlate(shoes.name);
+    countBadge = addCountBadge(shoes.count);
+    setShowCount(showCount);
+}
+
+void SelectShoesWidget::showEmptySlot()
+{
+    setEmptyFrame();
+    addItemBackground(quality::kOrange);
+    addPlaceholder(*addInside(Sprite::create("team/none_bg.png")), "team/none_shoes.png");
+    addNameWithPlate("");
+}
+
+void SelectShoesWidget::setShowCount(bool shown)
+{
+    showCount = shown;
+    if (countBadge)
+        countBadge->setVisible(shown);
+}
