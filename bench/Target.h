@@ -1,0 +1,29 @@
+// What the benchmarks must achieve. Targets compare figures of one run, so they hold on fast and slow machines alike.
+// To add one, put a file in this folder with its BENCHMARKs and a `const bench::Target`; nothing else needs to know.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Limit {
+    std::string description;
+    std::string benchmark; ///< as listed, with its arguments: "scrollList/2000"
+    std::string baseline;  ///< the benchmark whose figure divides it; empty for none
+    std::string counter;   ///< the figure; empty for the time of an iteration
+    double atMost = 0;
+};
+
+/// Registers its limit.
+struct Target {
+    explicit Target(Limit limit) { all().push_back(std::move(limit)); }
+
+    static std::vector<Limit>& all()
+    {
+        static std::vector<Limit> limits;
+        return limits;
+    }
+};
+
+} // namespace bench

@@ -1,0 +1,89 @@
+// Runs the benchmarks, then judges every target whose benchmarks ran. Takes Google Benchmark's options.
+#include "bench/Target.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+namespace {
+
+/// Keeps the lowest figure of each benchmark's repetitions: the one least disturbed by other processes.
+class Figures : public benchmark::ConsoleReporter {
+public:
+    Figures() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median")
+                    ConsoleReporter::ReportRuns({run});
+                continue;
+            }
+            const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
+            keep(name, "", run.real_accumulated_time / static_cast<double>(run.iterations));
+            for (const auto& [counter, value] : run.counters)
+                keep(name, counter, value);
+        }
+    }
+
+    /// Nothing when one of its benchmarks did not run.
+    std::optional<double> measure(const bench::Limit& limit) const
+    {
+        const auto figure = lowest.find({limit.benchmark, limit.counter});
+        const auto baseline = lowest.find({limit.baseline, limit.counter});
+        if (figure == lowest.end() || (!limit.baseline.empty() && baseline == lowest.end()))
+            return std::nullopt;
+        return limit.baseline.empty() ? figure->second : figure->second / baseline->second;
+    }
+
+private:
+    void keep(const std::string& benchmark, const std::string& counter, double value)
+    {
+        double& kept = lowest.try_emplace({benchmark, counter}, value).first->second;
+        kept = std::min(kept, value);
+    }
+
+    std::map<std::pair<std::string, std::string>, double> lowest;
+};
+
+bool meetsTargets(const Figures& figures, bool filtered)
+{
+    bool allMet = true;
+    std::puts("");
+    for (const bench::Limit& limit : bench::Target::all()) {
+        const std::optional<double> value = figures.measure(limit);
+        const bool met = value ? *value <= limit.atMost : filtered;
+        if (value)
+            std::printf("%-7s %s: %.2f (at most %g)\n", met ? "ok" : "MISSED", limit.description.c_str(), *value, limit.atMost);
+        else if (!filtered)
+            std::printf("NOT RUN %s\n", limit.description.c_str());
+        allMet = allMet && met;
+    }
+    return allMet;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Our defaults come first, so that the command line overrides them.
+    std::string defaults[] = {"--benchmark_repetitions=7", "--benchmark_min_time=0.1", "--benchmark_enable_random_interleaving=true"};
+    std::vector<char*> arguments{argv[0]};
+    for (std::string& option : defaults)
+        arguments.push_back(option.data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 2;
+
+    Figures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    const bool met = meetsTargets(figures, !benchmark::GetBenchmarkFilter().empty());
+    benchmark::Shutdown();
+    return met ? 0 : 1;
+}

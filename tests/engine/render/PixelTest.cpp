@@ -1,0 +1,160 @@
+#include "engine/platform/Offscreen.h"
+#include "engine/render/Renderer.h"
+#include "tests/engine/ResourceTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The stage is 100 units square, at two pixels a unit.
+class Pixels : public ResourceTest {
+protected:
+    Pixels()
+    {
+        director().setDesignSize({100, 100});
+        writeQuarters("quarters.png", 20);
+    }
+
+    /// The colours at the points, a letter each: Red, Green, Blue, White, blacK, or ? for any other.
+    std::string look(std::initializer_list<Vec2> points)
+    {
+        const std::pair<Color, char> names[] = {{kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}, {kWhite, 'W'}, {kBlack, 'K'}};
+        const Image image = screen->capture();
+        std::string letters;
+        for (const Vec2 point : points) {
+            const Color seen = image.at(truncateToInt(point.x * 2), truncateToInt(199 - point.y * 2));
+            const auto* name = std::ranges::find(names, seen, &std::pair<Color, char>::first);
+            letters += name == std::end(names) ? '?' : name->second;
+        }
+        return letters;
+    }
+    /// The four quarters of a 20-unit square in the stage's lower-left corner, in reading order.
+    std::string lookAtCorner() { return look({{5, 15}, {15, 15}, {5, 5}, {15, 5}}); }
+
+    static DrawNode* square(float low, float high)
+    {
+        auto* node = DrawNode::create();
+        const Vec2 corners[] = {{low, low}, {high, low}, {high, high}, {low, high}};
+        node->addPolygon(corners, kGreen);
+        return node;
+    }
+
+    std::optional<Offscreen> screen{Size{200, 200}};
+};
+
+TEST_F(Pixels, NodesDrawInOrderAndBlend)
+{
+    auto* parent = scene->place(ColorLayer::create(kRed, {40, 40}));
+    parent->place(ColorLayer::create(kBlue, {20, 20}));
+    parent->place(ColorLayer::create(kWhite, {10, 10}));
+    parent->place(ColorLayer::create(kGreen, {60, 60}), {.order = -1});
+    EXPECT_EQ(look({{5, 5}, {15, 15}, {30, 30}, {50, 50}, {70, 70}}), "WBRGK");
+
+    scene->place(ColorLayer::create({0, 0, 255, 128}));
+    const Color mixed = screen->capture().at(60, 140);
+    EXPECT_NEAR(mixed.r, 127, 2);
+    EXPECT_NEAR(mixed.b, 128, 2);
+}
+
+TEST_F(Pixels, SpritesFlipCropAndOutliveAContext)
+{
+    auto* sprite = scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
+    EXPECT_EQ(lookAtCorner(), "RGBW");
+    sprite->setFlippedX(true);
+    EXPECT_EQ(lookAtCorner(), "GRWB");
+    sprite->setCrop({{}, {20, 10}});
+    screen.emplace(Size{200, 200});
+    EXPECT_EQ(lookAtCorner(), "KKGR");
+}
+
+TEST_F(Pixels, TrimmedAndRotatedFramesStandUprightInTheirPlace)
+{
+    const std::string frame = member("frame", "{{0,0},{20,20}}") + member("rotated", "", "true") + member("offset", "{-10,10}") + member("sourceSize", "{40,40}");
+    writeList("quarters.plist", member("frames", member("turned", frame, "dict"), "dict"));
+    frames::addSheet("quarters.plist");
+    auto* sprite = scene->place(Sprite::createWithFrame("turned"), {.at = {20, 0}});
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
+    EXPECT_EQ(lookAtCorner(), "GWRB");
+}
+
+TEST_F(Pixels, NinePartSpritesKeepTheirCorners)
+{
+    auto* panel = scene->place(NinePartSprite::create("quarters.png", {{12, 12}, {4, 400}}), {.at = {50, 50}});
+    panel->setContentSize({100, 100});
+    EXPECT_EQ(look({{5, 95}, {20, 95}, {5, 80}, {50, 50}}), "RGBW");
+}
+
+TEST_F(Pixels, ClipsNestAndWhatTheyHideCostsNothing)
+{
+    struct Clipper : Node {
+        void draw(Renderer& renderer, const Affine& toWorld) override
+        {
+            renderer.pushClip({{10, 10}, {50, 50}});
+            renderer.fillRect(toWorld, {{}, {100, 100}}, kRed);
+            renderer.pushClip({{40, 40}, {50, 50}});
+            renderer.fillRect(toWorld, {{}, {100, 100}}, kBlue);
+            renderer.popClip();
+            renderer.fillRect(toWorld, {{70, 70}, {10, 10}}, kWhite);
+            renderer.popClip();
+            renderer.fillRect(toWorld, {{90, 90}, {10, 10}}, kGreen);
+        }
+    };
+    scene->place(create<Clipper>());
+    scene->place(Sprite::create("quarters.png"), {.at = {200, 50}});
+    EXPECT_EQ(look({{5, 5}, {20, 20}, {50, 50}, {75, 75}, {95, 95}}), "KRBKG");
+    EXPECT_EQ(screen->getRenderer().countDrawCalls(), 3);
+}
+
+TEST_F(Pixels, StencilsInvertAndNest)
+{
+    auto* outer = scene->place(ClippingNode::create(square(0, 60)), {.at = {10, 10}});
+    auto* inner = outer->place(ClippingNode::create(square(20, 40)));
+    inner->setInverted(true);
+    inner->place(ColorLayer::create(kRed));
+    outer->place(ColorLayer::create(kBlue), {.at = {50, 50}});
+    scene->place(ColorLayer::create(kWhite), {.at = {90, 90}});
+    EXPECT_EQ(look({{5, 5}, {15, 15}, {40, 40}, {65, 65}, {80, 80}, {95, 95}}), "KRKBKW");
+}
+
+TEST_F(Pixels, AShaderAppliesToItsSpriteAndABrokenOneIsIgnored)
+{
+    write("a.vsh", "attribute vec4 position; attribute vec2 texCoord; uniform mat4 projection; varying vec2 at;"
+                   "void main() { gl_Position = projection * position; at = texCoord; }");
+    write("swap.fsh", "uniform sampler2D picture; varying vec2 at; void main() { gl_FragColor = texture2D(picture, at).bgra; }");
+    write("broken.fsh", "void main() {");
+    auto* sprite = scene->place(Sprite::create("quarters.png"), {.at = {10, 10}});
+    scene->place(Sprite::create("quarters.png"), {.at = {50, 10}});
+    sprite->setShader(Shader::load("a.vsh", "swap.fsh"));
+    EXPECT_EQ(look({{5, 15}, {45, 15}}), "BR");
+
+    sprite->setShader(Shader::load("a.vsh", "broken.fsh"));
+    screen->draw();
+    EXPECT_EQ(lookAtCorner(), "RGBW");
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(Pixels, ChineseTextHasItsShapeColourAndOutline)
+{
+    // A cross, then a hollow square: neither looks like the box of a missing glyph in both places.
+    auto* label = scene->place(Label::create("十", {.size = 80, .color = kRed, .font = "Arial"}), {.at = {50, 50}});
+    EXPECT_EQ(look({{50, 50}, {50, 30}, {30, 30}, {70, 75}}), "RRKK");
+    label->setOutline(kBlue, 6);
+    EXPECT_EQ(look({{50, 30}, {56, 30}}), "RB");
+    label->setText("口");
+    EXPECT_EQ(look({{50, 50}}), "K");
+}
+
+TEST_F(Pixels, AShakenGridComesToRest)
+{
+    auto* grid = scene->place(GridNode::create());
+    grid->place(Sprite::create("quarters.png"), {.at = {10, 10}});
+    const Image calm = screen->capture();
+    random::seed(1);
+    grid->run(shakeTiles(0.5f, 10));
+    director().update(0.1f);
+    EXPECT_TRUE(screen->capture().pixels != calm.pixels);
+    director().update(1);
+    EXPECT_TRUE(screen->capture().pixels == calm.pixels);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "tests/engine/ResourceTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Resources = ResourceTest;
+using Labels = ResourceTest;
+
+TEST_F(Resources, CorruptFilesCountAsMissingAndWarnOnce)
+{
+    writeQuarters("whole.png", 64);
+    const std::string png = files::read("whole.png");
+    write("cut.png", png.substr(0, png.size() / 2));
+    write("empty.png", "");
+    write("cut.plist", "<plist><dict><key>frames</key><dict>");
+    write("cut.fnt", "common lineHeight=20\nchar id=48 x=0");
+
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(Sprite::create("cut.png"), nullptr);
+        EXPECT_EQ(NinePartSprite::create("empty.png"), nullptr);
+        frames::addSheet("cut.plist");
+        EXPECT_EQ(BitmapLabel::create("cut.fnt", "0")->getContentSize(), Size());
+    }
+    EXPECT_EQ(warnings, 4);
+    EXPECT_EQ(Particles::create("cut.plist"), nullptr);
+    EXPECT_EQ(frames::namesIn("cut.plist"), std::nullopt);
+    EXPECT_EQ(Sprite::create((folder / "whole.png").string()), nullptr);
+    EXPECT_EQ(Shader::load("none.vsh", "none.fsh"), nullptr);
+}
+
+TEST_F(Resources, EvictedPicturesAndSheetsLiveOnInTheirSpritesAndLoadAgain)
+{
+    writeQuarters("sheet.png", 16);
+    const std::string frame = member("frame", "{{0,0},{8,4}}");
+    writeList("sheet.plist", member("frames", member("f2", frame, "dict") + member("f10", frame, "dict"), "dict"));
+    EXPECT_EQ(frames::namesIn("sheet.plist"), (std::vector<std::string>{"f10", "f2"}));
+    frames::addSheet("sheet.plist");
+    auto* sprite = scene->place(Sprite::createWithFrame("f2"));
+
+    frames::removeSheet("sheet.plist");
+    textures::evict("sheet.png");
+    textures::evict("unknown.png");
+    director().update(0);
+    EXPECT_EQ(frames::find("f2"), nullptr);
+    EXPECT_EQ(sprite->getFrame()->getSize(), Size(8, 4));
+    EXPECT_EQ(textures::liveCount(), 1);
+
+    sprite->removeFromParent();
+    director().update(0);
+    EXPECT_EQ(textures::liveCount(), 0);
+    frames::addSheet("sheet.plist");
+    EXPECT_NE(frames::find("f2"), nullptr);
+}
+
+TEST_F(Resources, AnEmitterFillsUpDiesDownAndLeaves)
+{
+    writeQuarters("spark.png", 4);
+    writeList("burst.plist", member("textureFileName", "spark.png") + member("maxParticles", "20") + member("duration", "1") +
+                                 member("particleLifespan", "0.5") + member("speed", "100"));
+    const Ref burst = scene->place(Particles::create("burst.plist"));
+    burst->setRemovesWhenDone(true);
+    const auto play = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            director().update(1.f / 60);
+    };
+
+    play(50);
+    EXPECT_NEAR(burst->countParticles(), 19, 1);
+    play(25);
+    EXPECT_NE(burst->getParent(), nullptr);
+    play(25);
+    EXPECT_EQ(burst->getParent(), nullptr);
+}
+
+TEST_F(Resources, ARuntimeLeavesNothingBehind)
+{
+    writeQuarters("a.png", 4);
+    scene->place(Sprite::create("a.png"))->run(forever(rotateBy(1, 90)));
+    audio::playMusic("theme.mp3", true);
+    runtime.reset();
+    EXPECT_EQ(runningScene(), nullptr);
+    EXPECT_EQ(textures::liveCount(), 0);
+    EXPECT_EQ(audio::state().music, "");
+}
+
+TEST_F(Labels, WrapBetweenChineseCharactersAndWords)
+{
+    const Size one = Label::create("篮", {.size = 20})->getContentSize();
+    EXPECT_EQ(one.width, 20);
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"篮球比", 1}, {"篮球比赛", 2}, {"篮球比。赛场", 3}, {"a\n\nb", 3}, {"no one two", 3}, {"wwwwww", 2}, {"\xFF", 1},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(Label::create(text, {.size = 20, .box = {60, 0}, .font = "Verdana-Bold"})->getHeight(), one.height * static_cast<float>(lines)) << text;
+}
+
+TEST_F(Labels, PictureTextKnowsItsSizeAtOnce)
+{
+    writeQuarters("two words.png", 16);
+    write("digits.fnt", "common lineHeight=12\r\npage id=0 file=\"two words.png\"\r\n"
+                        "char id=49 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9 page=0\r\n"
+                        "char id=19975 x=8 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=10 page=0\r\n"
+                        "kerning first=49 second=49 amount=-2\r\n");
+    auto* label = BitmapLabel::create("digits.fnt", "11?万");
+    EXPECT_EQ(label->getContentSize(), Size(26, 12));
+    label->setText("");
+    EXPECT_EQ(label->getHeight(), 0);
+    EXPECT_EQ(CharMapLabel::create("10-", "two words.png", {8, 16})->getContentSize(), Size(24, 16));
+}
+
+} // namespace
