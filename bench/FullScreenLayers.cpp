@@ -27,8 +27,9 @@ void drawLayers(benchmark::State& state)
 void useBareProgram()
 {
     const std::pair<GLenum, const char*> stages[] = {
-        {GL_VERTEX_SHADER, "attribute vec2 corner; varying vec2 place;"
-                           "void main() { place = vec2(corner.x, -corner.y) * 0.5 + 0.5; gl_Position = vec4(corner, 0.0, 1.0); }"},
+        {GL_VERTEX_SHADER,
+         "attribute vec2 corner; varying vec2 place;"
+         "void main() { place = vec2(corner.x, -corner.y) * 0.5 + 0.5; gl_Position = vec4(corner, 0.0, 1.0); }"},
         {GL_FRAGMENT_SHADER, "precision mediump float; uniform sampler2D picture; varying vec2 place;"
                              "void main() { gl_FragColor = texture2D(picture, place); }"},
     };
@@ -71,6 +72,9 @@ void drawBareQuads(benchmark::State& state)
 BENCHMARK(drawLayers)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(drawBareQuads)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-const bench::Target target({.description = "a frame of four full-screen layers against a bare GL loop", .benchmark = "drawLayers", .baseline = "drawBareQuads", .atMost = 1.3});
+const bench::Target target({.description = "a frame of four full-screen layers against a bare GL loop",
+                            .benchmark = "drawLayers",
+                            .baseline = "drawBareQuads",
+                            .atMost = 1.3});
 
 } // namespace

@@ -37,6 +37,9 @@ void scrollList(benchmark::State& state)
 
 BENCHMARK(scrollList)->Arg(50)->Arg(2000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-const bench::Target target({.description = "a frame of a scrolling list, 2,000 rows against 50", .benchmark = "scrollList/2000", .baseline = "scrollList/50", .atMost = 2});
+const bench::Target target({.description = "a frame of a scrolling list, 2,000 rows against 50",
+                            .benchmark = "scrollList/2000",
+                            .baseline = "scrollList/50",
+                            .atMost = 2});
 
 } // namespace

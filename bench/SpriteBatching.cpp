@@ -14,11 +14,14 @@ void moveSprites(benchmark::State& state)
 {
     bench::Stage stage;
     const auto sheet = bench::Stage::picture(kFramesInSheet * kSide, kSide, kWhite);
-    const auto anywhere = [] { return Vec2{random::between(0, windowSize().width), random::between(0, windowSize().height)}; };
+    const auto anywhere = [] {
+        return Vec2{random::between(0, windowSize().width), random::between(0, windowSize().height)};
+    };
     for (int i = 0; i < kSprites; ++i) {
         const SpriteFrame::Packing packing{{kSide, kSide}, {{}, {kSide, kSide}}, {i % kFramesInSheet * kSide, 0}};
         const auto frame = makeRef<SpriteFrame>("", sheet->getTexture(), packing);
-        auto* sprite = runningScene()->place(Sprite::createWithFrame(frame), {.at = anywhere(), .opacity = 128 + i % 128});
+        auto* sprite =
+            runningScene()->place(Sprite::createWithFrame(frame), {.at = anywhere(), .opacity = 128 + i % 128});
         sprite->run(forever(sequence(moveTo(1, anywhere()), moveTo(1, anywhere()))));
     }
     stage.timeFrames(state);
@@ -27,6 +30,9 @@ void moveSprites(benchmark::State& state)
 
 BENCHMARK(moveSprites)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-const bench::Target target({.description = "draw calls for 2,000 moving sprites of one sheet", .benchmark = "moveSprites", .counter = "drawCalls", .atMost = 5});
+const bench::Target target({.description = "draw calls for 2,000 moving sprites of one sheet",
+                            .benchmark = "moveSprites",
+                            .counter = "drawCalls",
+                            .atMost = 5});
 
 } // namespace

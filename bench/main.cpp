@@ -23,7 +23,8 @@ public:
                     ConsoleReporter::ReportRuns({run});
                 continue;
             }
-            const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
+            const std::string name =
+                run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
             keep(name, "", run.real_accumulated_time / static_cast<double>(run.iterations));
             for (const auto& [counter, value] : run.counters)
                 keep(name, counter, value);
@@ -58,7 +59,8 @@ bool meetsTargets(const Figures& figures, bool filtered)
         const std::optional<double> value = figures.measure(limit);
         const bool met = value ? *value <= limit.atMost : filtered;
         if (value)
-            std::printf("%-7s %s: %.2f (at most %g)\n", met ? "ok" : "MISSED", limit.description.c_str(), *value, limit.atMost);
+            std::printf("%-7s %s: %.2f (at most %g)\n", met ? "ok" : "MISSED", limit.description.c_str(), *value,
+                        limit.atMost);
         else if (!filtered)
             std::printf("NOT RUN %s\n", limit.description.c_str());
         allMet = allMet && met;
@@ -71,7 +73,8 @@ bool meetsTargets(const Figures& figures, bool filtered)
 int main(int argc, char** argv)
 {
     // Our defaults come first, so that the command line overrides them.
-    std::string defaults[] = {"--benchmark_repetitions=7", "--benchmark_min_time=0.1", "--benchmark_enable_random_interleaving=true"};
+    std::string defaults[] = {"--benchmark_repetitions=7", "--benchmark_min_time=0.1",
+                              "--benchmark_enable_random_interleaving=true"};
     std::vector<char*> arguments{argv[0]};
     for (std::string& option : defaults)
         arguments.push_back(option.data());

@@ -15,7 +15,8 @@ protected:
 
     ResourceTest()
     {
-        engine::setLogSink([this](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
+        engine::setLogSink(
+            [this](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
         engine::director().replaceScene(scene);
         engine::director().update(0);
     }
@@ -26,8 +27,14 @@ protected:
         remove_all(folder);
     }
 
-    void write(const std::string& path, std::string_view bytes) const { std::ofstream(folder / path, std::ios::binary) << bytes; }
-    void writeList(const std::string& path, const std::string& members) const { write(path, "<plist><dict>" + members + "</dict></plist>"); }
+    void write(const std::string& path, std::string_view bytes) const
+    {
+        std::ofstream(folder / path, std::ios::binary) << bytes;
+    }
+    void writeList(const std::string& path, const std::string& members) const
+    {
+        write(path, "<plist><dict>" + members + "</dict></plist>");
+    }
     static std::string member(const std::string& key, const std::string& value, const std::string& kind = "string")
     {
         return "<key>" + key + "</key><" + kind + ">" + value + "</" + kind + ">";

@@ -1,5 +1,5 @@
-#include "engine/platform/TextInput.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/TextInput.h"
 #include "tests/engine/ResourceTest.h"
 
 #include <SDL.h>
@@ -34,7 +34,10 @@ protected:
 
     static void send(SDL_Event event) { SDL_PushEvent(&event); }
     static void press(SDL_Keycode key) { send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}}); }
-    static void click(Uint32 type, int x, int y) { send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}}); }
+    static void click(Uint32 type, int x, int y)
+    {
+        send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+    }
     static void change(Uint8 what) { send({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
 
     std::string play(Window& window)
@@ -51,7 +54,9 @@ TEST_F(Windows, TheMouseIsAFingerAndMinimisingCancelsIt)
 {
     Window window("", Size{160, 284});
     const auto note = [this](const char* phase) {
-        return [=, this](const Touch& touch) { witness.trace += format("%s(%g,%g) ", phase, touch.location.x, touch.location.y); };
+        return [=, this](const Touch& touch) {
+            witness.trace += format("%s(%g,%g) ", phase, touch.location.x, touch.location.y);
+        };
     };
     scene->listenToTouches({.moved = note("moved"), .ended = note("ended"), .cancelled = note("cancelled")});
 

@@ -69,7 +69,8 @@ TEST_F(Pixels, SpritesFlipCropAndOutliveAContext)
 
 TEST_F(Pixels, TrimmedAndRotatedFramesStandUprightInTheirPlace)
 {
-    const std::string frame = member("frame", "{{0,0},{20,20}}") + member("rotated", "", "true") + member("offset", "{-10,10}") + member("sourceSize", "{40,40}");
+    const std::string frame = member("frame", "{{0,0},{20,20}}") + member("rotated", "", "true") +
+                              member("offset", "{-10,10}") + member("sourceSize", "{40,40}");
     writeList("quarters.plist", member("frames", member("turned", frame, "dict"), "dict"));
     frames::addSheet("quarters.plist");
     auto* sprite = scene->place(Sprite::createWithFrame("turned"), {.at = {20, 0}});
@@ -120,7 +121,8 @@ TEST_F(Pixels, AShaderAppliesToItsSpriteAndABrokenOneIsIgnored)
 {
     write("a.vsh", "attribute vec4 position; attribute vec2 texCoord; uniform mat4 projection; varying vec2 at;"
                    "void main() { gl_Position = projection * position; at = texCoord; }");
-    write("swap.fsh", "uniform sampler2D picture; varying vec2 at; void main() { gl_FragColor = texture2D(picture, at).bgra; }");
+    write("swap.fsh",
+          "uniform sampler2D picture; varying vec2 at; void main() { gl_FragColor = texture2D(picture, at).bgra; }");
     write("broken.fsh", "void main() {");
     auto* sprite = scene->place(Sprite::create("quarters.png"), {.at = {10, 10}});
     scene->place(Sprite::create("quarters.png"), {.at = {50, 10}});

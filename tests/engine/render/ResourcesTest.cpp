@@ -56,8 +56,8 @@ TEST_F(Resources, EvictedPicturesAndSheetsLiveOnInTheirSpritesAndLoadAgain)
 TEST_F(Resources, AnEmitterFillsUpDiesDownAndLeaves)
 {
     writeQuarters("spark.png", 4);
-    writeList("burst.plist", member("textureFileName", "spark.png") + member("maxParticles", "20") + member("duration", "1") +
-                                 member("particleLifespan", "0.5") + member("speed", "100"));
+    writeList("burst.plist", member("textureFileName", "spark.png") + member("maxParticles", "20") +
+                                 member("duration", "1") + member("particleLifespan", "0.5") + member("speed", "100"));
     const Ref burst = scene->place(Particles::create("burst.plist"));
     burst->setRemovesWhenDone(true);
     const auto play = [](int frames) {
@@ -89,10 +89,13 @@ TEST_F(Labels, WrapBetweenChineseCharactersAndWords)
     const Size one = Label::create("篮", {.size = 20})->getContentSize();
     EXPECT_EQ(one.width, 20);
     const std::pair<const char*, int> cases[] = {
-        {"", 0}, {"篮球比", 1}, {"篮球比赛", 2}, {"篮球比。赛场", 3}, {"a\n\nb", 3}, {"no one two", 3}, {"wwwwww", 2}, {"\xFF", 1},
+        {"", 0},       {"篮球比", 1},     {"篮球比赛", 2}, {"篮球比。赛场", 3},
+        {"a\n\nb", 3}, {"no one two", 3}, {"wwwwww", 2},   {"\xFF", 1},
     };
     for (const auto& [text, lines] : cases)
-        EXPECT_EQ(Label::create(text, {.size = 20, .box = {60, 0}, .font = "Verdana-Bold"})->getHeight(), one.height * static_cast<float>(lines)) << text;
+        EXPECT_EQ(Label::create(text, {.size = 20, .box = {60, 0}, .font = "Verdana-Bold"})->getHeight(),
+                  one.height * static_cast<float>(lines))
+            << text;
 }
 
 TEST_F(Labels, PictureTextKnowsItsSizeAtOnce)
