@@ -73,7 +73,7 @@ bool meetsTargets(const Figures& figures, bool filtered)
 int main(int argc, char** argv)
 {
     // Our defaults come first, so that the command line overrides them.
-    std::string defaults[] = {"--benchmark_repetitions=7", "--benchmark_min_time=0.1",
+    std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.1",
                               "--benchmark_enable_random_interleaving=true"};
     std::vector<char*> arguments{argv[0]};
     for (std::string& option : defaults)
