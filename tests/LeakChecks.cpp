@@ -3,9 +3,10 @@
 extern "C" {
 
 /// Fontconfig links its live configuration by offsets, which the checker cannot follow.
+/// D-Bus, which SDL starts for a real window, is never shut down.
 const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
 const char* __lsan_default_options()
