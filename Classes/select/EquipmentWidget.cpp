@@ -14,7 +14,7 @@ void EquipmentWidget::setShowNameBg(bool shown)
     if (!nameBg)
         return;
     nameBg->setVisible(shown);
-    nameLabel->setColor(shown ? kWhite : kNameColor);
+    nameLabel->setColor(shown ? kWhite : icon::kNameColor);
 }
 
 void EquipmentWidget::addNameWithPlate(std::string name)

@@ -12,11 +12,8 @@ public:
     void disableFocus() override;
 
 protected:
-    void setQualityFrame(int quality);
-    engine::BitmapLabel* addLevel(std::string level, float rightOfCentre);
-    std::vector<engine::Sprite*> addStars(int count);
-    engine::Sprite* addBadge(std::string_view picture);
-    void addCheckMark(int order);
+    void setQualityFrame(int quality) { setPicture(icon::framePicture(quality, true)); }
+    void addCheckMark(int order) { checkMark = icon::addCheckMark(*this, order); }
     void addFocusFrame();
 
 private:

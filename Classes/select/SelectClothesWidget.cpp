@@ -22,10 +22,10 @@ void SelectClothesWidget::showCard(const ClothesCard& card)
     setQualityFrame(card.card_quality);
     addItemBackground(card.card_quality);
     addClothes(card.getKind(), card.pic);
-    addLevel(std::to_string(card.level), kLevelRightOfCentre);
-    addStars(card.star);
+    icon::addLevel(*this, card.level, kLevelRightOfCentre);
+    icon::addStars(*this, card.star);
     if (DataCenter::getInstance()->getWearerId(&card) != 0)
-        onMark = addBadge("package/onCard.png");
+        onMark = icon::addMark(*this, "package/onCard.png");
     setShowOnStatus(showOnStatus);
 }
 

@@ -50,8 +50,8 @@ void SelectItemWidget::show()
     const Looks looks = looksOf(getData());
     setQualityFrame(looks.quality);
     addItemBackground(looks.quality);
-    if (Sprite* icon = addInside(Sprite::create(looks.icon)))
-        icon->setScale(looks.iconScale);
+    if (Sprite* picture = addInside(Sprite::create(looks.icon)))
+        picture->setScale(looks.iconScale);
     else
         addInside(Sprite::create("home/testIcon.png"));
     addName(looks.name, 22);

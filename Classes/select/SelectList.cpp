@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/GuideHooks.h"
 
 using namespace engine;
 
@@ -91,15 +92,9 @@ bool SelectList::selectItemBy(int id)
 void SelectList::hookCell(const std::string& stem, int number, std::function<int()> targetId)
 {
     const std::string suffix = number == 1 ? "" : std::to_string(number);
-    observe(stem + "Req" + suffix, [=, this] {
-        if (const Rect r = getWorldRect(targetId()); !r.isEmpty())
-            postText(stem + "Res" + suffix,
-                     format("%f,%f,%f,%f", r.centre().x, r.centre().y, r.size.width, r.size.height));
-    });
-    observe(stem + suffix, [=, this] {
-        selectItemBy(targetId());
-        post("loadNextGuide");
-    });
+    guide::hook(
+        *this, {stem + "Req" + suffix, stem + "Res" + suffix, stem + suffix},
+        [=, this] { return getWorldRect(targetId()); }, [=, this] { selectItemBy(targetId()); });
 }
 
 void SelectList::hookGuideCards(const std::string& stem, std::initializer_list<int GameState::*> ids)

@@ -23,11 +23,11 @@ void SelectRoleWidget::show()
     addPlayerBackground(roleCard->card_quality);
     log("data->card_ico=%s", roleCard->card_ico.c_str());
     addPortrait(roleCard->card_ico);
-    levelLabel = addLevel(std::to_string(roleCard->card_level), 38);
+    levelLabel = icon::addLevel(*this, roleCard->card_level, 38);
     showStars();
     addName(roleCard->card_name, 24);
     if (roleCard->isInTeam())
-        inTeamMark = addBadge("package/inTeam.png");
+        inTeamMark = icon::addMark(*this, "package/inTeam.png");
     addCheckMark(2);
     addFocusFrame();
 }
@@ -36,7 +36,7 @@ void SelectRoleWidget::showStars()
 {
     for (Sprite* star : stars)
         star->removeFromParent();
-    stars = addStars(roleCard->star);
+    stars = icon::addStars(*this, roleCard->star);
 }
 
 void SelectRoleWidget::disableFocusAndHiddenName()

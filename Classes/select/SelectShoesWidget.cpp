@@ -20,7 +20,7 @@ void SelectShoesWidget::showShoes(const Shoes& shoes)
     setQualityFrame(tier);
     addItemBackground(tier);
     addShoes(shoes);
-    addLevel(std::to_string(shoes.grade), kLevelRightOfCentre);
+    icon::addLevel(*this, shoes.grade, kLevelRightOfCentre);
     addNameWithPlate(shoes.name);
     countBadge = addCountBadge(shoes.count);
     setShowCount(showCount);

@@ -2,28 +2,9 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/Card.h"
-#include "Classes/data/Quality.h"
 #include "Classes/data/Shoes.h"
 
 using namespace engine;
-
-void SelectWidget::addItemBackground(int quality)
-{
-    if (quality::isValid(quality))
-        addInside(Sprite::create(format("icon/small/bg%d.png", quality)));
-}
-
-void SelectWidget::addPlayerBackground(int quality)
-{
-    if (quality::isValid(quality))
-        addInside(Sprite::create(format("icon/small/bg%d.png", quality + 4)));
-}
-
-Sprite* SelectWidget::addPortrait(const std::string& pictureCode)
-{
-    Sprite* portrait = Sprite::create(format("draw/cardIcon/%s.png", pictureCode.c_str()));
-    return addInside(portrait ? portrait : Sprite::create("home/testIcon.png"));
-}
 
 Sprite* SelectWidget::addClothes(CardKind kind, const std::string& pictureCode)
 {
@@ -36,12 +17,6 @@ void SelectWidget::addShoes(const Shoes& shoes)
 {
     frames::addSheet(kIconSheet);
     addInside(Sprite::createWithFrame(format("shoes/%s.png", shoes.pictureCode().c_str())));
-}
-
-void SelectWidget::addName(std::string name, float fontSize)
-{
-    nameLabel =
-        place(Label::create(std::move(name), font::trebuchet(fontSize, kNameColor)), {.at = {getWidth() / 2, -16}});
 }
 
 Sprite* SelectWidget::addCountBadge(int count)

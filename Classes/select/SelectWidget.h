@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Classes/data/BaseModel.h"
-#include "engine/scene/Label.h"
+#include "Classes/widgets/IconParts.h"
 #include "engine/ui/ImageView.h"
 
 class Shoes;
@@ -20,7 +20,6 @@ public:
     virtual void disableFocus() {}
 
 protected:
-    static constexpr engine::Color kNameColor{81, 0, 0};
     static constexpr char kIconSheet[] = "draw/icon/icons.plist";
 
     // The parts that the cells are put together from. The frame comes first, since it gives the cell its size.
@@ -29,14 +28,14 @@ protected:
     template <class T>
     T* addInside(T* picture)
     {
-        return place(picture, {.at = getCentre(), .order = -2});
+        return place(picture, {.at = getCentre(), .order = icon::kInsideOrder});
     }
-    void addItemBackground(int quality);
-    void addPlayerBackground(int quality);
-    engine::Sprite* addPortrait(const std::string& pictureCode);
+    void addItemBackground(int quality) { addInside(engine::Sprite::create(icon::itemBackground(quality))); }
+    void addPlayerBackground(int quality) { addInside(engine::Sprite::create(icon::playerBackground(quality))); }
+    engine::Sprite* addPortrait(const std::string& pictureCode) { return addInside(icon::portrait(pictureCode)); }
     engine::Sprite* addClothes(CardKind kind, const std::string& pictureCode);
     void addShoes(const Shoes& shoes);
-    void addName(std::string name, float fontSize);
+    void addName(std::string name, float fontSize) { nameLabel = icon::addName(*this, std::move(name), fontSize); }
     engine::Sprite* addCountBadge(int count);
 
     engine::Label* nameLabel = nullptr;

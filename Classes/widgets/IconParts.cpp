@@ -1,0 +1,80 @@
+#include "Classes/widgets/IconParts.h"
+
+#include "Classes/core/Fonts.h"
+#include "Classes/data/Quality.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+
+namespace icon {
+namespace {
+
+/// Far more than any card has; it keeps a wild number from filling the memory.
+constexpr int kMostStars = 10;
+constexpr float kStarGap = 2;
+
+int shown(int quality)
+{
+    return quality::isValid(quality) ? quality : quality::kGreen;
+}
+
+} // namespace
+
+std::string framePicture(int quality, bool withLevelBox)
+{
+    return format("icon/middle/%s%s.png", quality::frameCode(shown(quality)), withLevelBox ? "01" : "02");
+}
+
+std::string itemBackground(int quality)
+{
+    return format("icon/small/bg%d.png", shown(quality));
+}
+
+std::string playerBackground(int quality)
+{
+    return format("icon/small/bg%d.png", shown(quality) + 4);
+}
+
+Sprite* portrait(const std::string& pictureCode)
+{
+    Sprite* picture = Sprite::create(format("draw/cardIcon/%s.png", pictureCode.c_str()));
+    return picture ? picture : Sprite::create("home/testIcon.png");
+}
+
+std::vector<Sprite*> addStars(Node& icon, int count)
+{
+    count = std::min(count, kMostStars);
+    std::vector<Sprite*> stars;
+    for (int i = 0; i < count; ++i) {
+        Sprite* star = Sprite::create("package/star.png");
+        const float pitch = star->getWidth() + kStarGap;
+        const float left = i * pitch - (count * pitch - kStarGap) / 2;
+        stars.push_back(icon.place(star, {.at = icon.getCentre() + Vec2{left, -40}, .anchor = Anchor::Left}));
+    }
+    return stars;
+}
+
+BitmapLabel* addLevel(Node& icon, int level, float rightOfCentre)
+{
+    return icon.place(BitmapLabel::create(font::kNumbers, std::to_string(level)),
+                      {.at = icon.getCentre() + Vec2{rightOfCentre, 42}, .scale = 20 / 26.f});
+}
+
+Label* addName(Node& icon, std::string name, float fontSize)
+{
+    return icon.place(Label::create(std::move(name), font::trebuchet(fontSize, kNameColor)),
+                      {.at = {icon.getWidth() / 2, -16}});
+}
+
+Sprite* addMark(Node& icon, std::string_view picture)
+{
+    return icon.place(Sprite::create(picture), {.at = icon.getCentre() + Vec2{18, -18}, .order = 2});
+}
+
+Sprite* addCheckMark(Node& icon, int order)
+{
+    return icon.place(Sprite::create("package/check.png"),
+                      {.at = {icon.getWidth(), 0}, .anchor = Anchor::BottomRight, .order = order, .hidden = true});
+}
+
+} // namespace icon

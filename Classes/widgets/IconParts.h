@@ -1,0 +1,31 @@
+// What the small square icons have in common: frames and backgrounds by quality, the star row and the portrait.
+#pragma once
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+namespace icon {
+
+inline constexpr engine::Color kNameColor{81, 0, 0};
+/// Beneath the frame, which is the icon's own picture.
+inline constexpr int kInsideOrder = -2;
+
+// A quality outside 1 to 4 is shown as green.
+std::string framePicture(int quality, bool withLevelBox);
+std::string itemBackground(int quality);
+std::string playerBackground(int quality);
+
+/// The player's small picture, or the placeholder.
+engine::Sprite* portrait(const std::string& pictureCode);
+
+std::vector<engine::Sprite*> addStars(engine::Node& icon, int count);
+/// The number in the frame's level box.
+engine::BitmapLabel* addLevel(engine::Node& icon, int level, float rightOfCentre);
+/// The name under the icon.
+engine::Label* addName(engine::Node& icon, std::string name, float fontSize);
+/// A mark such as "in the team" or "worn".
+engine::Sprite* addMark(engine::Node& icon, std::string_view picture);
+/// Hidden at first.
+engine::Sprite* addCheckMark(engine::Node& icon, int order);
+
+} // namespace icon

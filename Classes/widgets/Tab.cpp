@@ -1,0 +1,107 @@
+#include "Classes/widgets/Tab.h"
+
+#include "Classes/core/Fonts.h"
+#include "Classes/data/DataCenter.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kThreeTabsX[] = {120, 320, 520};
+constexpr float kFourTabsX[] = {90, 246, 396, 550};
+constexpr float kTitleY = 30;
+constexpr int kRedDotTag = 126;
+
+} // namespace
+
+bool Tab::init(TabDelegate* listener, std::vector<std::string> titles)
+{
+    delegate = listener;
+    titlePictures = std::move(titles);
+    if (titlePictures.back().empty())
+        titlePictures.pop_back();
+    return setPicture("instance/tabBg.png");
+}
+
+void Tab::onEnter()
+{
+    Sprite::onEnter();
+    buildTabs();
+    place(Sprite::create("instance/redLine.png"), {.at = {320, 0}, .anchor = Anchor::Top});
+    buildTitle();
+    showItems(true, "");
+}
+
+void Tab::buildTabs()
+{
+    const float* xs = titlePictures.size() == 4 ? kFourTabsX : kThreeTabsX;
+    for (int index = 0; index < std::ssize(titlePictures); ++index) {
+        ImageView* tab = place(ImageView::create(tabPicture(index == 0)),
+                               {.at = {xs[index], 0}, .anchor = Anchor::Bottom, .tag = index});
+        tab->onTap({this, &Tab::touchEvent});
+        tab->place(Sprite::create(titlePictures[index]), {.at = tab->getCentre() - Vec2{0, 2}});
+        tabs.push_back(tab);
+    }
+}
+
+void Tab::buildTitle()
+{
+    titleLabel = place(Label::create("", font::trebuchet(32, kBlack)), {.at = {18, kTitleY}, .anchor = Anchor::Left});
+    backButton = place(Button::create("instance/fh01.png", "instance/fh02.png"), {.at = {586, kTitleY}});
+    backButton->onTap([this] {
+        showItems(true, "");
+        if (delegate)
+            delegate->backAction();
+    });
+}
+
+const char* Tab::tabPicture(bool selected) const
+{
+    if (titlePictures.size() == 4)
+        return selected ? "instance/tab3.png" : "instance/tab4.png";
+    return selected ? "instance/tab1.png" : "instance/tab2.png";
+}
+
+void Tab::touchEvent(Widget* sender)
+{
+    for (ImageView* tab : tabs)
+        tab->setPicture(tabPicture(tab == sender));
+    if (delegate)
+        delegate->tabAction(sender->getTag());
+}
+
+void Tab::showTab(int index)
+{
+    if (auto* tab = getChildByTag<ImageView>(index))
+        touchEvent(tab);
+}
+
+void Tab::showItems(bool show, std::string title)
+{
+    for (ImageView* tab : tabs) {
+        tab->setVisible(show);
+        tab->setEnabled(show);
+    }
+    backButton->setVisible(!show);
+    backButton->setEnabled(!show);
+    titleLabel->setVisible(!show);
+    titleLabel->setText(show ? "" : std::move(title));
+}
+
+Rect Tab::getTabRect(int index) const
+{
+    const auto* tab = getChildByTag<ImageView>(index);
+    return tab ? getTransform().bounds(tab->getBoundingBox()) : Rect{};
+}
+
+void Tab::setIndexRedIcon()
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    const bool due[] = {false, store.canExchangeFrags(), store.canEvolveShoes(), false};
+    for (ImageView* tab : tabs) {
+        tab->removeChildByTag(kRedDotTag);
+        if (due[tab->getTag()])
+            tab->place(Sprite::create("home/notice3.png"),
+                       {.at = {tab->getWidth(), tab->getHeight()}, .anchor = Anchor::TopRight, .tag = kRedDotTag});
+    }
+}
