@@ -1,0 +1,16 @@
+// From an answer that granted something to the overlays that show it. They follow one another in a fixed order:
+// the dial, the reveal, the level-up popup, and last the guide that waits in the store.
+#pragma once
+
+#include "engine/json/Json.h"
+
+namespace rewards {
+
+/// Opens the reveal overlay on the running scene; false, and nothing opens, when the last answer granted nothing.
+bool reveal();
+/// Applies a whole answer's gains to the store, then reveals them if there are any.
+bool applyAndReveal(const engine::Json& answer);
+/// Opens the level-up popup on the running scene if one is due.
+bool showLevelUp(int order = 0);
+
+} // namespace rewards
