@@ -48,7 +48,8 @@ void ClothesWidget::onEnter()
     addPicture();
     addFront(card->card_quality);
     addStars(card->star);
-    detail(place(BitmapLabel::create(font::kNumbers, format("LV%d", card->level)), {.at = {14, 48}, .anchor = Anchor::Left, .scale = 10 / 13.f}));
+    detail(place(BitmapLabel::create(font::kNumbers, format("LV%d", card->level)),
+                 {.at = {14, 48}, .anchor = Anchor::Left, .scale = 10 / 13.f}));
     if (card->type == Card::kOrdinaryType) {
         addExpBar(*card);
         addValue();
@@ -70,5 +71,6 @@ void ClothesWidget::addValue()
     const Looks& looks = looksOf(*card);
     const int value = DataCenter::getInstance()->getClothesConfigValue(card);
     detail(place(Sprite::create(looks.valueIcon), {.at = looks.valueIconAt, .order = kValueOrder}));
-    detail(place(BitmapLabel::create(font::kNumbers, std::to_string(value)), {.at = looks.valueIconAt + Vec2{22, 0}, .anchor = Anchor::Left, .order = kValueOrder}));
+    detail(place(BitmapLabel::create(font::kNumbers, std::to_string(value)),
+                 {.at = looks.valueIconAt + Vec2{22, 0}, .anchor = Anchor::Left, .order = kValueOrder}));
 }

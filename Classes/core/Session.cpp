@@ -6,6 +6,7 @@
 #include "Classes/core/RefreshPowerHandle.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/GetHandle.h"
+#include "Classes/widgets/GuideListener.h"
 #include "analytics/Analytics.h"
 #include "engine/scene/Director.h"
 
@@ -77,7 +78,7 @@ void Session::logOut()
 
 void Session::dropSingletons()
 {
-    // WIRE(GuideListener): GuideListener::destroyInstance();
+    GuideListener::destroyInstance();
     GetHandle::destroyInstance();
     HeartBeat::destroyInstance();
     RefreshPowerHandle::destroyInstance();

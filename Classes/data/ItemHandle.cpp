@@ -37,7 +37,9 @@ void showPlayer(BaseIcon& icon, const ItemType& item)
 /// The team's picture, and over it the variant's own when the code names one.
 void showClothes(BaseIcon& icon, const ItemType& item, const char* folder, const char* placeholder)
 {
-    const auto spriteOf = [&](const std::string& code) { return Sprite::createWithFrame(format("%s/%s.png", folder, code.c_str())); };
+    const auto spriteOf = [&](const std::string& code) {
+        return Sprite::createWithFrame(format("%s/%s.png", folder, code.c_str()));
+    };
     frames::addSheet(kIconSheet);
     icon.setQuality(item.quality);
     icon.setName(item.name);
@@ -86,7 +88,8 @@ void show(BaseIcon& icon, const ItemType& item)
     case ItemCode::ArenaPoints: return dress(icon, kBlue, captionOf(item), "icon/middle/point.png");
     case ItemCode::Formula: return dress(icon, kPurple, item.formatString(), "icon/middle/pf.png");
     case ItemCode::Props: return showMaterial(icon, item);
-    case ItemCode::Box: return dress(icon, item.quality, item.name.empty() ? BoxItem::kPlainName : item.name, "package/boxIcon.png");
+    case ItemCode::Box:
+        return dress(icon, item.quality, item.name.empty() ? BoxItem::kPlainName : item.name, "package/boxIcon.png");
     default: return;
     }
 }
@@ -109,5 +112,10 @@ BaseIcon* ItemHandle::buildIconFromRoleCard(const Member* member)
 {
     if (!member)
         return nullptr;
-    return loadNodeFrom(ItemType{.type = ItemCode::RoleCard, .id = member->card_id, .level = member->card_level, .quality = member->card_quality, .picture = member->card_ico, .star = member->star});
+    return loadNodeFrom(ItemType{.type = ItemCode::RoleCard,
+                                 .id = member->card_id,
+                                 .level = member->card_level,
+                                 .quality = member->card_quality,
+                                 .picture = member->card_ico,
+                                 .star = member->star});
 }

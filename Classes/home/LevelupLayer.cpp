@@ -22,7 +22,8 @@ void LevelupLayer::onEnter()
     Sprite* panel = place(Sprite::create("desc/bg.png"), {.at = getCentre()});
     ImageView* top = panel->place(ImageView::create("levelup/top.png"), {.at = {panel->getWidth() / 2, 530}});
     panel->place(ImageView::create("levelup/t1.png"), {.at = {180, 320}});
-    panel->place(Label::create(format("LV%d", store.selfInfo->role_level), font::verdana(30, kOrange)), {.at = {300, 320}});
+    panel->place(Label::create(format("LV%d", store.selfInfo->role_level), font::verdana(30, kOrange)),
+                 {.at = {300, 320}});
     if (store.givePower > 0)
         addRow(*panel, "体力奖励:", std::exchange(store.givePower, 0), 230);
     addRow(*panel, "上阵人数:", store.selfInfo->battle_card_num, 190);
@@ -36,8 +37,10 @@ void LevelupLayer::onEnter()
 
 void LevelupLayer::addRow(Node& panel, const char* caption, int value, float y)
 {
-    const Label* label = panel.place(Label::create(caption, font::trebuchet(26, {20, 20, 20})), {.at = {140, y}, .anchor = Anchor::Left});
-    panel.place(Label::create(std::to_string(value), font::verdana(26, kOrange)), {.at = {label->getBoundingBox().right() + 10, y}, .anchor = Anchor::Left});
+    const Label* label = panel.place(Label::create(caption, font::trebuchet(26, {20, 20, 20})),
+                                     {.at = {140, y}, .anchor = Anchor::Left});
+    panel.place(Label::create(std::to_string(value), font::verdana(26, kOrange)),
+                {.at = {label->getBoundingBox().right() + 10, y}, .anchor = Anchor::Left});
 }
 
 void LevelupLayer::close()

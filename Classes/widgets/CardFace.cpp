@@ -38,7 +38,8 @@ void CardFace::setBackground(int quality)
 
 void CardFace::addFront(int quality, int order)
 {
-    place(ImageView::create(format("detail/cardFront_%s.png", quality::cardCode(shownQuality(quality)))), {.at = getCentre(), .order = order});
+    place(ImageView::create(format("detail/cardFront_%s.png", quality::cardCode(shownQuality(quality)))),
+          {.at = getCentre(), .order = order});
 }
 
 void CardFace::addStars(int count)
@@ -54,7 +55,8 @@ void CardFace::addExpBar(const Card& card)
     // A card without an id is one that the server described for display.
     const bool owned = card.id != 0;
     const int percent = owned ? DataCenter::getInstance()->getConfigRate(&card) : 100;
-    expBar = detail(place(ProgressBar::create("detail/expBg.png", "detail/expFront.png", percent, 100), {.at = {186, 46}}));
+    expBar =
+        detail(place(ProgressBar::create("detail/expBg.png", "detail/expFront.png", percent, 100), {.at = {186, 46}}));
     if (owned)
         expBar->setFontSize(20);
     else

@@ -43,7 +43,8 @@ void DialLayer::buildWinnings(Node& panel)
 
 void DialLayer::rotateToIndex()
 {
-    wheel->run(sequence(ease(Ease::SineInOut, rotateBy(1.5f, sectorAngle() + 4 * 360)), call({this, &DialLayer::setContentRotation})));
+    wheel->run(sequence(ease(Ease::SineInOut, rotateBy(1.5f, sectorAngle() + 4 * 360)),
+                        call({this, &DialLayer::setContentRotation})));
     scheduleOnce(&DialLayer::delayPlayEffect, 0.2f);
 }
 

@@ -38,7 +38,8 @@ Looks looksOfItem(GetItem& item)
     Looks tile{.flyingPicture = RewardTile::pictureOf(item.type, item.id), .name = item.text, .plateStretch = 1.4f};
     if (const FragmentKind* fragment = findFragment(item.type)) {
         tile.face = FragWidget::create(item.type, item.count);
-        tile.name = tile.shortName = format("%d个%s%s碎片", item.count, quality::colourName(fragment->quality), traitsOf(fragment->card).noun);
+        tile.name = tile.shortName =
+            format("%d个%s%s碎片", item.count, quality::colourName(fragment->quality), traitsOf(fragment->card).noun);
     } else if (item.type == ItemCode::Formula || item.type == ItemCode::Props || item.type == ItemCode::Box) {
         constexpr const char* kMaterials[] = {"面料", "纤维", "强化液"};
         tile.face = ItemWidget::create(&item);
@@ -55,7 +56,11 @@ Looks looksOf(BaseModel* gain)
     if (auto* role = as<RoleCard>(gain))
         return {RoleWidget::create(role), format("draw/cards/%s.png", role->card_ico.c_str()), role->card_name};
     if (auto* clothes = as<ClothesCard>(gain))
-        return {.face = ClothesWidget::create(clothes), .flyingPicture = ClothesWidget::teamPicture(*clothes), .name = clothes->name, .startScale = 1, .endScale = 0.4f};
+        return {.face = ClothesWidget::create(clothes),
+                .flyingPicture = ClothesWidget::teamPicture(*clothes),
+                .name = clothes->name,
+                .startScale = 1,
+                .endScale = 0.4f};
     auto* item = as<GetItem>(gain);
     return item ? looksOfItem(*item) : Looks{};
 }
@@ -98,9 +103,13 @@ void GetCardLayer::calcPos()
     constexpr Size kSlot{191, 250};
     constexpr float kRaise = 12;
     const Size window = windowSize();
-    const Vec2 pitch{kSlot.width + (window.width - 3 * kSlot.width) / 3, kSlot.height + (window.height - 4 * kSlot.height) / 4};
-    constexpr Vec2 kGrid[] = {{-0.5f, 1.5f}, {0.5f, 1.5f}, {-1, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-1, -0.5f}, {0, -0.5f}, {1, -0.5f}, {-0.5f, -1.5f}, {0.5f, -1.5f}};
-    std::ranges::transform(kGrid, slotPositions.begin(), [&](Vec2 cell) { return window.centre() + Vec2{cell.x * pitch.x, cell.y * pitch.y + kRaise}; });
+    const Vec2 pitch{kSlot.width + (window.width - 3 * kSlot.width) / 3,
+                     kSlot.height + (window.height - 4 * kSlot.height) / 4};
+    constexpr Vec2 kGrid[] = {{-0.5f, 1.5f}, {0.5f, 1.5f}, {-1, 0.5f}, {0, 0.5f},      {1, 0.5f},
+                              {-1, -0.5f},   {0, -0.5f},   {1, -0.5f}, {-0.5f, -1.5f}, {0.5f, -1.5f}};
+    std::ranges::transform(kGrid, slotPositions.begin(), [&](Vec2 cell) {
+        return window.centre() + Vec2{cell.x * pitch.x, cell.y * pitch.y + kRaise};
+    });
 
     if (items.size() == 1) {
         slotPositions[0] = window.centre();
@@ -145,7 +154,8 @@ bool GetCardLayer::flyIn(BaseModel* gain, int index)
     face->setOpacity(0);
     revealNodes.insert(revealNodes.end(), {flying, face});
 
-    flying->run(sequence(ease(Ease::ExponentialInOut, parallel(scaleTo(0.5f, looks.endScale), fadeIn(0.5f))), call([=, this] { oneDone(flying, face); })));
+    flying->run(sequence(ease(Ease::ExponentialInOut, parallel(scaleTo(0.5f, looks.endScale), fadeIn(0.5f))),
+                         call([=, this] { oneDone(flying, face); })));
     return true;
 }
 
@@ -153,7 +163,9 @@ void GetCardLayer::oneDone(Node* flying, Node* face)
 {
     CommonUtil::playEffect("sound/draw_card.mp3");
     flying->run(sequence(fadeOut(0.2f), removeSelf()));
-    face->run(sequence(fadeIn(0.2f), call({this, &GetCardLayer::showOne}), ease(Ease::SineOut, parallel(moveTo(0.2f, slotOf(face->getTag())), scaleBy(0.2f, faceScale())))));
+    face->run(
+        sequence(fadeIn(0.2f), call({this, &GetCardLayer::showOne}),
+                 ease(Ease::SineOut, parallel(moveTo(0.2f, slotOf(face->getTag())), scaleBy(0.2f, faceScale())))));
 }
 
 void GetCardLayer::showAll()

@@ -10,7 +10,10 @@
 class GetCardLayer : public engine::Layer {
 public:
     /// Cards and GetItems, as GetHandle lists them.
-    static GetCardLayer* create(engine::Vector<BaseModel> gains) { return engine::create<GetCardLayer>(std::move(gains)); }
+    static GetCardLayer* create(engine::Vector<BaseModel> gains)
+    {
+        return engine::create<GetCardLayer>(std::move(gains));
+    }
 
     void init(engine::Vector<BaseModel> gains);
     void onEnter() override;
@@ -18,7 +21,10 @@ public:
 
 private:
     void calcPos();
-    engine::Vec2 slotOf(int index) const { return slotPositions[static_cast<std::size_t>(index) % slotPositions.size()]; }
+    engine::Vec2 slotOf(int index) const
+    {
+        return slotPositions[static_cast<std::size_t>(index) % slotPositions.size()];
+    }
     float faceScale() const;
 
     void showOne();

@@ -59,15 +59,19 @@ void RoleWidget::addLevel()
 {
     constexpr float kScale = 0.7f;
     const int quality = shownQuality(card->card_quality);
-    const Sprite* levelBadge = detail(place(Sprite::create(format("detail/lv%d.png", quality)), {.at = {14, 46}, .anchor = Anchor::Left, .scale = kScale}));
+    const Sprite* levelBadge = detail(place(Sprite::create(format("detail/lv%d.png", quality)),
+                                            {.at = {14, 46}, .anchor = Anchor::Left, .scale = kScale}));
     place(CharMapLabel::create(std::to_string(card->card_level), format("detail/number%d_2.png", quality), kDigit),
-          {.at = levelBadge->getPosition() + Vec2{levelBadge->getWidth() * kScale, 0}, .anchor = Anchor::Left, .scale = kScale});
+          {.at = levelBadge->getPosition() + Vec2{levelBadge->getWidth() * kScale, 0},
+           .anchor = Anchor::Left,
+           .scale = kScale});
 }
 
 void RoleWidget::addValue(const char* picture, float x, int value)
 {
     constexpr float kY = 17;
     detail(place(Sprite::create(picture), {.at = {x, kY}, .order = kValueOrder}));
-    detail(place(CharMapLabel::create(std::to_string(value), format("detail/number%d.png", shownQuality(card->card_quality)), kDigit),
+    detail(place(CharMapLabel::create(std::to_string(value),
+                                      format("detail/number%d.png", shownQuality(card->card_quality)), kDigit),
                  {.at = {x + 22, kY}, .anchor = Anchor::Left, .order = kValueOrder, .scale = 0.8f}));
 }

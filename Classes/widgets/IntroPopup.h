@@ -1,0 +1,18 @@
+// A block of explanatory text in a framed panel, scrolling when it is long.
+#pragma once
+
+#include "Classes/core/BasePopup.h"
+
+class IntroPopup : public BasePopup {
+public:
+    static IntroPopup* create(std::string text) { return engine::create<IntroPopup>(std::move(text)); }
+
+    void init(std::string text) { introText = std::move(text); }
+    void onEnter() override;
+
+private:
+    void buildText();
+    void addCloseButton(const char* normal, const char* pressed, engine::Vec2 at);
+
+    std::string introText;
+};
