@@ -9,8 +9,6 @@ using namespace engine;
 namespace icon {
 namespace {
 
-/// Far more than any card has; it keeps a wild number from filling the memory.
-constexpr int kMostStars = 10;
 constexpr float kStarGap = 2;
 
 int shown(int quality)
@@ -41,7 +39,7 @@ Sprite* portrait(const std::string& pictureCode)
     return picture ? picture : Sprite::create("home/testIcon.png");
 }
 
-std::vector<Sprite*> addStars(Node& icon, int count)
+std::vector<Sprite*> addStars(Node& icon, int count, float belowCentre)
 {
     count = std::min(count, kMostStars);
     std::vector<Sprite*> stars;
@@ -49,7 +47,7 @@ std::vector<Sprite*> addStars(Node& icon, int count)
         Sprite* star = Sprite::create("package/star.png");
         const float pitch = star->getWidth() + kStarGap;
         const float left = i * pitch - (count * pitch - kStarGap) / 2;
-        stars.push_back(icon.place(star, {.at = icon.getCentre() + Vec2{left, -40}, .anchor = Anchor::Left}));
+        stars.push_back(icon.place(star, {.at = icon.getCentre() + Vec2{left, -belowCentre}, .anchor = Anchor::Left}));
     }
     return stars;
 }

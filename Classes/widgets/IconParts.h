@@ -9,6 +9,8 @@ namespace icon {
 inline constexpr engine::Color kNameColor{81, 0, 0};
 /// Beneath the frame, which is the icon's own picture.
 inline constexpr int kInsideOrder = -2;
+/// Far more than any card has; it keeps a wild number from filling the memory.
+inline constexpr int kMostStars = 10;
 
 // A quality outside 1 to 4 is shown as green.
 std::string framePicture(int quality, bool withLevelBox);
@@ -18,7 +20,7 @@ std::string playerBackground(int quality);
 /// The player's small picture, or the placeholder.
 engine::Sprite* portrait(const std::string& pictureCode);
 
-std::vector<engine::Sprite*> addStars(engine::Node& icon, int count);
+std::vector<engine::Sprite*> addStars(engine::Node& icon, int count, float belowCentre = 40);
 /// The number in the frame's level box.
 engine::BitmapLabel* addLevel(engine::Node& icon, int level, float rightOfCentre);
 /// The name under the icon.

@@ -2,6 +2,7 @@
 #include "desktop/CommandLine.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/Script.h"
+#include "tests/support/Superseded.h"
 
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@ constexpr char kDescription[] = R"(Plays Brivanta with no display, one command a
   drag X1 Y1 X2 Y2 | flick X1 Y1 X2 Y2
   wait SECONDS | settle | wait-for TARGET | wait-for-no TARGET
   expect TARGET | expect-no TARGET | dump | shot FILE.png | monkey STEPS
+  open CLASS [FILE.json]   a screen that the game no longer opens, on the record in the file
 A TARGET is X Y, text:PART, text=WHOLE, image:PART, image=WHOLE or class:NAME.
 TARGET#2 is the second match, TARGET#-1 the last, and OUTER > INNER looks inside another.
 )";
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
         drive::HeadlessGame game(options);
         game.start();
         drive::Script script(game.getDriver());
+        drive::addOpenCommand(script, game.getDriver());
         return script.run(scriptFile.empty() ? std::cin : file, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
     });
 }

@@ -1,0 +1,42 @@
+#include "Classes/legacy/AccountPopup.h"
+
+#include "Classes/core/Core.h"
+
+using namespace engine;
+
+void AccountPopup::onEnter()
+{
+    BasePopup::onEnter();
+    const Look look = getLook();
+
+    content = place(ImageView::create(look.panel), {.at = windowSize().centre()});
+    content->place(Sprite::create(look.title), {.at = {32, look.titleY}, .anchor = Anchor::Left});
+    closeButton = content->place(Button::create("signin/gb01.png", "signin/gb02.png"), {.at = {540, look.titleY}});
+    closeButton->onTap({this, &AccountPopup::touchEvent});
+
+    buildTexts();
+    accountBox = addBox("用户名:", look.accountY);
+    passwordBox = addBox("密  码:", look.passwordY);
+    passwordBox->setPassword(true);
+
+    actionButton =
+        content->place(Button::create(look.action, look.actionPressed), {.at = {content->getWidth() / 2, 100}});
+    actionButton->onTap({this, &AccountPopup::touchEvent});
+}
+
+EditBox* AccountPopup::addBox(std::string placeholder, float y)
+{
+    constexpr char kBackground[] = "account/input.png";
+    constexpr Color kPlaceholderColor{72, 72, 72};
+
+    const Size picture = ImageView::create(kBackground)->getContentSize();
+    auto* box = EditBox::create({picture.width - 8, picture.height - 4}, kBackground);
+    box->setPlaceholder(std::move(placeholder), font::trebuchet(26, kPlaceholderColor));
+    return content->place(box, {.at = {content->getWidth() / 2, y}});
+}
+
+void AccountPopup::touchEvent(Widget* sender)
+{
+    if (sender == closeButton)
+        removeFromParent();
+}

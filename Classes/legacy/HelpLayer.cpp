@@ -1,0 +1,9 @@
+#include "Classes/legacy/HelpLayer.h"
+
+#include "Classes/core/OSNative.h"
+
+void HelpLayer::onEnter()
+{
+    BaseLayer::onEnter();
+    OSNative::umengEvent("enterHelp");
+}
