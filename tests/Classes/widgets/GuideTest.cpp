@@ -1,0 +1,114 @@
+#include "Classes/core/GameRequest.h"
+#include "Classes/data/RecordList.h"
+#include "Classes/widgets/GuideHooks.h"
+#include "Classes/widgets/GuideLayer.h"
+#include "Classes/widgets/GuideListener.h"
+#include "Classes/widgets/TalkLayer.h"
+#include "tests/Classes/widgets/BareStageTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Rect kTarget = Rect::around({200, 700}, {120, 80});
+
+class GuideTest : public BareStageTest {
+protected:
+    void startGuide(const std::string& steps)
+    {
+        const auto script = makeRef<Guide>();
+        script->name = "lesson";
+        script->nextGuide = "sequel";
+        script->steps = records::loadAll<Step>(Json::parse(steps));
+        store().guides = {script};
+        GuideListener::destroyInstance();
+        GuideListener::getInstance();
+        guide::start("lesson");
+    }
+
+    void hookTarget(Callback<> act, guide::Advance when = guide::Advance::AtOnce)
+    {
+        guide::hook(
+            *runningScene(), "buy", [] { return kTarget; }, std::move(act), when);
+    }
+
+    static constexpr char kBuyStep[] = R"("posReq": "buyReq", "posRes": "buyRes", "exec": "buy", "direction": "down")";
+};
+
+} // namespace
+
+TEST_F(GuideTest, WaitsForItsTargetActsOnlyInsideTheHoleAndLeavesItsSequelPending)
+{
+    startGuide(format(
+        R"([{"index": "0", "text": "欢迎来到球队！", "exec": "greeted"}, {"index": "1", "text": "点这里购买。", %s}])",
+        kBuyStep));
+    overhear("greeted");
+    waitFor("text:欢迎");
+    tap({10, 10});
+    tap(kTarget.centre());
+    EXPECT_EQ(heard, "greeted ");
+
+    hookTarget([this] { heard += "bought"; });
+    wait(0.5f);
+    EXPECT_EQ(find<GuideLayer>()->getTouchRect(), kTarget);
+    shot("hole");
+    tap({500, 700});
+    EXPECT_EQ(heard, "greeted ");
+
+    tap(kTarget.centre());
+    EXPECT_EQ(heard, "greeted bought");
+    waitForNo("class:GuideLayer");
+    EXPECT_EQ(store().nextGuideName, "sequel");
+}
+
+TEST_F(GuideTest, IgnoresASecondTapWhileTheActionIsUnansweredButNotAfterItFailed)
+{
+    hookTarget([this] { GameRequest::getInstance()->request(server().address() + "/stat/heartbeat", "", nullptr); },
+               guide::Advance::Later);
+    startGuide(format("[{%s}]", kBuyStep));
+    server().hold("/stat/heartbeat");
+    tap(kTarget.centre());
+    tap(kTarget.centre());
+    EXPECT_EQ(server().requests("/stat/heartbeat").size(), 1u);
+
+    server().release("/stat/heartbeat");
+    settle();
+    tap(kTarget.centre());
+    EXPECT_EQ(server().requests("/stat/heartbeat").size(), 2u);
+}
+
+TEST_F(GuideTest, IgnoresATapDuringAStepsDelay)
+{
+    hookTarget([this] { heard += "x"; });
+    startGuide(format(R"([{%s}, {"delay": "5", %s}])", kBuyStep, kBuyStep));
+    tap(kTarget.centre());
+    tap(kTarget.centre());
+    EXPECT_EQ(heard, "x");
+    wait(5);
+    tap(kTarget.centre());
+    EXPECT_EQ(heard, "xx");
+}
+
+TEST_F(GuideTest, SpeakersKeepTheirSidesAndAGuideEndsTheTalkWithoutItsCallback)
+{
+    const auto talk = [&] {
+        open(TalkLayer::create({"教练:准备好了吗？", "a:b:c", "对手:放马过来！"}))->setCallback(nullptr, [this] {
+            heard += "done";
+        });
+    };
+    talk();
+    const float coachX = expect("image:draw/talk/")->getPosition().x;
+    tap({320, 600});
+    EXPECT_TRUE(texts().empty());
+    tap({320, 600});
+    EXPECT_EQ(expect("image:draw/talk/#1")->getPosition().x, coachX);
+    EXPECT_GT(expect("image:draw/talk/#2")->getPosition().x, 320);
+    shot("talk");
+    tap({320, 600});
+    EXPECT_EQ(heard, "done");
+
+    talk();
+    startGuide("[]");
+    expectNo("class:TalkLayer");
+    EXPECT_EQ(heard, "done");
+}
