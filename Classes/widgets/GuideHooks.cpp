@@ -20,7 +20,12 @@ void hook(Node& screen, const HookNames& names, std::function<Rect()> where, Cal
 void hook(Node& screen, const HookNames& names, const Node* target, Callback<> act, Advance when)
 {
     hook(
-        screen, names, [target] { return target ? target->getWorldBox() : Rect{}; }, std::move(act), when);
+        screen, names, [target] { return rectOf(target); }, std::move(act), when);
+}
+
+Rect rectOf(const Node* target)
+{
+    return target ? Rect::around(target->toWorld(target->getCentre()), target->getContentSize()) : Rect{};
 }
 
 void answer(std::string_view name, const Rect& rect)

@@ -38,6 +38,9 @@ void hook(engine::Node& screen, const HookNames& names, std::function<engine::Re
 void hook(engine::Node& screen, const HookNames& names, const engine::Node* target, engine::Callback<> act,
           Advance advance = Advance::AtOnce);
 
+/// The node's unscaled size around its centre in the world, so that a target that is still growing gets a hole of its
+/// full size. Empty for null.
+engine::Rect rectOf(const engine::Node* target);
 /// Posts the rectangle's centre and size under the answer's name, unless it is empty.
 void answer(std::string_view name, const engine::Rect& rect);
 void advance();

@@ -2,6 +2,7 @@
 
 #include "Classes/core/Fonts.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/RedDot.h"
 
 using namespace engine;
 
@@ -98,10 +99,6 @@ void Tab::setIndexRedIcon()
 {
     const DataCenter& store = *DataCenter::getInstance();
     const bool due[] = {false, store.canExchangeFrags(), store.canEvolveShoes(), false};
-    for (ImageView* tab : tabs) {
-        tab->removeChildByTag(kRedDotTag);
-        if (due[tab->getTag()])
-            tab->place(Sprite::create("home/notice3.png"),
-                       {.at = {tab->getWidth(), tab->getHeight()}, .anchor = Anchor::TopRight, .tag = kRedDotTag});
-    }
+    for (ImageView* tab : tabs)
+        setRedDot(*tab, due[tab->getTag()], kRedDotTag);
 }
