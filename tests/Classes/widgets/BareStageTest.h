@@ -6,6 +6,8 @@
 /// The launched game on an empty scene, with a profile in the store and no session.
 class BareStageTest : public GameTest {
 protected:
+    using Texts = std::vector<std::string>;
+
     void SetUp() override
     {
         GameTest::SetUp();
@@ -31,6 +33,16 @@ protected:
         card->card_quality = quality;
         card->card_level = card->type = 1;
         return card;
+    }
+
+    /// Loads a record from JSON that is written with single quotes.
+    template <class T>
+    static engine::Ref<T> record(std::string json)
+    {
+        std::ranges::replace(json, '\'', '"');
+        const auto made = engine::makeRef<T>();
+        made->loadFromValue(engine::Json::parse(json));
+        return made;
     }
 
     std::string heard;

@@ -3,6 +3,7 @@
 #include "Classes/widgets/GuideHooks.h"
 #include "Classes/widgets/GuideLayer.h"
 #include "Classes/widgets/GuideListener.h"
+#include "Classes/widgets/PopIn.h"
 #include "Classes/widgets/TalkLayer.h"
 #include "tests/Classes/widgets/BareStageTest.h"
 
@@ -39,6 +40,7 @@ protected:
 
 TEST_F(GuideTest, WaitsForItsTargetActsOnlyInsideTheHoleAndLeavesItsSequelPending)
 {
+    open(ColorLayer::create(kWhite));
     startGuide(format(
         R"([{"index": "0", "text": "欢迎来到球队！", "exec": "greeted"}, {"index": "1", "text": "点这里购买。", %s}])",
         kBuyStep));
@@ -111,4 +113,33 @@ TEST_F(GuideTest, SpeakersKeepTheirSidesAndAGuideEndsTheTalkWithoutItsCallback)
     startGuide("[]");
     expectNo("class:TalkLayer");
     EXPECT_EQ(heard, "done");
+}
+
+TEST_F(GuideTest, TheArrowStandsOnTheSideThatItPointsFrom)
+{
+    const struct {
+        const char* direction;
+        Vec2 side;
+        float rotation;
+    } cases[] = {
+        {"down", {0, 1}, 0}, {"left", {1, 0}, 90}, {"up", {0, -1}, 180}, {"right", {-1, 0}, 270}, {"", {0, 0}, -90}};
+    hookTarget(nullptr);
+    for (const auto& [direction, side, rotation] : cases) {
+        SCOPED_TRACE(direction);
+        startGuide(format(R"([{"posReq": "buyReq", "posRes": "buyRes", "direction": "%s"}])", direction));
+        const Node* arrow = expect("image:guideArrow");
+        const Vec2 reach = kTarget.size.centre() + arrow->getCentre();
+        EXPECT_EQ(arrow->getPosition(), (kTarget.centre() + Vec2{side.x * reach.x, side.y * reach.y}));
+        EXPECT_EQ(arrow->getRotation(), rotation);
+        find<GuideLayer>()->removeFromParent();
+    }
+}
+
+TEST_F(GuideTest, ATargetThatIsStillPoppingInGetsAHoleOfItsFullSize)
+{
+    Node* button = open(Button::create("desc/close01.png"));
+    popIn(*button);
+    guide::hook(*button, "buy", button, nullptr);
+    startGuide(format("[{%s}]", kBuyStep));
+    EXPECT_EQ(find<GuideLayer>()->getTouchRect().size, button->getContentSize());
 }

@@ -10,6 +10,20 @@ using namespace engine;
 
 using RewardsTest = BareStageTest;
 
+namespace {
+
+Ref<BaseModel> item(ItemCode type, int id = 0, std::string text = {})
+{
+    const auto made = makeRef<GetItem>();
+    made->type = type;
+    made->id = id;
+    made->count = 3;
+    made->text = std::move(text);
+    return made;
+}
+
+} // namespace
+
 TEST_F(RewardsTest, DialRevealLevelUpAndGuideFollowOneAnotherEachOnce)
 {
     GetHandle::getInstance()->updateGet(Json::parse(
@@ -59,13 +73,8 @@ TEST_F(RewardsTest, TheFirstTapShowsEverythingInItsSlotAndSkipsWhatHasNoFace)
     shirt->type = 1;
     gains.push_back(shirt);
     for (const ItemCode type :
-         {ItemCode::Coin, ItemCode::GeneralShortsFragment, ItemCode::Props, ItemCode::Formula, ItemCode::Box}) {
-        const auto item = makeRef<GetItem>();
-        item->type = type;
-        item->id = item->count = 2;
-        item->text = "2个东西";
-        gains.push_back(item);
-    }
+         {ItemCode::Coin, ItemCode::GeneralShortsFragment, ItemCode::Props, ItemCode::Formula, ItemCode::Box})
+        gains.push_back(item(type, 2, "3个东西"));
     open(GetCardLayer::create(gains));
     tap({320, 100});
     wait(3);
@@ -77,6 +86,105 @@ TEST_F(RewardsTest, TheFirstTapShowsEverythingInItsSlotAndSkipsWhatHasNoFace)
                           {106.667f, 438},  {320, 438},       {533.333f, 438}};
     for (std::size_t i = 0; i < faces.size(); ++i)
         EXPECT_NEAR((faces[i]->getPosition() - slots[i]).length(), 0, 0.01) << i;
-    for (const char* name : {"text=2个蓝色球裤碎片", "text=纤维", "text=配方", "text=2个东西"})
+    for (const char* name : {"text=3个蓝色球裤碎片", "text=纤维", "text=配方", "text=3个东西"})
         expect(name);
+}
+
+TEST_F(RewardsTest, WhicheverOverlayClosesLastStartsThePendingGuide)
+{
+    const struct {
+        bool gained;
+        bool levelled;
+        Texts overlays;
+    } cases[] = {{false, false, {"DialLayer"}},
+                 {true, false, {"DialLayer", "GetCardLayer"}},
+                 {false, true, {"DialLayer", "LevelupLayer"}}};
+    overhear("lesson");
+    runningScene()->observe("closeDialLayer", [] { return rewards::reveal() || rewards::showLevelUp(); });
+    for (const auto& [gained, levelled, overlays] : cases) {
+        if (gained)
+            GetHandle::getInstance()->updateGet(
+                Json::parse(R"({"data": {"user_info": {"blue_role_card_fragment": "1"}}})"));
+        store().showlevelup = levelled;
+        store().nextGuideName = "lesson";
+        open(DialLayer::create({}));
+        for (const std::string& name : overlays) {
+            wait(2);
+            expect("class:" + name);
+            EXPECT_EQ(heard, "") << name;
+            tap({320, 100});
+        }
+        EXPECT_EQ(std::exchange(heard, {}), "lesson ") << overlays.back();
+        EXPECT_TRUE(runningScene()->getChildren().empty());
+    }
+}
+
+TEST_F(RewardsTest, FacesSettleWhereTheFastDisplayPutsThem)
+{
+    const struct {
+        std::size_t gains;
+        Vec2 first;
+        Vec2 last;
+        float scale;
+    } cases[] = {
+        {1, {320, 568}, {320, 568}, 0.9f},
+        {2, {150, 568}, {490, 568}, 0.8f},
+        {6, {106.67f, 722}, {533.33f, 438}, 0.61f},
+        {7, {213.33f, 1006}, {320, 438}, 0.61f},
+        {11, {213.33f, 1006}, {213.33f, 1006}, 0.61f},
+    };
+    for (const auto& [gains, first, last, scale] : cases) {
+        for (const bool hurried : {false, true}) {
+            SCOPED_TRACE(format("%zu gains, hurried %d", gains, hurried));
+            open(GetCardLayer::create(Vector<BaseModel>(gains, item(ItemCode::BlueRoleFragment))));
+            if (hurried)
+                driver().tap({320, 100});
+            wait(static_cast<float>(gains));
+            const auto faces = findAll<CardFace>();
+            ASSERT_EQ(faces.size(), gains);
+            EXPECT_LT((faces.front()->getPosition() - first).length(), 0.01f);
+            EXPECT_LT((faces.back()->getPosition() - last).length(), 0.01f);
+            EXPECT_FLOAT_EQ(faces.back()->getScale(), scale);
+            driver().tap({320, 100});
+            expectNo("class:GetCardLayer");
+        }
+    }
+}
+
+TEST_F(RewardsTest, TheRevealNamesEveryKindOfGainAndSkipsTheUnknown)
+{
+    store().updateShoesConfig(Json::parse(R"([{"shoes_id": "30012", "act_type": "2", "grade": "3"}])"));
+    const Vector<BaseModel> gains{
+        record<RoleCard>("{'card_name':'岩峰立远','card_ico':'7','card_quality':'3','card_level':'1'}"),
+        record<ShirtCard>("{'name':'主场球衣','pic':'4','card_quality':'2','level':'1'}"),
+        record<ShortsCard>("{'name':'主场球裤','pic':'4','card_quality':'4','level':'1'}"),
+        item(ItemCode::Shoes, 30012),
+        item(ItemCode::GeneralShortsFragment),
+        item(ItemCode::Formula, 15, "3个紫装配方"),
+        item(ItemCode::Props, 2, "3个纤维"),
+        item(ItemCode::Box, 1, "3个宝箱"),
+        item(ItemCode::Shoes, 99),
+        item(ItemCode::Coin),
+    };
+    const Texts expected{"岩峰立远",        "主场球衣",    "主场球裤", "三级防御鞋",
+                         "3个蓝色球裤碎片", "3个紫装配方", "3个纤维",  "3个宝箱"};
+    open(GetCardLayer::create(gains));
+    wait(8);
+    Texts names;
+    for (const Label* label : findAll<Label>())
+        names.push_back(label->getText());
+    EXPECT_EQ(names, expected);
+    shot("revealed");
+}
+
+TEST_F(RewardsTest, WithoutAGuideTheLevelUpPopupOffersTheAwardIfOneWaits)
+{
+    overhear("levelAwardConfirm");
+    for (const int awardLevel : {0, 10}) {
+        store().awardLevel = awardLevel;
+        open(LevelupLayer::create());
+        expectNo("text:体力奖励");
+        tap({320, 100});
+        EXPECT_EQ(heard, awardLevel ? "levelAwardConfirm " : "");
+    }
 }
