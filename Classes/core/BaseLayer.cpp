@@ -3,7 +3,7 @@
 #include "Classes/core/BuildSettings.h"
 #include "Classes/core/Core.h"
 #include "Classes/core/Session.h"
-#include "Classes/data/DataCenter.h"
+#include "Classes/data/Profile.h"
 
 using namespace engine;
 
@@ -19,13 +19,6 @@ constexpr char kBuyArenaFights[] = "buyChallengeTimes";
 constexpr char kTimeout[] = "timeout";
 
 constexpr int kTopVipLevel = 12;
-
-/// 0 without a profile, as when an answer arrives after the player has logged out.
-int profileValue(int SelfInfo::*field)
-{
-    const SelfInfo* profile = DataCenter::getInstance()->selfInfo;
-    return profile ? profile->*field : 0;
-}
 
 void openRoleCreation()
 {

@@ -8,14 +8,9 @@ using namespace engine;
 
 void Toast::show(std::string text)
 {
-    constexpr float kPopScale = 1.3f;
-    constexpr Vec2 kRise{0, 100};
-
     Toast* toast = create(std::move(text));
     toast->setPosition(windowSize().centre());
     overlay::show(toast);
-    toast->run(sequence(scaleBy(0.2f, kPopScale), scaleBy(0.25f, 1 / kPopScale), delay(0.25f), moveBy(0.35f, kRise),
-                        delay(0.25f), removeSelf()));
 }
 
 void Toast::init(std::string text)
@@ -25,7 +20,11 @@ void Toast::init(std::string text)
 
 void Toast::onEnter()
 {
+    constexpr float kPopScale = 1.3f;
+    constexpr Vec2 kRise{0, 100};
+
     Node::onEnter();
     if (auto* backing = place(Sprite::create("other/toastBg3.png")))
         backing->place(Label::create(text, font::trebuchet(24)), {.at = backing->getCentre()});
+    run(sequence(scaleBy(0.2f, kPopScale), scaleBy(0.25f, 1 / kPopScale), delay(0.25f), moveBy(0.35f, kRise), delay(0.25f), removeSelf()));
 }

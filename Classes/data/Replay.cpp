@@ -68,6 +68,11 @@ int Member::randomStunt() const
     return stunts.empty() ? 0 : toInt(stunts[random::below(static_cast<int>(stunts.size()))]);
 }
 
+int Member::power() const
+{
+    return saturatedSum(base_attack, base_append);
+}
+
 void Duel::loadFromValue(const Json& json)
 {
     fields::always(json, "pos1", pos1);

@@ -24,6 +24,8 @@ public:
 
     /// One of his skill ids; 0 when he has none.
     int randomStunt() const;
+    /// What he brings to a duel before any skill.
+    int power() const;
 
     int team = 0;
     int card_id = 0;

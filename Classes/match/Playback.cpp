@@ -1,5 +1,7 @@
 #include "Classes/match/Playback.h"
 
+#include "Classes/match/ReplayLayer5.h"
+
 using namespace engine;
 
 namespace playback {
@@ -14,9 +16,10 @@ Ref<Replay> load(const Json& answer)
     return replay;
 }
 
-void open(Replay*, int)
+void open(Replay* replay, int order)
 {
-    // WIRE(ReplayLayer5): show it
+    if (replay)
+        overlay::show(ReplayLayer5::create(replay), order);
 }
 
 void loadAndOpen(const Json& answer)

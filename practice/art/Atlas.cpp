@@ -56,6 +56,9 @@ std::string frameName(const Entry& entry, int index)
 
 std::filesystem::path texturePath(const Entry& entry)
 {
+    // The game evicts a sheet's texture by name, and expects the sheet's own with another extension.
+    if (entry.kind == Kind::Animation)
+        return std::filesystem::path(entry.path).replace_extension(".png");
     return entry.path + ".png";
 }
 

@@ -10,7 +10,8 @@ namespace art {
 std::vector<File> makeSheet(const std::vector<Entry>& entries);
 std::vector<File> makeFont(const Entry& entry);
 
-// Where a sheet, font or particle effect keeps its texture. The name is none that a picture would have.
+// Where a sheet, font or particle effect keeps its texture: "a.png" for the animation "a.plist", and for the others
+// a name that no picture would have.
 std::filesystem::path texturePath(const Entry& entry);
 
 } // namespace art

@@ -68,7 +68,7 @@ TEST_F(Generator, MakesOnlyWhatChangedOrIsMissing)
     EXPECT_EQ(run("b.plist   8x8 burst\na.png 8x8 ball").made, 0);
     const std::string_view edited = "a.png 8x8 ball red\nb.plist 8x8 burst";
     EXPECT_EQ(run(edited).made, 1);
-    fs::remove(out / "b.plist.png");
+    fs::remove(out / "b.png");
     EXPECT_EQ(run(edited).made, 1);
     EXPECT_EQ(run(edited, "2").made, 2);
 }
