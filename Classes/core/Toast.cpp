@@ -26,5 +26,6 @@ void Toast::onEnter()
     Node::onEnter();
     if (auto* backing = place(Sprite::create("other/toastBg3.png")))
         backing->place(Label::create(text, font::trebuchet(24)), {.at = backing->getCentre()});
-    run(sequence(scaleBy(0.2f, kPopScale), scaleBy(0.25f, 1 / kPopScale), delay(0.25f), moveBy(0.35f, kRise), delay(0.25f), removeSelf()));
+    run(sequence(scaleBy(0.2f, kPopScale), scaleBy(0.25f, 1 / kPopScale), delay(0.25f), moveBy(0.35f, kRise),
+                 delay(0.25f), removeSelf()));
 }

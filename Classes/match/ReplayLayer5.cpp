@@ -157,8 +157,10 @@ BaseIcon* ReplayLayer5::walkIn(const Side& side, Member* member, float scale)
     icon->setCascadeOpacity(true);
 
     const Vec2 walk = Vec2{windowSize().width, 0} * static_cast<float>(side.outward);
-    place(icon, {.at = side.rowSlots[member->card_pos - 1] - walk, .order = kIconOrder,
-                 .tag = member->card_pos + side.tagOffset, .scale = scale});
+    place(icon, {.at = side.rowSlots[member->card_pos - 1] - walk,
+                 .order = kIconOrder,
+                 .tag = member->card_pos + side.tagOffset,
+                 .scale = scale});
     const bool starts = member->card_pos <= kLanes;
     const Action toArc = starts ? moveTo(kArcSeconds, side.homeSlots[laneOf(*icon)]) : Action();
     icon->run(paced(sequence(moveBy(kRowSeconds, walk), toArc)));

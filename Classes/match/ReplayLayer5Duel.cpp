@@ -124,9 +124,11 @@ void ReplayLayer5::showStyle(const stunt::Style& style, int picture, int quality
 {
     trace(style.name);
     for (const stunt::Copy& copy : style.copies(windowSize())) {
-        auto* image = place(CommonUtil::buildWholeImage(picture, quality),
-                            {.at = copy.start, .order = copy.order, .scale = copy.scale, .opacity = copy.opacity,
-                             .hidden = copy.hidden});
+        auto* image = place(CommonUtil::buildWholeImage(picture, quality), {.at = copy.start,
+                                                                            .order = copy.order,
+                                                                            .scale = copy.scale,
+                                                                            .opacity = copy.opacity,
+                                                                            .hidden = copy.hidden});
         image->setCascadeOpacity(true);
         if (copy.mirrored)
             flipXImageView(*image);
@@ -198,8 +200,8 @@ void ReplayLayer5::iconAttackPart2_1()
 {
     trace(__func__);
     finishDuel(top);
-    down.curIcon->run(sequence(paced(moveTo(0.3f, getMemberOnTeamPos(down))),
-                               call([](Node* icon) { icon->setOrder(kIconOrder); })));
+    down.curIcon->run(
+        sequence(paced(moveTo(0.3f, getMemberOnTeamPos(down))), call([](Node* icon) { icon->setOrder(kIconOrder); })));
 }
 
 // A clear win: the loser spins off the court.

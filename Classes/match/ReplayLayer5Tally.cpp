@@ -108,7 +108,8 @@ void ReplayLayer5::closeUpSurplus(float pairsSeconds)
     const Vec2 inward{-winner.outward * (countPairs() * 30 + 15), 0};
 
     for (int index = 0; index < countSurplus(); ++index) {
-        const Action move = sequence(delay(pairsSeconds + 1 + static_cast<float>(index) * kBeat), moveBy(kBeat, inward));
+        const Action move =
+            sequence(delay(pairsSeconds + 1 + static_cast<float>(index) * kBeat), moveBy(kBeat, inward));
         const Action next = index + 1 == countSurplus() ? call({this, &ReplayLayer5::additionChange}) : Action();
         winner.winBalls[countPairs() + index]->run(sequence(paced(move), next));
     }

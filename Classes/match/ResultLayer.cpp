@@ -139,8 +139,9 @@ void ResultLayer::showRewards()
     const Reward& reward = replay->reward;
     const bool hasExtra = reward.points != 0 || reward.formula.fid != 0 || reward.props.pid != 0;
 
-    auto* caption = panel->place(Label::create("奖励:", font::trebuchet(24, kCaptionColor)),
-                                 {.at = {hasExtra || reward.diamond != 0 ? 88 : 148, kRewardsY}, .anchor = Anchor::Left});
+    auto* caption =
+        panel->place(Label::create("奖励:", font::trebuchet(24, kCaptionColor)),
+                     {.at = {hasExtra || reward.diamond != 0 ? 88 : 148, kRewardsY}, .anchor = Anchor::Left});
     const float expEnd = addReward(rightEdge(*caption) + 20, "instance/exp.png", reward.exp, 1);
     const float coinsEnd = addReward(expEnd + 30, "home/coin.png", reward.coin, 1);
 
