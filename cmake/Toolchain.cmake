@@ -7,7 +7,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# When it optimises, GCC 12 sees overruns inside std::string that are not there. The sanitizers watch for real ones.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread")
 
 # The programs look for their resources here, as ../resources beside their own folder.
 set(BRIVANTA_RESOURCES "${PROJECT_BINARY_DIR}/resources")
