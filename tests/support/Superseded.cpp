@@ -9,6 +9,9 @@
 #include "Classes/legacy/LoginPopup.h"
 #include "Classes/legacy/PrototypeIcon.h"
 #include "Classes/legacy/RegisterPopup.h"
+#include "Classes/legacy/ReplayLayer.h"
+#include "Classes/legacy/ReplayLayer2.h"
+#include "Classes/legacy/ReplayLayer3.h"
 #include "engine/scene/Director.h"
 
 #include <fstream>
@@ -42,6 +45,9 @@ const std::map<std::string, Maker> kScreens{
     {"LoadingLayer", plain<LoadingLayer>},
     {"LoginPopup", plain<LoginPopup>},
     {"RegisterPopup", [](const Json& fixture) -> Node* { return RegisterPopup::create(fixture["mode"].integer()); }},
+    {"ReplayLayer", onRecord<ReplayLayer, Replay>},
+    {"ReplayLayer2", onRecord<ReplayLayer2, Replay>},
+    {"ReplayLayer3", onRecord<ReplayLayer3, Replay>},
     {"ShirtIcon", plain<ShirtIcon>},
     {"ShoesIcon", plain<ShoesIcon>},
     {"ShortsIcon", plain<ShortsIcon>},
