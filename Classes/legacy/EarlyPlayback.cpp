@@ -39,13 +39,6 @@ EarlyPlayback::Spots EarlyPlayback::formation(const std::array<Vec2, kLanes>& la
     return spots;
 }
 
-Sprite* EarlyPlayback::spriteOrBlank(std::string_view picture)
-{
-    auto* sprite = Sprite::create();
-    sprite->setPicture(picture);
-    return sprite;
-}
-
 Action EarlyPlayback::lightAnimation()
 {
     return AnimateUtil::actionWith("team/light.plist", 0.1f);

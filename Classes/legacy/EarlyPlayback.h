@@ -6,7 +6,6 @@
 #include "Classes/core/DialogButtonDelegate.h"
 #include "Classes/data/Replay.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
 
 class EarlyPlayback : public engine::Layer, public DialogButtonDelegate {
 public:
@@ -38,8 +37,6 @@ protected:
 
     /// The spots of five lanes and of their bench row, which grows from the middle outwards.
     static Spots formation(const std::array<engine::Vec2, kLanes>& lanes, float benchY, float benchPitch);
-    /// A sprite that is blank when the picture is missing, so that the steps it carries still run.
-    static engine::Sprite* spriteOrBlank(std::string_view picture);
     static engine::Action lightAnimation();
     static void logSubstitutions(bool btm, bool up);
 

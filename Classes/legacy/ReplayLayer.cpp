@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/Saturate.h"
+#include "Classes/match/SpriteOrBlank.h"
 #include "Classes/widgets/BaseIcon.h"
 
 #include <cmath>
