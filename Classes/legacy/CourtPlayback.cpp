@@ -56,8 +56,10 @@ void CourtPlayback::onExit()
 void CourtPlayback::loadParams()
 {
     const float width = windowSize().width;
-    btm.positions = formation({{{width / 2, 242}, {160, 326}, {width - 160, 326}, {226, 450}, {width - 226, 450}}}, 60, 120);
-    up.positions = formation({{{width / 2, 760}, {210, 706}, {width - 210, 706}, {264, 600}, {width - 264, 600}}}, 850, 86);
+    btm.positions =
+        formation({{{width / 2, 242}, {160, 326}, {width - 160, 326}, {226, 450}, {width - 226, 450}}}, 60, 120);
+    up.positions =
+        formation({{{width / 2, 760}, {210, 706}, {width - 210, 706}, {264, 600}, {width - 264, 600}}}, 850, 86);
 }
 
 float CourtPlayback::scaleOn(const Side& side, int slot)
@@ -107,7 +109,8 @@ void CourtPlayback::addIcon(Member& member)
     const bool starts = slot <= kLanes;
     const Vec2 spot = side.positions[slot - 1];
 
-    // The bottom side queues beyond the right edge and the top side beyond the left; substitutes level with their bench.
+    // The bottom side queues beyond the right edge and the top side beyond the left; substitutes level with their
+    // bench.
     const float queued = 200 + 130 * ((slot - 1) % kLanes);
     Vec2 entry = side.isBtm ? Vec2{windowSize().width + queued, 420} : Vec2{-queued, 670};
     if (!starts)
@@ -120,7 +123,8 @@ void CourtPlayback::addIcon(Member& member)
     tagToPos[icon->getTag()] = slot;
 
     const Action lineUp = starts ? moveBy(kMoveSeconds, {side.isBtm ? -kLineUpRun : kLineUpRun, 0}) : Action();
-    icon->run(sequence(lineUp, moveTo(kMoveSeconds, spot), delay(0.1f * kTimeScale), call({this, &CourtPlayback::oneEnterDone})));
+    icon->run(sequence(lineUp, moveTo(kMoveSeconds, spot), delay(0.1f * kTimeScale),
+                       call({this, &CourtPlayback::oneEnterDone})));
 }
 
 BaseIcon* CourtPlayback::getIconByPos(const std::string& pos) const

@@ -27,7 +27,8 @@ public:
     int getIconPos(const BaseIcon& icon) const;
 
     /// Lays `count` fading copies of the sprite along a line, up to but not on its end.
-    static void smearSprite(engine::Sprite* sprite, engine::Node* parent, engine::Vec2 start, engine::Vec2 end, int count);
+    static void smearSprite(engine::Sprite* sprite, engine::Node* parent, engine::Vec2 start, engine::Vec2 end,
+                            int count);
 
 protected:
     /// Stretches the entry, the substitutions and the skills.
@@ -116,7 +117,7 @@ private:
     void oneSwitchDone();
     void headsAction();
     engine::Action bringHeadForward(Side& side);
-    /// Runs each player's move on his icon, and goes on when the first has ended; at once if there is none.
+    /// Runs each player's move on his icon, and goes on when they have ended; at once if there is no player.
     void moveHeads(const engine::Action& btmMove, const engine::Action& upMove, const engine::Callback<>& then);
 
     // Skills.

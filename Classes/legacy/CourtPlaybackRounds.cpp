@@ -24,9 +24,11 @@ void CourtPlayback::showStart()
     const Action rise = ease(Ease::SineIn, parallel(moveBy(kSlideSeconds, {0, 300}), fadeOut(kSlideSeconds)));
 
     for (int number = 1; const float x : starts) {
-        auto* word = place(spriteOrBlank(format("result/startWord%d.png", number)), {.at = {x, height / 2}, .order = 1});
+        auto* word =
+            place(spriteOrBlank(format("result/startWord%d.png", number)), {.at = {x, height / 2}, .order = 1});
         const Action report = number++ == std::ssize(starts) ? call([this] { loadRounds(); }) : Action();
-        word->run(sequence(ease(Ease::SineOut, moveBy(kSlideSeconds, {x < 0 ? slide : -slide, 0})), delay(0.5f * kTimeScale), rise, report, removeSelf()));
+        word->run(sequence(ease(Ease::SineOut, moveBy(kSlideSeconds, {x < 0 ? slide : -slide, 0})),
+                           delay(0.5f * kTimeScale), rise, report, removeSelf()));
     }
 }
 
@@ -74,7 +76,8 @@ void CourtPlayback::sendToSlot(BaseIcon& icon, const Side& side, int slot)
     tagToPos[icon.getTag()] = slot;
     // Every move is counted: a head that set off before its own had ended would come back beside its lane.
     ++switchCount;
-    icon.run(sequence(parallel(moveTo(kSeconds, side.positions[slot - 1]), scaleTo(kSeconds, scaleOn(side, slot))), call({this, &CourtPlayback::oneSwitchDone})));
+    icon.run(sequence(parallel(moveTo(kSeconds, side.positions[slot - 1]), scaleTo(kSeconds, scaleOn(side, slot))),
+                      call({this, &CourtPlayback::oneSwitchDone})));
 }
 
 void CourtPlayback::oneSwitchDone()
@@ -105,9 +108,9 @@ Action CourtPlayback::bringHeadForward(Side& side)
 void CourtPlayback::moveHeads(const Action& btmMove, const Action& upMove, const Callback<>& then)
 {
     if (btm.icon)
-        btm.icon->run(sequence(btmMove, call(then)));
+        btm.icon->run(up.icon ? btmMove : sequence(btmMove, call(then)));
     if (up.icon)
-        up.icon->run(btm.icon ? upMove : sequence(upMove, call(then)));
+        up.icon->run(sequence(upMove, call(then)));
     if (!btm.icon && !up.icon)
         then();
 }

@@ -56,7 +56,8 @@ void CourtPlayback::showFocus(Side& side)
 
     // The record's own skill number does not count.
     const auto skill = static_cast<Skill>(1 + random::below(kSkillCount));
-    picture->run(sequence(ease(Ease::QuinticIn, parallel(fadeIn(kGrowSeconds), scaleBy(kGrowSeconds, 1 / kFirstScale))), delay(kTimeScale), call([this, skill, &side] { playSkill(skill, side); })));
+    picture->run(sequence(ease(Ease::QuinticIn, parallel(fadeIn(kGrowSeconds), scaleBy(kGrowSeconds, 1 / kFirstScale))),
+                          delay(kTimeScale), call([this, skill, &side] { playSkill(skill, side); })));
 }
 
 void CourtPlayback::playSkill(Skill skill, Side& side)
@@ -91,25 +92,19 @@ Action CourtPlayback::choreograph(Skill skill, Sprite& picture, const Side& side
     switch (skill) {
     case Skill::Shanglan:
         picture.setPosition(floor + Vec2{100, 0});
-        return sequence(dash(0.3f, {-80, 80}), dash(0.29f, {75, -75}), dash(0.29f, {-90, 90}), dash(0.285f, {84, -84}), dash(0.285f, {-100, 100}), dash(0.28f, {98, -98}));
-    case Skill::Guanlan:
-        picture.setPosition(floor);
-        return sequence(leap, placeAt(floor), leap, soar);
-    case Skill::Gaimao:
-        picture.setPosition(floor);
-        return sequence(leap, soar);
+        return sequence(dash(0.3f, {-80, 80}), dash(0.29f, {75, -75}), dash(0.29f, {-90, 90}), dash(0.285f, {84, -84}),
+                        dash(0.285f, {-100, 100}), dash(0.28f, {98, -98}));
+    case Skill::Guanlan: picture.setPosition(floor); return sequence(leap, placeAt(floor), leap, soar);
+    case Skill::Gaimao: picture.setPosition(floor); return sequence(leap, soar);
     case Skill::Fangshou:
         picture.setAnchor(Anchor::Bottom);
         picture.setPosition({width / 2, -480});
         return ease(Ease::SineOut, scaleBy(kTimeScale, 2));
-    case Skill::Shelan:
-        picture.setPosition({width - 100, -480});
-        return glide(1, {0, 960});
+    case Skill::Shelan: picture.setPosition({width - 100, -480}); return glide(1, {0, 960});
     case Skill::Lanban:
         picture.setPosition(ceiling);
         return sequence(dash(0.5f, {0, -960}), placeAt(ceiling), glide(1.5f, {0, -960}));
-    case Skill::Guoren:
-        return dribblePast(picture, opponentOf(side));
+    case Skill::Guoren: return dribblePast(picture, opponentOf(side));
     }
     return {};
 }
@@ -125,7 +120,8 @@ Action CourtPlayback::dribblePast(Sprite& picture, const Side& defender)
     schedule(&CourtPlayback::smear, 0.05f);
 
     const Action comeInFront = call([](Node* runner) { runner->setOrder(1); });
-    return sequence(moveTo(0.4f * kTimeScale, defenderAt - Vec2{200, 0}), moveBy(0.2f * kTimeScale, {-120, -80}), comeInFront, moveBy(0.3f * kTimeScale, {width + 320, -100}));
+    return sequence(moveTo(0.4f * kTimeScale, defenderAt - Vec2{200, 0}), moveBy(0.2f * kTimeScale, {-120, -80}),
+                    comeInFront, moveBy(0.3f * kTimeScale, {width + 320, -100}));
 }
 
 void CourtPlayback::smear()

@@ -59,7 +59,8 @@ void EarlyPlayback::showBg(int order)
 std::vector<Member*> EarlyPlayback::listPlayers() const
 {
     std::vector<Member*> players;
-    for (const auto* group : {&repInfo->team1Starters, &repInfo->team2Starters, &repInfo->team1Bench, &repInfo->team2Bench})
+    for (const auto* group :
+         {&repInfo->team1Starters, &repInfo->team2Starters, &repInfo->team1Bench, &repInfo->team2Bench})
         players.insert(players.end(), group->begin(), group->end());
     return players;
 }

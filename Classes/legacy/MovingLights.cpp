@@ -26,7 +26,8 @@ void MovingLights::loadMovingLight1(Node& screen, Node& focusLayer, int order)
 
     streaks.clear();
     for (const auto& [y, seconds] : {std::pair{height, kRunSeconds}, {0, kRunSeconds * timeScale}}) {
-        if (auto* streak = screen.place(Sprite::create("replay/line1.png"), {.anchor = Anchor::Bottom, .order = order})) {
+        if (auto* streak =
+                screen.place(Sprite::create("replay/line1.png"), {.anchor = Anchor::Bottom, .order = order})) {
             keepRunning(*streak, {width / 2, y}, {0, -height}, seconds);
             streaks.push_back(streak);
         }

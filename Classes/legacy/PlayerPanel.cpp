@@ -17,8 +17,10 @@ struct Columns {
     std::array<float, 2> values;
 };
 
-constexpr Columns kBtmColumns{.name = 112, .level = 182, .firstStar = 26, .starPitch = 26, .titles = {24, 142}, .values = {44, 160}};
-constexpr Columns kUpColumns{.name = 160, .level = 78, .firstStar = 180, .starPitch = -26, .titles = {58, 178}, .values = {76, 198}};
+constexpr Columns kBtmColumns{
+    .name = 112, .level = 182, .firstStar = 26, .starPitch = 26, .titles = {24, 142}, .values = {44, 160}};
+constexpr Columns kUpColumns{
+    .name = 160, .level = 78, .firstStar = 180, .starPitch = -26, .titles = {58, 178}, .values = {76, 198}};
 
 } // namespace
 
@@ -38,7 +40,8 @@ void PlayerPanel::init(bool bottom, int quality, float levelY)
     levelLabel = place(BitmapLabel::create("fonts/level.fnt"), {.at = {x.level, levelY}});
     for (const Stat stat : {kAttack, kDefence}) {
         rows[stat].title = place(Label::create(kTitles[stat], font::trebuchet(24)), {.at = {x.titles[stat], kRowY}});
-        rows[stat].value = place(BitmapLabel::create(font::kNumbers), {.at = {x.values[stat], kRowY}, .anchor = Anchor::Left, .scale = 12 / 13.f});
+        rows[stat].value = place(BitmapLabel::create(font::kNumbers),
+                                 {.at = {x.values[stat], kRowY}, .anchor = Anchor::Left, .scale = 12 / 13.f});
     }
 }
 

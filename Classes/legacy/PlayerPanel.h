@@ -21,7 +21,10 @@ public:
     };
 
     /// The bottom side's panel is anchored at its left edge, the top side's at its right.
-    static PlayerPanel* create(bool isBtm, int quality, float levelY) { return engine::create<PlayerPanel>(isBtm, quality, levelY); }
+    static PlayerPanel* create(bool isBtm, int quality, float levelY)
+    {
+        return engine::create<PlayerPanel>(isBtm, quality, levelY);
+    }
 
     void init(bool bottom, int quality, float levelY);
 

@@ -46,7 +46,8 @@ void ReplayLayer::onEnter()
 void ReplayLayer::loadTeam()
 {
     const float width = windowSize().width;
-    btm.spots = formation({{{width / 2, 212}, {104, 276}, {width - 104, 276}, {226, 456}, {width - 226, 456}}}, 60, 110);
+    btm.spots =
+        formation({{{width / 2, 212}, {104, 276}, {width - 104, 276}, {226, 456}, {width - 226, 456}}}, 60, 110);
     up.spots = formation({{{240, 770}, {width - 240, 770}, {width / 2, 618}, {170, 658}, {width - 170, 658}}}, 868, 80);
     for (Member* member : listPlayers())
         addIcon(*member);

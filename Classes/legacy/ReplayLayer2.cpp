@@ -33,7 +33,8 @@ void ReplayLayer2::showInfo()
 void ReplayLayer2::showPanel(Side& side)
 {
     if (!side.panel)
-        side.panel = place(PlayerPanel::create(side.isBtm, side.player()->card_quality, 112), {.at = {side.isBtm ? 0 : windowSize().width, PlayerPanel::kY}});
+        side.panel = place(PlayerPanel::create(side.isBtm, side.player()->card_quality, 112),
+                           {.at = {side.isBtm ? 0 : windowSize().width, PlayerPanel::kY}});
     introduce(side);
     side.panel->showValues(side.values);
     for (const Stat stat : {kAttack, kDefence}) {
@@ -78,7 +79,8 @@ void ReplayLayer2::showRush()
         const Vec2 corner = side->isBtm ? Vec2{0, 260} : Vec2{width, 730};
         const float outwards = side->isBtm ? -1 : 1;
         if (Sprite* card = infoLayer->place(buildSpriteByBaseIcon(*side), {.at = corner}))
-            card->run(sequence(ease(Ease::ExponentialIn, moveTo(kSeconds, centre + Vec2{80, 0} * outwards)), moveTo(kSeconds, centre + Vec2{200, 120} * outwards), std::exchange(report, {})));
+            card->run(sequence(ease(Ease::ExponentialIn, moveTo(kSeconds, centre + Vec2{80, 0} * outwards)),
+                               moveTo(kSeconds, centre + Vec2{200, 120} * outwards), std::exchange(report, {})));
     }
     if (report)
         rushDone();
@@ -184,8 +186,12 @@ void ReplayLayer2::flyInPoints(Side& scorer, int opacity)
     }
 
     const int points = turnOf(scorer.isBtm).points;
-    auto* text = place(Label::create(format("得分+%d", points), font::trebuchet(30)), {.at = slider->getPosition(), .opacity = 0});
-    text->run(sequence(fadeTo(0.25f, opacity), delay(0.5f), parallel(moveTo(kFlightSeconds, scorer.tiles.getTensPosition()), fadeOut(kFlightSeconds)), call([this, &scorer, points] { changeScore(scorer, saturatedSum(scorer.score, points)); }), removeSelf()));
+    auto* text = place(Label::create(format("得分+%d", points), font::trebuchet(30)),
+                       {.at = slider->getPosition(), .opacity = 0});
+    text->run(sequence(fadeTo(0.25f, opacity), delay(0.5f),
+                       parallel(moveTo(kFlightSeconds, scorer.tiles.getTensPosition()), fadeOut(kFlightSeconds)),
+                       call([this, &scorer, points] { changeScore(scorer, saturatedSum(scorer.score, points)); }),
+                       removeSelf()));
 }
 
 void ReplayLayer2::changeScoreDone(Side& side)

@@ -59,7 +59,8 @@ void ReplayLayer3::slidePanelsIn()
     up.panel = PlayerPanel::create(false, quality::kBlue, kLevelY);
     const float width = btm.panel->getWidth();
     place(btm.panel, {.at = {-width, PlayerPanel::kY}})->run(moveBy(kSeconds, {width, 0}));
-    place(up.panel, {.at = {windowSize().width + width, PlayerPanel::kY}})->run(moveBy(kSeconds, {-up.panel->getWidth(), 0}));
+    place(up.panel, {.at = {windowSize().width + width, PlayerPanel::kY}})
+        ->run(moveBy(kSeconds, {-up.panel->getWidth(), 0}));
 }
 
 Action ReplayLayer3::addEffects(Skill skill, Sprite& picture, Action moves)
@@ -68,26 +69,35 @@ Action ReplayLayer3::addEffects(Skill skill, Sprite& picture, Action moves)
     const Vec2 floor{middle.x, 250};
     const Vec2 hoop{middle.x, 800};
     const auto effectAt = [this](Vec2 at) { return skillLayer->place(Sprite::create(), {.at = at}); };
-    const auto play = [](Sprite* effect, std::vector<Action> steps) { return targeted(effect, sequence(std::move(steps))); };
+    const auto play = [](Sprite* effect, std::vector<Action> steps) {
+        return targeted(effect, sequence(std::move(steps)));
+    };
 
     switch (skill) {
     case Skill::Shanglan:
-        return sequence(moves, hide(), play(effectAt(middle), {sheet("shanglan1"), placeAt(hoop), sheet("shanglan2", 0.15f), removeSelf()}));
+        return sequence(
+            moves, hide(),
+            play(effectAt(middle), {sheet("shanglan1"), placeAt(hoop), sheet("shanglan2", 0.15f), removeSelf()}));
     case Skill::Guanlan: {
         picture.setVisible(false);
         Sprite* effect = effectAt(floor);
-        return sequence(play(effect, {sheet("tiao"), hide()}), show(), moves, hide(), play(effect, {placeAt(hoop), show(), sheet("guanlan1", 0.05f), sheet("guanlan2", 0.05f), hide()}));
+        return sequence(
+            play(effect, {sheet("tiao"), hide()}), show(), moves, hide(),
+            play(effect, {placeAt(hoop), show(), sheet("guanlan1", 0.05f), sheet("guanlan2", 0.05f), hide()}));
     }
     case Skill::Gaimao:
         return sequence(moves, hide(), play(effectAt(middle), {sheet("gaimao1"), sheet("gaimao2"), hide()}));
     case Skill::Shelan:
-        return sequence(moves, hide(), play(effectAt(floor), {sheet("sheqiu2"), sheet("sheqiu1"), sheet("sheqiu3"), placeAt(hoop), sheet("sheqiu4"), hide()}));
+        return sequence(moves, hide(),
+                        play(effectAt(floor), {sheet("sheqiu2"), sheet("sheqiu1"), sheet("sheqiu3"), placeAt(hoop),
+                                               sheet("sheqiu4"), hide()}));
     case Skill::Lanban:
         picture.setVisible(false);
-        return sequence(play(effectAt(hoop), {sheet("lanban3"), placeAt(floor), sheet("tiao"), placeAt(middle), sheet("lanban1"), hide()}), show(), moves);
+        return sequence(play(effectAt(hoop), {sheet("lanban3"), placeAt(floor), sheet("tiao"), placeAt(middle),
+                                              sheet("lanban1"), hide()}),
+                        show(), moves);
     case Skill::Fangshou:
-    case Skill::Guoren:
-        break;
+    case Skill::Guoren: break;
     }
     return moves;
 }
@@ -106,9 +116,11 @@ void ReplayLayer3::raiseValue(Side& side, Stat stat)
     const auto countUp = [this, &side, stat, raise] {
         side.values[stat] = saturatedSum(side.values[stat], raise);
         const Action pause = stat == kDefence ? delay(0.2f) : Action();
-        changeLabelToValue(side.panel->getRow(stat).value, side.values[stat], sequence(pause, call([this, &side, stat] { raiseDone(side, stat); })));
+        changeLabelToValue(side.panel->getRow(stat).value, side.values[stat],
+                           sequence(pause, call([this, &side, stat] { raiseDone(side, stat); })));
     };
-    auto* text = infoLayer->place(Label::create(raiseText(stat, raise), font::trebuchet(26)), {.at = cornerOf(side.isBtm).raiseAt});
+    auto* text = infoLayer->place(Label::create(raiseText(stat, raise), font::trebuchet(26)),
+                                  {.at = cornerOf(side.isBtm).raiseAt});
     text->run(sequence(ease(Ease::SineIn, scaleBy(0.2f, 2)), delay(0.2f), fadeOut(1), call(countUp), removeSelf()));
 }
 
@@ -160,9 +172,13 @@ void ReplayLayer3::showAttack(Side& attacker)
     }
 
     // The bottom side's value always stands on the left, as its panel does.
-    const std::string caption = attacker.isBtm ? format("攻%d vs 防%d", btm.values[kAttack], up.values[kDefence]) : format("防%d vs 攻%d", btm.values[kDefence], up.values[kAttack]);
-    auto* duelLabel = infoLayer->place(Label::create(caption, font::trebuchet(50)), {.at = {windowSize().width / 2, 800}});
-    card->run(sequence(ease(Ease::ExponentialIn, moveTo(kRushSeconds, theirs.home + theirs.lunge)), call([this, &attacker, duelLabel] { addScore(attacker, *duelLabel); }), ease(Ease::BackOut, moveTo(0.3f, cornerOf(attacker.isBtm).home))));
+    const std::string caption = attacker.isBtm ? format("攻%d vs 防%d", btm.values[kAttack], up.values[kDefence])
+                                               : format("防%d vs 攻%d", btm.values[kDefence], up.values[kAttack]);
+    auto* duelLabel =
+        infoLayer->place(Label::create(caption, font::trebuchet(50)), {.at = {windowSize().width / 2, 800}});
+    card->run(sequence(ease(Ease::ExponentialIn, moveTo(kRushSeconds, theirs.home + theirs.lunge)),
+                       call([this, &attacker, duelLabel] { addScore(attacker, *duelLabel); }),
+                       ease(Ease::BackOut, moveTo(0.3f, cornerOf(attacker.isBtm).home))));
 }
 
 Sprite* ReplayLayer3::duelCardOf(const Side& side)
@@ -185,8 +201,10 @@ void ReplayLayer3::addScore(Side& attacker, Label& duelLabel)
 
     const Action shrink = scaleBy(0.1f, 0.2f);
     const Action turnIntoPoints = call([&duelLabel, points] { duelLabel.setText(format("得分+%d", points)); });
-    const Action count = call([this, &attacker, points] { changeScore(attacker, saturatedSum(attacker.score, points)); });
-    duelLabel.run(sequence(timeToRead, shrink, turnIntoPoints, shrink.reversed(), delay(0.5f), moveTo(0.8f, attacker.tiles.getTensPosition()), count, removeSelf()));
+    const Action count =
+        call([this, &attacker, points] { changeScore(attacker, saturatedSum(attacker.score, points)); });
+    duelLabel.run(sequence(timeToRead, shrink, turnIntoPoints, shrink.reversed(), delay(0.5f),
+                           moveTo(0.8f, attacker.tiles.getTensPosition()), count, removeSelf()));
 }
 
 void ReplayLayer3::attackDone(const Side& attacker)

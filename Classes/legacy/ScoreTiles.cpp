@@ -17,7 +17,8 @@ float changeScoreAnimate(Sprite& tile, int start, int end)
     const int first = kFramesPerDigit * start;
     const int last = kFramesPerDigit * end;
     std::vector<std::string> names;
-    for (const int number : start < end ? std::array{first, first + 1, last - 2, last - 1} : std::array{first, first - 1, last + 1, last})
+    for (const int number :
+         start < end ? std::array{first, first + 1, last - 2, last - 1} : std::array{first, first - 1, last + 1, last})
         names.push_back(format("%02d.png", number));
 
     const Action flip = AnimateUtil::actionWith(names, 0.1f);

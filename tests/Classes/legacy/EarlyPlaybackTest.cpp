@@ -5,6 +5,7 @@
 #include "Classes/legacy/ReplayLayer3.h"
 #include "Classes/widgets/BaseIcon.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Replays.h"
 #include "tests/support/Superseded.h"
 
 #include <unistd.h>
@@ -16,34 +17,22 @@ namespace {
 constexpr std::array kPlaybacks{"ReplayLayer", "ReplayLayer2", "ReplayLayer3"};
 constexpr float kLongestRound = 40;
 
-struct Play {
-    const char* pos1 = "1-1";
-    const char* pos2 = "2-1";
-    const char* score = "2,3";
-    int skill1 = 0;
-};
-
-/// Ten players: the bottom team's attack with 300 and defend with 50, the top team's with 200 and 100.
-std::string fullTeam(int team)
-{
-    std::string players;
-    for (int pos = 1; pos <= 10; ++pos)
-        players += format(R"(%s{"card_pos": "%d", "card_ico": "%d", "card_name": "球员%d", "card_quality": "%d", "star": "3",
-                              "card_level": "25", "base_attack": "%d", "base_append": "%d"})", pos > 1 ? "," : "", pos, team * 10 + pos, team * 10 + pos, pos % 4 + 1, 400 - 100 * team, 50 * team);
-    return players;
-}
+using Round = drive::MatchRecord::Round;
 
 class EarlyPlaybackTest : public GameTest {
 protected:
+    /// Ten a side. The bottom team's players attack with 300 and defend with 100, the top team's with 150 and 50.
     template <class Screen = EarlyPlayback>
-    Screen* play(const char* name, const std::vector<Play>& plays)
+    Screen* play(const char* name, std::vector<Round> rounds)
     {
-        std::string rounds;
-        for (const auto& [pos1, pos2, score, skill1] : plays)
-            rounds += format(R"(%s{"pos1": "%s", "pos2": "%s", "score": "%s", "skill1": "%d"})", rounds.empty() ? "" : ",", pos1, pos2, score, skill1);
+        drive::MatchRecord match = drive::MatchRecord::fullMatch();
+        match.rounds = std::move(rounds);
+        for (auto& player : match.team1)
+            player.power = 400;
+        for (auto& player : match.team2)
+            player.power = 200;
         logLines().clear();
-        screen = drive::openSuperseded(name, format(R"({"teaminfos": {"team1": [%s], "team2": [%s],
-            "scoreboard": {"team1_name": "飞鹰队", "team2_name": "海浪队"}}, "fight": [%s]})", fullTeam(1).c_str(), fullTeam(2).c_str(), rounds.c_str()));
+        screen = drive::openSuperseded(name, match.json());
         return as<Screen>(screen);
     }
 
@@ -90,7 +79,7 @@ TEST_F(EarlyPlaybackTest, EachTakesNoInputAndHandsTheMusicBack)
     CommonUtil::playBackgroundMusic("sound/main.mp3", true);
 
     for (const char* name : kPlaybacks) {
-        play(name, {{}});
+        play(name, {Round{}});
         EXPECT_EQ(DataCenter::getInstance()->currentMusic, "sound/battle.mp3") << name;
         driver().tap({320, 568});
         back();
@@ -102,7 +91,7 @@ TEST_F(EarlyPlaybackTest, EachTakesNoInputAndHandsTheMusicBack)
 
 TEST_F(EarlyPlaybackTest, OnlyConfirmingADialogEndsTheApplication)
 {
-    EarlyPlayback* playback = play("ReplayLayer2", {{}});
+    EarlyPlayback* playback = play("ReplayLayer2", {Round{}});
     playback->DialogButtonClicked(DialogButtonDelegate::kCancelButton, 0);
     EXPECT_FALSE(director().hasEnded());
     playback->DialogButtonClicked(DialogButtonDelegate::kConfirmButton, 0);
@@ -111,7 +100,7 @@ TEST_F(EarlyPlaybackTest, OnlyConfirmingADialogEndsTheApplication)
 
 TEST_F(EarlyPlaybackTest, TheFirstSwapsPlayersInAndBackAndAddsUpThePoints)
 {
-    auto* first = play<ReplayLayer>("ReplayLayer", {{"1-8", "2-6", "2,0"}, {"1-3", "2-6", "103,40", 1}, {"1-1", "2-2", "900,1"}});
+    auto* first = play<ReplayLayer>("ReplayLayer", {{8, 6, 1, 2, 0}, {3, 6, 1, 103, 40, 1}, {1, 2, 1, 900, 1}});
     const auto indexOf = [&](const char* pos) { return first->getIconPos(first->getIconByPos(pos)); };
     const auto digits = [&] {
         std::string written;
@@ -135,7 +124,7 @@ TEST_F(EarlyPlaybackTest, TheFirstSwapsPlayersInAndBackAndAddsUpThePoints)
 
 TEST_F(EarlyPlaybackTest, APlayerWhoReturnsFromTheBenchReplacesWhoeverHasHisLane)
 {
-    auto* court = play<CourtPlayback>("ReplayLayer2", {{"1-8", "2-6"}, {"1-3", "2-1"}});
+    auto* court = play<CourtPlayback>("ReplayLayer2", {{8, 6}, {3, 1}});
     const auto expectOn = [&](const char* pos, int slot, Vec2 spot, float scale) {
         const BaseIcon& icon = *court->getIconByPos(pos);
         EXPECT_EQ(court->getIconPos(icon), slot) << pos;
@@ -166,16 +155,16 @@ TEST_F(EarlyPlaybackTest, APlayerWhoReturnsFromTheBenchReplacesWhoeverHasHisLane
 
 TEST_F(EarlyPlaybackTest, TheSecondWeighsTheValuesAndFlipsThePointsOntoTheBoard)
 {
-    play("ReplayLayer2", {{.score = "99,12"}, {.score = "6,3"}});
+    play("ReplayLayer2", {{.score1 = 99, .score2 = 12}, {.score1 = 6, .score2 = 3}});
     waitFor("text=300");
-    expectNo("text=200");
+    expectNo("text=150");
     wait(0.8f);
     shot("rush");
     waitFor("text=得分+99");
     wait(0.4f);
     shot("points");
-    expect("text=200");
-    EXPECT_EQ(bars(), (std::vector{75, 20}));
+    expect("text=150");
+    EXPECT_EQ(bars(), (std::vector{85, 40}));
 
     playToTheEnd(2);
     // 99 to 105 and 12 to 15. Counting up ends one frame before the digit's own.
@@ -191,28 +180,29 @@ TEST_F(EarlyPlaybackTest, InTheSecondOneSkillRaisesBothSides)
     waitFor("text:攻击+");
     wait(0.4f);
     shot("raises");
-    waitFor("text=得分+2", kLongestRound);
+    waitFor("text=得分+7", kLongestRound);
 
     const auto [attack1, defence1] = round.s_e1Values;
     const auto [attack2, defence2] = round.s_e2Values;
     for (const int raise : {attack1, defence1, attack2, defence2})
         EXPECT_TRUE(raise >= 1000 && raise <= 3999) << raise;
-    for (const int value : {300 + attack1, 50 + defence1, 200 + attack2, 100 + defence2})
+    for (const int value : {300 + attack1, 100 + defence1, 150 + attack2, 50 + defence2})
         expect(format("text=%d", value));
-    EXPECT_EQ(bars(), (std::vector{(300 + attack1) * 100 / (400 + attack1 + defence2), (50 + defence1) * 100 / (250 + defence1 + attack2)}));
+    EXPECT_EQ(bars(), (std::vector{(300 + attack1) * 100 / (350 + attack1 + defence2),
+                                   (100 + defence1) * 100 / (250 + defence1 + attack2)}));
 }
 
 TEST_F(EarlyPlaybackTest, TheThirdDuelsWithTheRaisedValuesAndOutlastsAScorelessAttack)
 {
-    const Round2& round = *play("ReplayLayer3", {{.score = "0,3"}})->getRepInfo()->rounds[0];
+    const Round2& round = *play("ReplayLayer3", {{.score1 = 0, .score2 = 3}})->getRepInfo()->rounds[0];
     const std::string first = waitFor("text: vs 防", kLongestRound)->getShownText();
     ASSERT_TRUE(round.skill1 != 0 || round.skill2 != 0) << "the seed should draw a skill";
-    EXPECT_EQ(first, format("攻%d vs 防%d", 300 + round.s_e1Values[0], 100 + round.s_e2Values[1]));
+    EXPECT_EQ(first, format("攻%d vs 防%d", 300 + round.s_e1Values[0], 50 + round.s_e2Values[1]));
     expect(format("text=%d", 300 + round.s_e1Values[0]));
     wait(0.8f);
     shot("duel");
 
-    waitFor(format("text=防%d vs 攻%d", 50 + round.s_e1Values[1], 200 + round.s_e2Values[0]));
+    waitFor(format("text=防%d vs 攻%d", 100 + round.s_e1Values[1], 150 + round.s_e2Values[0]));
     expectNo("text: vs 防");
     expectNo("text:得分");
     waitFor("text=得分+3");
@@ -225,7 +215,7 @@ TEST_F(EarlyPlaybackTest, EverySkillComesUpAndLeavesNothingBehind)
     constexpr int kRounds = 16;
 
     for (const char* name : {"ReplayLayer2", "ReplayLayer3"}) {
-        play(name, std::vector<Play>(kRounds, {.skill1 = 1}));
+        play(name, std::vector<Round>(kRounds, {.skill1 = 1}));
         std::set<std::string> skills;
         std::set<std::size_t> nodesBetweenRounds;
         while (screen->isRunning()) {
@@ -264,10 +254,33 @@ TEST_F(EarlyPlaybackTest, EachReachesTheResultWithoutItsPicturesAndSheets)
 
     // With the cards back the skills are shown, but still without their lights and effects.
     fs::copy(whole / "draw/cards", thinned / "draw/cards");
-    play("ReplayLayer3", std::vector<Play>(4));
+    play("ReplayLayer3", std::vector<Round>(4));
     playToTheEnd(4);
     EXPECT_TRUE(logged("playSkill"));
     fs::remove_all(thinned);
 }
+
+class OddReplayEarlyTest : public EarlyPlaybackTest, public testing::WithParamInterface<drive::OddReplay> {};
+
+TEST_P(OddReplayEarlyTest, EachPlaybackEndsInOneResultWithTheRecordsScores)
+{
+    const drive::MatchRecord& match = GetParam().record;
+    allowMissing(drive::kOddPictures);
+    allowMissing("replay/*Bg[09].png");
+
+    for (const char* name : kPlaybacks) {
+        SCOPED_TRACE(name);
+        screen = drive::openSuperseded(name, match.json());
+        waitUntil([this] { return !screen->isRunning(); }, kLongestRound * (match.rounds.size() + 1));
+        wait(3);
+        EXPECT_EQ(count("class:ResultLayer"), 1);
+        expect(format("class:ResultLayer > text=%d", match.score1));
+        expect(format("class:ResultLayer > text=%d", match.score2));
+        expect("class:ResultLayer")->removeFromParent();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OddReplayEarlyTest, testing::ValuesIn(drive::oddReplays()),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace

@@ -61,7 +61,8 @@ TEST_F(SmallScreensTest, TheStageRowShowsItsRecordAndClosesUpItsDrops)
         "times_limit": "3", "gain_silver_coin": "1500", "gain_exp": "120", "show_drop": "ml,none,,xw", "is_win": "1",
         "star": "2"})");
     shot("row");
-    EXPECT_EQ(texts(row), (std::vector<std::string>{"街头霸主", "今天剩余", "3", "次", "奖励:", "120", "1500", "消耗:", "12", "掉落:"}));
+    EXPECT_EQ(texts(row), (std::vector<std::string>{"街头霸主", "今天剩余", "3", "次", "奖励:", "120", "1500",
+                                                    "消耗:", "12", "掉落:"}));
     EXPECT_EQ(count("image=instance/star2.png"), 2);
     EXPECT_EQ(expect("image=icon/tiny/xw.png")->getPosition(), Vec2(504, 34));
     expect("image=instance/done.png");
@@ -101,7 +102,8 @@ TEST_F(SmallScreensTest, PlaceholdersShowNothingAndOnlyTheFullScreensBlockTouche
     int helpEvents = 0;
     host().onCall = [&](const std::string& call) { helpEvents += call.starts_with("umengEvent(enterHelp"); };
 
-    for (const auto& [name, blocks] : {std::pair{"LoadingLayer", false}, {"DrawLayer", false}, {"HelpLayer", true}, {"FeedbackLayer", true}}) {
+    for (const auto& [name, blocks] :
+         {std::pair{"LoadingLayer", false}, {"DrawLayer", false}, {"HelpLayer", true}, {"FeedbackLayer", true}}) {
         touches = 0;
         Node* screen = openSuperseded(name);
         EXPECT_TRUE(screen->getChildren().empty()) << name;
@@ -117,14 +119,17 @@ TEST_F(SmallScreensTest, TheOpenCommandReadsItsFixtureAndExplainsItsFailures)
 {
     const std::string file = testing::TempDir() + "brivanta open fixture.json";
     std::ofstream(file) << R"({"mode": 1})";
-    std::istringstream lines("open RegisterPopup " + file + "\nexpect text=500\nopen HelpLayer\nopen Nothing\nopen HelpLayer none.json\nopen");
+    std::istringstream lines("open RegisterPopup " + file +
+                             "\nexpect text=500\nopen HelpLayer\nopen Nothing\nopen HelpLayer none.json\nopen");
     std::ostringstream answers;
 
     drive::Script script(driver());
     drive::addOpenCommand(script, driver());
     script.run(lines, answers);
     std::filesystem::remove(file);
-    EXPECT_EQ(answers.str(), "ok\nok\nok\nerror unknown screen Nothing\nerror cannot read none.json\nerror expected CLASS [FILE.json]\n");
+    EXPECT_EQ(
+        answers.str(),
+        "ok\nok\nok\nerror unknown screen Nothing\nerror cannot read none.json\nerror expected CLASS [FILE.json]\n");
 }
 
 } // namespace
