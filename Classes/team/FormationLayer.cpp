@@ -1,6 +1,14 @@
 #include "Classes/team/FormationLayer.h"
 
+#include "Classes/cards/ClothesDetailLayer.h"
+#include "Classes/cards/ReplaceClothesLayer.h"
+#include "Classes/cards/ReplaceRoleLayer.h"
+#include "Classes/cards/ReplaceShoesLayer.h"
+#include "Classes/cards/RoleCardDetailLayer.h"
 #include "Classes/cards/RoleEnhanceLayer.h"
+#include "Classes/cards/RoleEvolveLayer.h"
+#include "Classes/cards/RoleTrainLayer.h"
+#include "Classes/cards/ShoeDetailLayer.h"
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/select/SelectClothesWidget.h"
@@ -108,11 +116,9 @@ void FormationLayer::showButtons()
         return button;
     };
     Button* const row[] = {
-        trainButton = make(
-            "train", &FormationLayer::openForCard<RoleEnhanceLayer>), // WIRE(RoleTrainLayer): for RoleEnhanceLayer here
+        trainButton = make("train", &FormationLayer::openForCard<RoleTrainLayer>),
         make("enhance", &FormationLayer::openForCard<RoleEnhanceLayer>),
-        make("evolve",
-             &FormationLayer::openForCard<RoleEnhanceLayer>), // WIRE(RoleEvolveLayer): for RoleEnhanceLayer here
+        make("evolve", &FormationLayer::openForCard<RoleEvolveLayer>),
         replaceButton = make("replace", &FormationLayer::openReplacement),
     };
 
@@ -223,9 +229,7 @@ void FormationLayer::registerNotifications()
 
 void FormationLayer::registerGuideHooks()
 {
-    guide::hook(
-        *this, "team-train", trainButton,
-        {this, &FormationLayer::openForCard<RoleEnhanceLayer>}); // WIRE(RoleTrainLayer): for RoleEnhanceLayer here
+    guide::hook(*this, "team-train", trainButton, {this, &FormationLayer::openForCard<RoleTrainLayer>});
     guide::hook(*this, "team-replace", replaceButton, {this, &FormationLayer::openReplacement});
     // The cells are replaced whenever the position changes.
     guide::hook(
@@ -264,10 +268,17 @@ void FormationLayer::openForCard()
         addChild(Screen::create(currentCard), kCardScreenOrder);
 }
 
+template <class Screen>
+void FormationLayer::openForWearer(Screen* screen)
+{
+    screen->setRoleId(currentCard->id);
+    addChild(screen, kEquipmentScreenOrder);
+}
+
 void FormationLayer::openCardDetail()
 {
     if (currentCard)
-        openForCard<RoleEnhanceLayer>(); // WIRE(RoleCardDetailLayer): for RoleEnhanceLayer here
+        openForCard<RoleCardDetailLayer>();
     else
         openReplacement();
 }
@@ -278,8 +289,7 @@ void FormationLayer::openReplacement()
         team::explainLock(index);
         return;
     }
-    // WIRE(ReplaceRoleLayer): place(ReplaceRoleLayer::create(currentCard), {.order = kCardScreenOrder})->setPos(index +
-    // 1);
+    place(ReplaceRoleLayer::create(currentCard), {.order = kCardScreenOrder})->setPos(index + 1);
 }
 
 bool FormationLayer::requirePlayer() const
@@ -290,19 +300,25 @@ bool FormationLayer::requirePlayer() const
 }
 
 /// With `autoClose` a detail screen gives way to the screen that its button opens, which the tutorial relies on.
-void FormationLayer::openClothes([[maybe_unused]] CardKind kind, [[maybe_unused]] bool autoClose)
+void FormationLayer::openClothes(CardKind kind, bool autoClose)
 {
     if (!requirePlayer())
         return;
-    // WIRE(ShirtCardDetailLayer): the cell (shirtCell or shortsCell) holds a card: its detail screen with
-    // setAutoClose(autoClose); else the kind's replacement screen with no card; setRoleId(currentCard->id); at
-    // kEquipmentScreenOrder
+    if (ClothesCard* worn = (kind == CardKind::Shirt ? shirtCell : shortsCell)->getData()) {
+        ClothesDetailLayer* detail = ClothesDetailLayer::create(worn);
+        detail->setAutoClose(autoClose);
+        openForWearer(detail);
+    } else {
+        openForWearer(ReplaceClothesLayer::create(kind, nullptr));
+    }
 }
 
 void FormationLayer::openShoes()
 {
     if (!requirePlayer())
         return;
-    // WIRE(ShoeDetailLayer): shoesCell holds shoes: ShoeDetailLayer::create(shoes, true), else
-    // ReplaceShoesLayer::create(nullptr); setRoleId(currentCard->id); at kEquipmentScreenOrder
+    if (Shoes* worn = shoesCell->getData())
+        openForWearer(ShoeDetailLayer::create(worn, true));
+    else
+        openForWearer(ReplaceShoesLayer::create(nullptr));
 }

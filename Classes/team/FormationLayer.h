@@ -47,6 +47,8 @@ private:
     void offerStaminaTip(engine::Vec2 touched);
     template <class Screen>
     void openForCard();
+    template <class Screen>
+    void openForWearer(Screen* screen);
     void openCardDetail();
     void openClothes(CardKind kind, bool autoClose);
     void openShoes();

@@ -1,6 +1,7 @@
 #include "Classes/widgets/PageFrame.h"
 
 #include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
 
 using namespace engine;
 
@@ -26,6 +27,46 @@ Sprite* addBackground(Node& page, std::string_view picture, int order)
                       {.at = {window.width / 2, window.height - kTickerHeight - kTitleHeight + kOverlap},
                        .anchor = Anchor::Top,
                        .order = order});
+}
+
+ScrollView* addScrollArea(Node& page, float innerHeight)
+{
+    const float width = windowSize().width;
+    ScrollView* area = ScrollView::create({width, contentHeight()});
+    area->setContainerSize({width, innerHeight});
+    return page.place(area, {.at = {0, kBottomBarHeight}});
+}
+
+void addList(Node& page, ListView* list, float height)
+{
+    constexpr float kTailHeight = 120;
+    const float width = windowSize().width;
+    list->setContentSize({width, height});
+    page.place(list, {.at = {0, kBottomBarHeight}});
+    list->addItem(Layout::create({width, kTailHeight}));
+}
+
+Node* addBottomBar(Node& page, std::string_view picture)
+{
+    return page.place(ImageView::create(picture),
+                      {.at = {windowSize().width / 2, kBottomBarHeight}, .anchor = Anchor::Bottom, .order = 1});
+}
+
+float barLine(const Node& bar)
+{
+    return bar.getHeight() / 2 - 10;
+}
+
+Button* addBarButton(Node& bar, const ButtonPictures& pictures, float x, Callback<Widget*> tapped)
+{
+    return addButton(bar, pictures, {x, barLine(bar)}, std::move(tapped));
+}
+
+Button* addButton(Node& parent, const ButtonPictures& pictures, Vec2 at, Callback<Widget*> tapped)
+{
+    Button* button = parent.place(Button::create(pictures.normal, pictures.pressed), {.at = at});
+    button->onTap(std::move(tapped));
+    return button;
 }
 
 } // namespace page

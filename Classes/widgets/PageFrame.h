@@ -2,6 +2,12 @@
 #pragma once
 
 #include "Classes/widgets/TitleSprite.h"
+#include "engine/ui/ListView.h"
+
+struct ButtonPictures {
+    const char* normal;
+    const char* pressed;
+};
 
 namespace page {
 
@@ -9,12 +15,29 @@ inline constexpr float kTickerHeight = 56;
 inline constexpr float kTitleHeight = 69;
 inline constexpr float kBottomBarHeight = 96;
 
+inline constexpr char kListBackground[] = "replace/bg.png";
+inline constexpr char kListBar[] = "replace/bottomBarBg.png";
+
 /// The height between the title strip and the bottom bar.
 float contentHeight();
 
 /// Its close button removes the page.
 TitleSprite* addTitle(engine::Node& page, std::string picture, int order = 0);
 engine::Sprite* addBackground(engine::Node& page, std::string_view picture = "signin/bg.png", int order = 0);
+
+/// Fills the space between the title strip and the bottom bar.
+engine::ScrollView* addScrollArea(engine::Node& page, float innerHeight);
+/// Stands the list on the bottom bar. A blank last item lets its last row scroll clear of the page's own bar.
+void addList(engine::Node& page, engine::ListView* list, float height = contentHeight());
+
+/// The page's own bar of buttons, over the lower end of its content.
+engine::Node* addBottomBar(engine::Node& page, std::string_view picture);
+/// The height on that bar at which its buttons and texts stand.
+float barLine(const engine::Node& bar);
+engine::Button* addBarButton(engine::Node& bar, const ButtonPictures& pictures, float x,
+                             engine::Callback<engine::Widget*> tapped);
+engine::Button* addButton(engine::Node& parent, const ButtonPictures& pictures, engine::Vec2 at,
+                          engine::Callback<engine::Widget*> tapped);
 
 /// Puts the node into its neighbour's parent, `gap` to the right of the neighbour and on its line.
 template <std::derived_from<engine::Node> T>
