@@ -17,6 +17,9 @@ public:
     /// Lay-up, dunk, block, defence, shot, rebound and getting past a defender.
     enum class Skill { Shanglan = 1, Guanlan, Gaimao, Fangshou, Shelan, Lanban, Guoren };
 
+    /// Stretches the entry, the substitutions and the skills.
+    static constexpr float kTimeScale = 1.2f;
+
     void init(Replay* replay);
     void onEnter() override;
     void onExit() override;
@@ -31,9 +34,6 @@ public:
                             int count);
 
 protected:
-    /// Stretches the entry, the substitutions and the skills.
-    static constexpr float kTimeScale = 1.2f;
-
     struct Side {
         bool isBtm;
         Spots positions{};
@@ -125,7 +125,7 @@ private:
     void playSkill(Skill skill, Side& side);
     /// Puts the acting picture at its start, and returns its moves.
     engine::Action choreograph(Skill skill, engine::Sprite& picture, const Side& side);
-    engine::Action dribblePast(engine::Sprite& picture, const Side& defender);
+    engine::Action playSkill_guoren(engine::Sprite& picture, const Side& defender);
     void smear();
     void endSkill(Side& side);
 

@@ -17,6 +17,65 @@ Sprite* addGhost(const Sprite& original, Node& parent, Vec2 at, float seconds)
     return ghost;
 }
 
+// The routines. Each puts the acting picture at its start and returns its moves, timed in beats of kTimeScale.
+
+Vec2 floorSpot()
+{
+    return {windowSize().width / 2, 130};
+}
+
+Action dash(float beats, Vec2 offset)
+{
+    return moveBy(beats * CourtPlayback::kTimeScale, offset);
+}
+
+Action glide(float beats, Vec2 offset)
+{
+    return ease(Ease::SineOut, dash(beats, offset));
+}
+
+Action playSkill_shanglan(Sprite& picture)
+{
+    picture.setPosition(floorSpot() + Vec2{100, 0});
+    return sequence(dash(0.3f, {-80, 80}), dash(0.29f, {75, -75}), dash(0.29f, {-90, 90}), dash(0.285f, {84, -84}),
+                    dash(0.285f, {-100, 100}), dash(0.28f, {98, -98}));
+}
+
+Action playSkill_gaimao(Sprite& picture)
+{
+    const Vec2 leap{0, windowSize().height};
+    picture.setPosition(floorSpot());
+    return sequence(dash(0.4f, leap), placeAt(floorSpot() - Vec2{0, 600}), glide(1, leap));
+}
+
+/// A block with one more leap before it.
+Action playSkill_guanlan(Sprite& picture)
+{
+    return sequence(dash(0.4f, {0, windowSize().height}), placeAt(floorSpot()), playSkill_gaimao(picture));
+}
+
+Action playSkill_fangshou(Sprite& picture)
+{
+    picture.setAnchor(Anchor::Bottom);
+    picture.setPosition({windowSize().width / 2, -480});
+    return ease(Ease::SineOut, scaleBy(CourtPlayback::kTimeScale, 2));
+}
+
+Action playSkill_shelan(Sprite& picture)
+{
+    picture.setPosition({windowSize().width - 100, -480});
+    return glide(1, {0, 960});
+}
+
+Action playSkill_lanban(Sprite& picture)
+{
+    constexpr Vec2 kDrop{0, -960};
+
+    const Vec2 ceiling{windowSize().width / 2, windowSize().height};
+    picture.setPosition(ceiling);
+    return sequence(dash(0.5f, kDrop), placeAt(ceiling), glide(1.5f, kDrop));
+}
+
 } // namespace
 
 void CourtPlayback::showSkill1()
@@ -79,37 +138,19 @@ void CourtPlayback::playSkill(Skill skill, Side& side)
 
 Action CourtPlayback::choreograph(Skill skill, Sprite& picture, const Side& side)
 {
-    const float width = windowSize().width;
-    const float height = windowSize().height;
-    const Vec2 floor{width / 2, 130};
-    const Vec2 ceiling{width / 2, height};
-
-    const auto dash = [](float beats, Vec2 offset) { return moveBy(beats * kTimeScale, offset); };
-    const auto glide = [&](float beats, Vec2 offset) { return ease(Ease::SineOut, dash(beats, offset)); };
-    const Action leap = dash(0.4f, {0, height});
-    const Action soar = sequence(placeAt(floor - Vec2{0, 600}), glide(1, {0, height}));
-
     switch (skill) {
-    case Skill::Shanglan:
-        picture.setPosition(floor + Vec2{100, 0});
-        return sequence(dash(0.3f, {-80, 80}), dash(0.29f, {75, -75}), dash(0.29f, {-90, 90}), dash(0.285f, {84, -84}),
-                        dash(0.285f, {-100, 100}), dash(0.28f, {98, -98}));
-    case Skill::Guanlan: picture.setPosition(floor); return sequence(leap, placeAt(floor), leap, soar);
-    case Skill::Gaimao: picture.setPosition(floor); return sequence(leap, soar);
-    case Skill::Fangshou:
-        picture.setAnchor(Anchor::Bottom);
-        picture.setPosition({width / 2, -480});
-        return ease(Ease::SineOut, scaleBy(kTimeScale, 2));
-    case Skill::Shelan: picture.setPosition({width - 100, -480}); return glide(1, {0, 960});
-    case Skill::Lanban:
-        picture.setPosition(ceiling);
-        return sequence(dash(0.5f, {0, -960}), placeAt(ceiling), glide(1.5f, {0, -960}));
-    case Skill::Guoren: return dribblePast(picture, opponentOf(side));
+    case Skill::Shanglan: return playSkill_shanglan(picture);
+    case Skill::Guanlan: return playSkill_guanlan(picture);
+    case Skill::Gaimao: return playSkill_gaimao(picture);
+    case Skill::Fangshou: return playSkill_fangshou(picture);
+    case Skill::Shelan: return playSkill_shelan(picture);
+    case Skill::Lanban: return playSkill_lanban(picture);
+    case Skill::Guoren: return playSkill_guoren(picture, opponentOf(side));
     }
     return {};
 }
 
-Action CourtPlayback::dribblePast(Sprite& picture, const Side& defender)
+Action CourtPlayback::playSkill_guoren(Sprite& picture, const Side& defender)
 {
     const auto [width, height] = windowSize();
     const Vec2 defenderAt = Vec2{0.87f, 0.5f} * width;
@@ -119,9 +160,9 @@ Action CourtPlayback::dribblePast(Sprite& picture, const Side& defender)
     smearNode = &picture;
     schedule(&CourtPlayback::smear, 0.05f);
 
-    const Action comeInFront = call([](Node* runner) { runner->setOrder(1); });
-    return sequence(moveTo(0.4f * kTimeScale, defenderAt - Vec2{200, 0}), moveBy(0.2f * kTimeScale, {-120, -80}),
-                    comeInFront, moveBy(0.3f * kTimeScale, {width + 320, -100}));
+    const Action changeZOrder = call([](Node* runner) { runner->setOrder(1); });
+    return sequence(moveTo(0.4f * kTimeScale, defenderAt - Vec2{200, 0}), dash(0.2f, {-120, -80}), changeZOrder,
+                    dash(0.3f, {width + 320, -100}));
 }
 
 void CourtPlayback::smear()
