@@ -24,7 +24,7 @@ AppDelegate::~AppDelegate()
 bool AppDelegate::onLaunch()
 {
     trace(__func__);
-    TDCCTalkingDataGA::onStart(BuildSettings::get().analyticsKey, "qq");
+    TDCCTalkingDataGA::onStart(BuildSettings::get().analyticsKey, BuildSettings::get().channel);
     checkDefaultSetting();
 
     if (!director().getView())

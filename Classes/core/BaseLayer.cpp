@@ -4,6 +4,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/core/Session.h"
 #include "Classes/data/Profile.h"
+#include "Classes/home/CreateLayer.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ constexpr int kTopVipLevel = 12;
 
 void openRoleCreation()
 {
-    // WIRE(CreateLayer): overlay::show(CreateLayer::create());
+    overlay::show(CreateLayer::create());
 }
 
 void finishStaminaPurchase(const Json& data)

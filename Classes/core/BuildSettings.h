@@ -10,4 +10,6 @@ struct BuildSettings {
     std::string loginServer;
     std::string payServer;
     std::string analyticsKey;
+    /// The store that this build is made for.
+    std::string channel = "qq";
 };

@@ -6,6 +6,8 @@
 #include "Classes/core/RefreshPowerHandle.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/GetHandle.h"
+#include "Classes/home/LoginLayer.h"
+#include "Classes/home/MainLayer.h"
 #include "Classes/widgets/GuideListener.h"
 #include "analytics/Analytics.h"
 #include "engine/scene/Director.h"
@@ -48,13 +50,12 @@ void Session::loadCards(const Json& data)
 void Session::openMainScene()
 {
     HeartBeat::getInstance()->start();
-    director().replaceScene(Scene::create()); // WIRE(MainLayer): replace Scene::create() with MainLayer::createScene()
+    director().replaceScene(MainLayer::createScene());
 }
 
 void Session::openLoginScene()
 {
-    director().replaceScene(
-        Scene::create()); // WIRE(LoginLayer): replace Scene::create() with LoginLayer::createScene()
+    director().replaceScene(LoginLayer::createScene());
 }
 
 void Session::returnToLogin()

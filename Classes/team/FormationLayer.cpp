@@ -11,6 +11,7 @@
 #include "Classes/cards/ShoeDetailLayer.h"
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/home/TopInfo.h"
 #include "Classes/select/SelectClothesWidget.h"
 #include "Classes/select/SelectShoesWidget.h"
 #include "Classes/team/PlayerPanel.h"
@@ -62,7 +63,7 @@ void FormationLayer::onEnter()
 {
     Layer::onEnter(); // the listener below is the shield
     listenToTouches({.began = [this](const Touch& touch) {
-        offerStaminaTip(touch.location);
+        statusHeader->offerPowerTip(touch.location);
         return true;
     }});
     OSNative::umengEvent("enterTeam");
@@ -85,9 +86,7 @@ float FormationLayer::getMiddleY() const
 void FormationLayer::show()
 {
     place(Sprite::create("home/bg4.jpg"), {.at = {320, 0}, .anchor = Anchor::Bottom, .order = kBackgroundOrder});
-    statusHeader = place(Node::create(),
-                         {.at = {320, getHeight() - page::kTickerHeight -
-                                          kHeaderHeight / 2}}); // WIRE(TopInfo): TopInfo::create() for Node::create()
+    statusHeader = TopInfo::addTo(*this);
     showTeam();
     showButtons();
     pageView = place(PageView::create({getWidth(), getMiddleHeight()}),
@@ -250,15 +249,6 @@ void FormationLayer::cardInfoUpdated()
 {
     currentCard = team::cardAt(index);
     showRole();
-}
-
-void FormationLayer::offerStaminaTip(Vec2 touched)
-{
-    constexpr float kDeadBand = 50;
-    const Rect sensitive{{0, kDeadBand}, {statusHeader->getWidth(), statusHeader->getHeight() - kDeadBand}};
-    if (sensitive.contains(statusHeader->toLocal(touched))) {
-        // WIRE(PowerTipLayer): addChild(PowerTipLayer::create(), kCardScreenOrder);
-    }
 }
 
 template <class Screen>

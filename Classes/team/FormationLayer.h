@@ -10,6 +10,7 @@ class ClothesCard;
 class SelectClothesWidget;
 class SelectShoesWidget;
 class TeamInfo;
+class TopInfo;
 
 class FormationLayer : public BaseLayer {
 public:
@@ -44,7 +45,6 @@ private:
     void registerGuideHooks();
     void cardInfoUpdated();
 
-    void offerStaminaTip(engine::Vec2 touched);
     template <class Screen>
     void openForCard();
     template <class Screen>
@@ -56,7 +56,7 @@ private:
 
     engine::Ref<RoleCard> currentCard;
     int index = 0;
-    engine::Node* statusHeader = nullptr;
+    TopInfo* statusHeader = nullptr;
     TeamInfo* strip = nullptr;
     engine::PageView* pageView = nullptr;
     engine::Node* infoPanel = nullptr;

@@ -1,6 +1,7 @@
 #include "Classes/team/FormationSprite.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/home/MainLayer.h"
 #include "Classes/select/SelectRoleWidget.h"
 #include "Classes/team/TeamPositions.h"
 #include "Classes/team/TeamTotals.h"
@@ -79,7 +80,7 @@ void FormationSprite::touchEvent(Widget* slot)
         return;
     }
     OSNative::closeWebview();
-    // WIRE(MainLayer): as<MainLayer>(getParent()->getParent())->showTeamInfo(index);
+    MainLayer::current()->showTeamInfo(index);
 }
 
 Widget* FormationSprite::firstEmptySlot() const

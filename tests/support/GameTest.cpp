@@ -1,5 +1,7 @@
 #include "tests/support/GameTest.h"
 
+#include "Classes/data/DataCenter.h"
+
 #include <fnmatch.h>
 
 using namespace engine;
@@ -168,4 +170,25 @@ void GameTest::shot(const std::string& name)
 bool GameTest::logged(std::string_view text) const
 {
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+void GameTest::signInFresh(bool withGuides, Where where)
+{
+    if (!withGuides)
+        DataCenter::getInstance()->guides.clear();
+    signIn(1, where);
+}
+
+void GameTest::signIn(int serverNumber, Where where)
+{
+    tap("image:start/qq", where);
+    tap("image:start/btn_server", where);
+    tap(format("image:serverlist/btn_long#%d", serverNumber), where);
+    tap("image:serverlist/btn_ok", where);
+    tap("image:start/btn_enter", where);
+    if (sees("class:CreateLayer"))
+        tap("image:create/btn_ok", where);
+    waitFor("class:HomeLayer", drive::Driver::kPatience, where);
+    settle(where);
+    wait(0.2f);
 }

@@ -32,6 +32,13 @@ public:
     void typeInto(const Target& field, std::string_view text, Where where = Where::current());
     void back(Where where = Where::current());
 
+    // Getting into the game, from the login screen. Each ends on the settled home screen.
+
+    /// A role with every feature open and a full bag.
+    void signInVeteran(Where where = Where::current()) { signIn(2, where); }
+    /// A role of level 1 at the start of the campaign. The tutorial stays away unless `withGuides`.
+    void signInFresh(bool withGuides = false, Where where = Where::current());
+
     // Time, which is the game's and the server's alike.
 
     void wait(float seconds) { driver().wait(seconds); }
@@ -114,6 +121,8 @@ protected:
 
 private:
     void step(Where where, const std::function<void()>& action);
+    /// Takes the server with that place in the list, and creates the role if there is none yet.
+    void signIn(int serverNumber, Where where);
     void waitUntilAtRest(const Target& target);
 
     std::vector<std::string> lines;

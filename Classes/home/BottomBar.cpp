@@ -1,0 +1,117 @@
+#include "Classes/home/BottomBar.h"
+
+#include "Classes/core/Core.h"
+#include "Classes/data/DataCenter.h"
+#include "Classes/data/Profile.h"
+#include "Classes/widgets/GuideHooks.h"
+#include "Classes/widgets/RedDot.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFocusTag = 100;
+constexpr int kRedDotTag = 125;
+
+struct TabRow {
+    MainTab tab;
+    const char* name; ///< in its pictures
+    const char* hook; ///< the stem of its tutorial hook, or null
+};
+
+constexpr TabRow kTabs[] = {
+    {MainTab::Home, "home", nullptr},
+    {MainTab::Team, "team", "teamTab"},
+    {MainTab::Battle, "battle", "battleTab"},
+    {MainTab::Ladder, "ladder", "ladderTab"},
+    {MainTab::Activity, "activity", "activityTab"},
+    {MainTab::Mall, "mall", "mallTab"},
+};
+
+} // namespace
+
+bool BottomBar::init(BottomBarDelegate* listener)
+{
+    delegate = listener;
+    setAnchor(Anchor::Bottom);
+    setPosition({320, 0});
+    return setPicture("home/tabBg.png");
+}
+
+void BottomBar::onEnter()
+{
+    Sprite::onEnter();
+    for (const TabRow& row : kTabs) {
+        addButton(row.tab, row.name);
+        if (row.hook)
+            hookTab(row.tab, row.hook);
+    }
+    Node& battle = buttonOf(MainTab::Battle);
+    battle.place(Sprite::create("home/notice2.png"),
+                 {.at = {battle.getWidth(), battle.getHeight()}, .anchor = Anchor::TopRight});
+    setFocusIndex(MainTab::Home);
+
+    observe("activityRedIconStatus", &BottomBar::setActivityRedIcon);
+    observe("showactivityRedIcon", &BottomBar::showActivityRedIcon);
+    observe("mallRedIconStatus", &BottomBar::setMallRedIcon);
+    observe("shoesEvolveRedIcon", &BottomBar::setMallRedIcon);
+    setActivityRedIcon();
+    setMallRedIcon();
+}
+
+void BottomBar::addButton(MainTab tab, const char* name)
+{
+    const int number = static_cast<int>(tab);
+    Button* button = Button::create(format("home/tab_%s.png", name), format("home/tab_%s_f.png", name));
+    place(button, {.at = {64 + 102 * number, button->getHeight() / 2 - 4}, .tag = number});
+    button->onTap({this, &BottomBar::touchEvent});
+    button->place(Sprite::create("home/focus.png"), {.at = button->getCentre(), .order = -2, .tag = kFocusTag});
+}
+
+void BottomBar::hookTab(MainTab tab, const std::string& stem)
+{
+    const guide::HookNames names(stem);
+    observe(names.request, [=, this] {
+        const Vec2 at = buttonOf(tab).getPosition();
+        postText(names.answer, format("%f,%f,80,80", at.x, at.y));
+    });
+    observe(names.action, [=, this] {
+        delegate->BottomBarClicked(tab);
+        setFocusIndex(tab);
+        guide::advance();
+    });
+}
+
+void BottomBar::setFocusIndex(MainTab tab)
+{
+    index = tab;
+    for (const TabRow& row : kTabs)
+        buttonOf(row.tab).getChildByTag(kFocusTag)->setVisible(row.tab == tab);
+}
+
+void BottomBar::touchEvent(Widget* button)
+{
+    CommonUtil::playEffect("sound/button_click.wav");
+    OSNative::closeWebview();
+    setFocusIndex(MainTab{button->getTag()});
+    delegate->BottomBarClicked(index);
+}
+
+void BottomBar::setActivityRedIcon()
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    const bool due = profileValue(&SelfInfo::first_vip_gift) == 1 || store.hasLevelAward() || store.hasNewbieAward() ||
+                     store.freePowerStatus == 2;
+    setRedDot(buttonOf(MainTab::Activity), due, kRedDotTag);
+}
+
+void BottomBar::showActivityRedIcon()
+{
+    setRedDot(buttonOf(MainTab::Activity), true, kRedDotTag);
+}
+
+void BottomBar::setMallRedIcon()
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    setRedDot(buttonOf(MainTab::Mall), store.canExchangeFrags() || store.canEvolveShoes(), kRedDotTag);
+}

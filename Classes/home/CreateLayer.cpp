@@ -1,0 +1,105 @@
+#include "Classes/home/CreateLayer.h"
+
+#include "Classes/core/Core.h"
+#include "Classes/core/ExitPrompt.h"
+#include "Classes/core/Session.h"
+#include "Classes/data/DataCenter.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFieldY = 191;
+
+std::vector<std::string> textsOf(const Json& array)
+{
+    std::vector<std::string> texts;
+    for (const Json& element : array.items())
+        texts.push_back(element.text());
+    return texts;
+}
+
+const std::string& anyOf(const std::vector<std::string>& texts)
+{
+    return texts[random::below(static_cast<int>(texts.size()))];
+}
+
+} // namespace
+
+void CreateLayer::getNames()
+{
+    GameRequest::getInstance()->sendToServer("/login/randNickname", "nameList", this);
+}
+
+void CreateLayer::onEnter()
+{
+    BaseLayer::onEnter();
+    OSNative::umengEvent("enterCreate");
+    place(Sprite::create("start/bg.jpg"), {.at = getCentre()});
+    place(ImageView::create("create/inputBg.png"), {.at = {268, kFieldY}});
+    nameBox = place(EditBox::create({300, 60}), {.at = {318, kFieldY}});
+
+    Button* randomButton =
+        place(Button::create("create/btn_rand.png", "create/btn_rand_f.png"), {.at = {570, kFieldY}});
+    randomButton->onTap({this, &CreateLayer::proposeName});
+    randomButton->run(repeat(sequence(ease(Ease::BounceInOut, scaleBy(0.4f, 1.1f)),
+                                      ease(Ease::ElasticOut, scaleBy(0.1f, 1 / 1.1f)), delay(0.5f)),
+                             10));
+
+    place(Button::create("create/btn_ok.png", "create/btn_ok_f.png"), {.at = {320, 80}})
+        ->onTap({this, &CreateLayer::createRole});
+}
+
+void CreateLayer::onExit()
+{
+    OSNative::umengEvent("exitCreate");
+    BaseLayer::onExit();
+}
+
+std::string CreateLayer::randomName()
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    if (store.nameList1.empty() || store.nameList2.empty())
+        return {};
+    const std::string first = anyOf(store.nameList1);
+    return first + anyOf(store.nameList2);
+}
+
+void CreateLayer::proposeName()
+{
+    if (nameBox)
+        nameBox->setText(randomName());
+}
+
+void CreateLayer::createRole()
+{
+    trace("touchEvent");
+    if (nameBox->getText().empty()) {
+        Toast::show("先取个名字吧");
+        return;
+    }
+    GameRequest::getInstance()->sendToServer(
+        "/login/createRole", "create", this,
+        Form().addTyped("nickname", nameBox->getText()).add("token", DataCenter::getInstance()->token));
+}
+
+void CreateLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+{
+    const Json& data = json["data"];
+    if (tag == "nameList") {
+        DataCenter::getInstance()->nameList1 = textsOf(data["n1"]);
+        DataCenter::getInstance()->nameList2 = textsOf(data["n2"]);
+        proposeName();
+    } else if (tag == "create") {
+        OSNative::setGameRoleNameAndGameLevel(nameBox->getText(), "1");
+        GameRequest::getInstance()->enterGame(this);
+    } else if (tag == "enter") {
+        Session::enterGame(data, Session::TellHost::No);
+    }
+}
+
+void CreateLayer::DialogButtonClicked(int button, int)
+{
+    if (button == kConfirmButton)
+        ExitPrompt::quitGame();
+}

@@ -1,0 +1,175 @@
+#include "Classes/home/LoginLayer.h"
+
+#include "Classes/core/BuildSettings.h"
+#include "Classes/core/Core.h"
+#include "Classes/core/ExitPrompt.h"
+#include "Classes/core/Session.h"
+#include "Classes/data/DataCenter.h"
+#include "Classes/data/RecordList.h"
+#include "Classes/home/ServerListLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kBackground[] = "start/bg.jpg";
+constexpr char kFirstLaunch[] = "firstEnterGame";
+/// Also for WeChat accounts.
+constexpr char kPlatform[] = "qq";
+
+long long now()
+{
+    return CommonUtil::getCurrentTime();
+}
+
+} // namespace
+
+void LoginLayer::init()
+{
+    const bool firstLaunch = settings().getBool(kFirstLaunch, true);
+    CommonUtil::playBackgroundMusic(firstLaunch || random::below(2) == 1 ? "sound/login.mp3" : "sound/login2.mp3",
+                                    true);
+    if (firstLaunch) {
+        settings().setBool(kFirstLaunch, false);
+        settings().flush();
+    }
+    setBackground(kBackground);
+}
+
+void LoginLayer::onEnter()
+{
+    Layer::onEnter(); // nothing lies beneath, so there is no shield
+    OSNative::umengEvent("enterLogin");
+    observe("sdklogincancel", WaitDialog::close);
+    listenToKeys({this, &LoginLayer::onKeyReleased});
+    showSelect();
+    schedule(&LoginLayer::login, 0.1f);
+}
+
+void LoginLayer::onExit()
+{
+    OSNative::umengEvent("exitLogin");
+    BaseLayer::onExit();
+    textures::evict(kBackground);
+    audio::stopMusic();
+}
+
+void LoginLayer::showSelect()
+{
+    qqButton = place(Button::create("start/qq.png", "start/qq.png"), {.at = {getWidth() / 2, 300}});
+    qqButton->onTap(OSNative::showQQLogin);
+    wxButton = place(Button::create("start/wx.png", "start/wx.png"), {.at = {getWidth() / 2, 200}});
+    wxButton->onTap(OSNative::showWXLogin);
+}
+
+void LoginLayer::login()
+{
+    const std::string& userId = DataCenter::getInstance()->loginUid;
+    if (userId.empty())
+        return;
+    unschedule(&LoginLayer::login);
+    TDCCAccount::setAccount(userId)->setAccountType(1);
+    show();
+    log("%lld sdk login:%s/user/sdkLogin", now(), BuildSettings::get().loginServer.c_str());
+    GameRequest::getInstance()->sdkLogin(userId, kPlatform, OSNative::udid(), this);
+}
+
+void LoginLayer::show()
+{
+    std::exchange(qqButton, nullptr)->removeFromParent();
+    std::exchange(wxButton, nullptr)->removeFromParent();
+
+    serverButton = place(Button::create("start/btn_server.png", "start/btn_server_f.png"), {.at = {320, 194}});
+    serverButton->setTitleStyle(font::trebuchet(32));
+    serverButton->place(Label::create("点击选区", font::trebuchet(22)), {.at = {478, 34}});
+    serverButton->onTap({this, &LoginLayer::pickServer});
+
+    place(Button::create("start/btn_enter.png", "start/btn_enter_f.png"), {.at = {320, 72}})
+        ->onTap({this, &LoginLayer::enter});
+    place(BitmapLabel::create(font::kNumbers, format("V %s", OSNative::getVersionName().c_str())),
+          {.at = {40, 40}, .anchor = Anchor::Left, .scale = 11 / 13.f});
+}
+
+void LoginLayer::loadServers()
+{
+    WaitDialog::show();
+    const std::string url = BuildSettings::get().loginServer + "/init/serverList";
+    log("%lld load servers:%s", now(), url.c_str());
+    GameRequest::getInstance()->send(url, "servers", this,
+                                     Form().add("pfid", kPlatform).add("token", DataCenter::getInstance()->token));
+}
+
+void LoginLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+{
+    log("%lld tag=%s", now(), tag.c_str());
+    const Json& data = json["data"];
+    if (tag == "sdkLogin") {
+        DataCenter& store = *DataCenter::getInstance();
+        store.token = data["token"].text();
+        store.account = data["account"].text();
+        store.isTmp = data["is_tmp"].integer() != 0;
+        loadServers();
+    } else if (tag == "servers") {
+        storeServers(data);
+    } else if (tag == "enter") {
+        Session::enterGame(data, Session::TellHost::Yes);
+    }
+}
+
+void LoginLayer::storeServers(const Json& data)
+{
+    DataCenter& store = *DataCenter::getInstance();
+    store.servers = records::loadAll<ServerInfo>(data["list"]);
+    store.retServer = data["retServer"].text();
+    store.currentServer = store.getServerById(store.retServer);
+    refreshCurServer();
+    store.token = data["token"].text();
+    WaitDialog::close();
+}
+
+void LoginLayer::refreshCurServer()
+{
+    if (const ServerInfo* server = DataCenter::getInstance()->currentServer)
+        serverButton->setTitle(server->s_name);
+}
+
+void LoginLayer::pickServer()
+{
+    log("点击区服");
+    const DataCenter& store = *DataCenter::getInstance();
+    if (store.loginUid.empty())
+        return;
+    if (store.servers.empty()) {
+        loadServers();
+        return;
+    }
+    closeServerLayer();
+    serverListLayer = place(ServerListLayer::create());
+}
+
+void LoginLayer::closeServerLayer()
+{
+    if (serverListLayer)
+        std::exchange(serverListLayer, nullptr)->removeFromParent();
+}
+
+void LoginLayer::enter()
+{
+    if (!DataCenter::getInstance()->currentServer)
+        return;
+    WaitDialog::show();
+    GameRequest::getInstance()->enterGame(this);
+}
+
+void LoginLayer::onKeyReleased(int code)
+{
+    log("LoginLayer::onKeyReleased keycode=%d", code);
+    if (code == kBackKey)
+        ExitPrompt::toggle();
+}
+
+void LoginLayer::DialogButtonClicked(int button, int)
+{
+    if (button == kConfirmButton)
+        ExitPrompt::quitGame();
+}

@@ -1,0 +1,40 @@
+// The login scene's only screen. It leads from the platform login over the login server's token and server list to
+// the enter request. All that it learns goes to the store.
+#pragma once
+
+#include "Classes/core/BaseLayer.h"
+
+class ServerListLayer;
+
+class LoginLayer : public BaseLayer {
+public:
+    static engine::Scene* createScene() { return engine::Scene::create(create()); }
+    static LoginLayer* create() { return engine::create<LoginLayer>(); }
+
+    void init();
+    void onEnter() override;
+    void onExit() override;
+    void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
+    /// Confirming any alert here ends the application.
+    void DialogButtonClicked(int button, int dialogTag) override;
+
+    // For the server picker.
+    void refreshCurServer();
+    void closeServerLayer();
+
+private:
+    void showSelect();
+    /// Polls for the platform's user id.
+    void login();
+    void show();
+    void loadServers();
+    void storeServers(const engine::Json& data);
+    void pickServer();
+    void enter();
+    void onKeyReleased(int code);
+
+    engine::Button* qqButton = nullptr;
+    engine::Button* wxButton = nullptr;
+    engine::Button* serverButton = nullptr;
+    ServerListLayer* serverListLayer = nullptr;
+};

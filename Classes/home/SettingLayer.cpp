@@ -1,0 +1,145 @@
+#include "Classes/home/SettingLayer.h"
+
+#include "Classes/core/BuildSettings.h"
+#include "Classes/core/Core.h"
+#include "Classes/core/Session.h"
+#include "Classes/core/SettingKeys.h"
+#include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PopIn.h"
+#include "Classes/widgets/Rewards.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kPanel[] = "notice/bg.png";
+constexpr float kTitleY = 650;
+
+void store(const char* key, bool value)
+{
+    settings().setBool(key, value);
+    settings().flush();
+}
+
+void switchMusic(bool on)
+{
+    if (on)
+        CommonUtil::playBackgroundMusic(DataCenter::getInstance()->currentMusic, true);
+    else
+        audio::stopMusic();
+}
+
+void addSoundBox(Node& parent, const char* box, const char* mark, Vec2 at, const char* key, Callback<bool> apply = {})
+{
+    CheckBox* checkBox = parent.place(CheckBox::create(box, mark), {.at = at});
+    checkBox->setChecked(settings().getBool(key));
+    checkBox->onChange([=](CheckBox*, bool on) {
+        store(key, on);
+        apply(on);
+        CommonUtil::playEffect("sound/button_click.wav");
+    });
+}
+
+} // namespace
+
+void SettingLayer::onEnter()
+{
+    Layer::onEnter(); // the listener below is the shield
+    OSNative::umengEvent("enterSetting");
+    listenToTouches({.ended = [this](const Touch& touch) {
+        if (!panel->containsWorldPoint(touch.location))
+            removeFromParent();
+    }});
+
+    addChild(ColorLayer::create({0, 0, 0, 120}));
+    panel = place(Sprite::create(kPanel), {.at = getCentre()});
+    panel->place(Sprite::create("setting/sz.png"), {.at = {88, kTitleY}});
+    panel->place(Button::create("signin/gb01.png", "signin/gb02.png"), {.at = {538, kTitleY}})
+        ->onTap({this, &Node::removeFromParent});
+
+    const float middle = panel->getWidth() / 2;
+    if (BuildSettings::get().channel == "appstore") { // which allows no gift codes
+        buildSoundPanel(390, 202);
+        Sprite* frame = panel->place(Sprite::create("setting/bg03.png"), {.at = {middle, 154}});
+        buildLogout(*frame, frame->getCentre());
+    } else {
+        buildGiftPanel();
+        buildSoundPanel(280, 204);
+        buildLogout(*panel, {middle, 60});
+    }
+    popIn(*panel);
+}
+
+void SettingLayer::onExit()
+{
+    BaseLayer::onExit();
+    textures::evict(kPanel);
+}
+
+void SettingLayer::buildGiftPanel()
+{
+    constexpr char kField[] = "setting/shuru.png";
+    Sprite* gift = panel->place(Sprite::create("setting/bg01.png"), {.at = {panel->getWidth() / 2, 524}});
+    gift->place(Sprite::create("setting/t.png"), {.at = {96, 112}});
+    const Size field = Sprite::create(kField)->getContentSize();
+    giftCodeBox = gift->place(EditBox::create({field.width - 4, field.height - 6}, kField), {.at = {206, 50}});
+    giftCodeBox->setStyle(font::trebuchet(26, kBlack));
+    gift->place(Button::create("setting/dui01.png", "setting/dui02.png"), {.at = {448, 50}})
+        ->onTap({this, &SettingLayer::redeem});
+}
+
+void SettingLayer::buildSoundPanel(float y, float boxesY)
+{
+    constexpr float kSwitchY = 40;
+    Sprite* sound = panel->place(Sprite::create("setting/bg02.png"), {.at = {panel->getWidth() / 2, y}});
+    sound->place(Sprite::create("setting/tt.png"), {.at = {12, 292}, .anchor = Anchor::Left});
+    addSoundBox(*sound, "setting/yy02.png", "setting/yy01.png", {162, boxesY}, setting::kMusic, switchMusic);
+    addSoundBox(*sound, "setting/yx02.png", "setting/yx01.png", {338, boxesY}, setting::kEffects);
+
+    sound->place(Sprite::create("setting/skipTitle.png"), {.at = {12, 104}, .anchor = Anchor::Left});
+    movieSwitch = sound->place(Button::create(), {.at = {sound->getWidth() / 2, kSwitchY}});
+    movieSwitch->onTap({this, &SettingLayer::setShowSkill});
+    handleButtonStatus();
+    sound->place(Label::create("关", font::trebuchet(26, {20, 20, 20})), {.at = {140, kSwitchY}});
+    sound->place(Label::create("开", font::trebuchet(26, {20, 20, 20})), {.at = {360, kSwitchY}});
+}
+
+void SettingLayer::buildLogout(Node& parent, Vec2 at)
+{
+    parent.place(Button::create("setting/zx01.png", "setting/zx02.png"), {.at = at})->onTap([this] {
+        GameRequest::getInstance()->logout(this);
+    });
+}
+
+void SettingLayer::setShowSkill()
+{
+    store(setting::kShowSkillMovies, !settings().getBool(setting::kShowSkillMovies, true));
+    handleButtonStatus();
+}
+
+void SettingLayer::handleButtonStatus()
+{
+    const char* picture = settings().getBool(setting::kShowSkillMovies, true) ? "setting/on.png" : "setting/off.png";
+    movieSwitch->setPictures(picture, picture);
+}
+
+void SettingLayer::redeem()
+{
+    std::string code = giftCodeBox->getText();
+    if (code.empty())
+        return;
+    for (char& letter : code)
+        if (letter >= 'a' && letter <= 'z')
+            letter += 'A' - 'a';
+    GameRequest::getInstance()->giftCode(code, this);
+}
+
+void SettingLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+{
+    if (!DataCenter::getInstance()->selfInfo)
+        return; // the player has signed out meanwhile
+    if (tag == "logout")
+        Session::logOut();
+    else if (tag == "giftCode" && !rewards::applyAndReveal(json))
+        Toast::show("兑换成功");
+}

@@ -1,0 +1,105 @@
+#include "Classes/home/TopMessage.h"
+
+#include "Classes/core/Core.h"
+#include "Classes/core/Session.h"
+#include "Classes/data/DataCenter.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kGap = 200;
+constexpr float kPointsPerSecond = 60;
+constexpr float kPollSeconds = 30;
+
+Vector<Broadcast>& broadcasts()
+{
+    return DataCenter::getInstance()->broadcasts;
+}
+
+} // namespace
+
+void TopMessage::onEnter()
+{
+    Sprite::onEnter();
+    place(Sprite::create("home/msgFront.png"), {.at = getCentre(), .order = 1});
+    if (showDone())
+        fetch();
+    else
+        start();
+}
+
+void TopMessage::fetch()
+{
+    GameRequest::getInstance()->requestBroadcasts(this);
+}
+
+void TopMessage::start()
+{
+    // Each label hangs on the one before it, so that moving the first moves them all.
+    Label* firstLabel = nullptr;
+    Label* last = nullptr;
+    float distance = windowSize().width - kGap;
+    for (const Broadcast* broadcast : broadcasts()) {
+        if (broadcast->show_times < 0)
+            continue;
+        Label* label = Label::create(broadcast->content, font::trebuchet(28));
+        if (last)
+            last->place(label, {.at = {last->getWidth() + kGap, last->getHeight() / 2}, .anchor = Anchor::Left});
+        else
+            firstLabel = place(label, {.at = {windowSize().width, getHeight() / 2 + 10}, .anchor = Anchor::Left});
+        distance += kGap + label->getWidth();
+        last = label;
+    }
+    if (firstLabel)
+        firstLabel->run(sequence(moveBy(distance / kPointsPerSecond, {-distance, 0}),
+                                 call({this, &TopMessage::moveDone}), removeSelf()));
+}
+
+void TopMessage::moveDone()
+{
+    adjustCount();
+    if (showDone())
+        fetch();
+    else
+        scheduleOnce(&TopMessage::start, 0.5f);
+}
+
+void TopMessage::adjustCount()
+{
+    std::erase_if(broadcasts(), [](const Broadcast* broadcast) { return broadcast->show_times == 1; });
+    for (Broadcast* broadcast : broadcasts())
+        if (broadcast->show_times > 1)
+            --broadcast->show_times;
+}
+
+bool TopMessage::showDone()
+{
+    return std::ranges::none_of(broadcasts(), [](const Broadcast* broadcast) { return broadcast->show_times > 0; });
+}
+
+void TopMessage::respCallback(const HttpResponse& response)
+{
+    const auto answer = Envelope::read(response);
+    // Off stage, the player has left the game, and the store and the scene are no longer this session's.
+    if (!answer || !isRunning() || !DataCenter::getInstance()->selfInfo)
+        return;
+
+    if (answer->succeeded())
+        DataCenter::getInstance()->updateBroadcasts(answer->data());
+    else if (answer->code() == ResultCode::SessionExpired)
+        overlay::show(DialogLayer::create("您已离开一段时间，需要重新登录。", this, DialogType::OneButton));
+    else if (answer->code() != ResultCode::Unreadable)
+        Toast::show(answer->message());
+
+    if (broadcasts().empty())
+        scheduleOnce(&TopMessage::fetch, kPollSeconds);
+    else
+        start();
+}
+
+void TopMessage::DialogButtonClicked(int button, int)
+{
+    if (button == kConfirmButton)
+        Session::expire();
+}
