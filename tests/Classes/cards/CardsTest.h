@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Classes/core/Reply.h"
+#include "Classes/data/DataCenter.h"
+#include "tests/support/GameTest.h"
+
+/// What differs between the kinds of card, for the tests that run on each.
+struct KindCase {
+    const char* name;
+    CardKind kind;
+    int blue;       ///< in the catalogue: the veteran has this card at its cap, and a fresh one beside it
+    int orange;
+    int purple;
+    int experience; ///< the large experience card
+    const char* trainPath;
+
+    friend std::ostream& operator<<(std::ostream& out, const KindCase& shown) { return out << shown.name; }
+};
+
+inline constexpr KindCase kPlayers{"player", CardKind::Role, 40002, 40010, 40003, 40171, "/card/roleCardGrowup"};
+inline constexpr KindCase kShirts{"shirt", CardKind::Shirt, 10001, 10301, 10201, 10902, "/card/jacketCardGrowup"};
+inline constexpr KindCase kShorts{"shorts", CardKind::Shorts, 20001, 20301, 20201, 20902, "/card/pantsCardGrowup"};
+
+/// The veteran role, signed in on an otherwise empty scene.
+class CardsTest : public GameTest {
+protected:
+    void SetUp() override;
+
+    static DataCenter& store() { return *DataCenter::getInstance(); }
+
+    /// Adds a card of the catalogue on the server and in the store.
+    Card* give(int catalogueId, int level = 1, int star = 0);
+    /// The first card of the catalogue's that is neither in the team nor worn.
+    static Card* idle(int catalogueId);
+    /// The card's cell in the topmost list that has one.
+    static Target cellOf(const Card* card);
+    static Target shoesCell(int shoesId);
+    /// What the latest request to the path sent under the key.
+    std::string sent(const std::string& path, std::string_view key);
+
+    /// The store and the server hold the same cards, in the same state, and the same coins and idle shoes.
+    void expectAgreement(Where where = Where::current());
+
+private:
+    /// The data of the answer to the request that `send` makes.
+    engine::Json ask(const std::function<void(Reply)>& send);
+};
+
+class EachKindTest : public CardsTest, public testing::WithParamInterface<KindCase> {};
