@@ -26,15 +26,20 @@ protected:
     void openDetail(const Card* card)
     {
         openBag();
-        tap(cellOf(card));
+        pick(cellOf(card));
         tap("image:package/info01");
     }
 };
 
 class DressingJourney : public EachKindTest {
 protected:
-    /// The slot on the team screen.
-    static Target slot() { return GetParam().kind == CardKind::Shirt ? "class:SelectClothesWidget#1" : "class:SelectClothesWidget#2"; }
+    /// The team screen's slot that shows the card.
+    static Target slotOf(const Card* card)
+    {
+        const auto slots = findAll<SelectClothesWidget>();
+        const auto found = std::ranges::find(slots, card, &SelectClothesWidget::getData);
+        return found == slots.end() ? nullptr : static_cast<Node*>(*found);
+    }
 };
 
 using TeamCardJourney = CardsTest;
@@ -47,7 +52,7 @@ TEST_P(CardJourney, LevellingGivesWhatThePreviewPromised)
     openDetail(goal);
     shot("detail");
     tap("image:btn_train");
-    tap(cellOf(material));
+    pick(cellOf(material));
     shot("preview");
     const std::vector<std::string> promised = texts(find<TrainLayer>());
     const auto wasPromised = [&](const std::string& text) { return std::ranges::count(promised, text) > 0; };
@@ -81,7 +86,7 @@ TEST_P(CardJourney, AStarUpgradeConsumesTheChosenMaterial)
     tap("image:evolve/tj01");
     tap("image:replace/xz01");
     expect("text=请选择材料卡牌");
-    tap(cellOf(material));
+    pick(cellOf(material));
     wait(3);
     shot("picker");
     tap("image:replace/xz01");
@@ -103,7 +108,7 @@ TEST_P(CardJourney, TheMenuSellsOneCardAndTheBulkSaleAsksBeforeRareOnes)
     const Ref<Card> common = give(GetParam().blue);
     const int coins = store().selfInfo->silver_coin;
     openBag();
-    tap(cellOf(single));
+    pick(cellOf(single));
     expect(format("text=%d", single->getTotalCoin()));
     wait(0.4f);
     shot("menu");
@@ -112,8 +117,8 @@ TEST_P(CardJourney, TheMenuSellsOneCardAndTheBulkSaleAsksBeforeRareOnes)
     expectAgreement();
 
     tap("image:package/plcs01");
-    tap(cellOf(rare));
-    tap(cellOf(common));
+    pick(cellOf(rare));
+    pick(cellOf(common));
     expect("text=出售卡牌2张  获得");
     expect(format("text=%d", rare->getTotalCoin() + common->getTotalCoin()));
     shot("bulk");
@@ -137,9 +142,9 @@ TEST_P(DressingJourney, ReplacingWornClothesShowsTheLossAndClosesBothScreens)
     const Card* plain = give(GetParam().blue);
     const int before = store().totalAttack() + store().totalDefence();
     open(FormationLayer::create(0));
-    tap(slot());
+    tap(slotOf(store().getCardById(GetParam().kind, wearer->wornId(GetParam().kind))));
     tap("class:" + std::string(GetParam().kind == CardKind::Shirt ? "ShirtCardDetailLayer" : "ShortDetailLayer") + " > image:btn_replace");
-    tap(cellOf(plain));
+    pick(cellOf(plain));
     shot("list");
     tap("image:replace/th01");
 
@@ -147,7 +152,7 @@ TEST_P(DressingJourney, ReplacingWornClothesShowsTheLossAndClosesBothScreens)
     EXPECT_EQ(find<DetailLayer>(), nullptr);
     const int loss = before - store().totalAttack() - store().totalDefence();
     waitFor(format("text=%s- %d", GetParam().kind == CardKind::Shirt ? "进攻" : "防守", loss));
-    EXPECT_EQ(as<SelectClothesWidget>(expect(slot()))->getData(), plain);
+    expect(slotOf(plain));
     expectAgreement();
 }
 
@@ -164,7 +169,7 @@ TEST_F(TeamCardJourney, ABenchedPlayerTakesAPosition)
     tap("image:replace/th01");
     EXPECT_TRUE(server().requests("/card/roleCardPosReplace").empty());
 
-    tap(cellOf(joining));
+    pick(cellOf(joining));
     shot("list");
     tap("image:replace/xq01");
     tap("class:RoleCardDetailLayer > image:signin/gb01");
@@ -196,7 +201,7 @@ TEST_F(TeamCardJourney, ShoesComeOffAndOthersGoOn)
     expectAgreement();
 
     tap("class:SelectShoesWidget");
-    tap(shoesCell(kIdleShoes));
+    pick(shoesCell(kIdleShoes));
     shot("list");
     tap("image:replace/xq01");
     expectNo("image:detail/xx01"); // nobody wears this pair
@@ -207,7 +212,7 @@ TEST_F(TeamCardJourney, ShoesComeOffAndOthersGoOn)
 
     tap("class:SelectShoesWidget");
     tap("image:replace/th01");
-    tap(shoesCell(30001));
+    pick(shoesCell(30001));
     tap("class:ReplaceShoesLayer > image:replace/th01");
     EXPECT_EQ(wearer->shoes_id, 30001);
     expectNo("class:ShoeDetailLayer");
@@ -217,10 +222,10 @@ TEST_F(TeamCardJourney, ShoesComeOffAndOthersGoOn)
 TEST_F(TeamCardJourney, TheBagTellsWhichShoesCanBeCombined)
 {
     open(Layer::create())->addChild(ShoesListLayer::create());
-    tap(shoesCell(30046));
+    pick(shoesCell(30046));
     expect("text=数量不足合成更高阶");
     shot("page");
-    tap(shoesCell(30002));
+    pick(shoesCell(30002));
     expect("text=" + store().getShoesName(30002) + " x3");
     expect("text=可以合成更高阶");
 }

@@ -112,6 +112,17 @@ GameTest::Target CardsTest::shoesCell(int shoesId)
     return topmostCell<Shoes>([&](const Shoes& shown) { return shown.shoes_id == shoesId; });
 }
 
+void CardsTest::pick(const Target& cell, Where where)
+{
+    constexpr float kTopOfBars = 230;
+    const Node* node = waitFor(cell, 0, where);
+    driver().frame();
+    driver().scrollTo(cell);
+    if (node->getWorldBox().centre().y < kTopOfBars)
+        drag({320, 300}, {320, 500}, where);
+    tap(cell, where);
+}
+
 std::string CardsTest::sent(const std::string& path, std::string_view key)
 {
     const auto requests = server().requests(path);

@@ -35,6 +35,8 @@ protected:
     /// The card's cell in the topmost list that has one.
     static Target cellOf(const Card* card);
     static Target shoesCell(int shoesId);
+    /// Taps the cell, having dragged it clear of the bar over the foot of its list.
+    void pick(const Target& cell, Where where = Where::current());
     /// What the latest request to the path sent under the key.
     std::string sent(const std::string& path, std::string_view key);
 
