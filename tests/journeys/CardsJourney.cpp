@@ -143,7 +143,8 @@ TEST_P(DressingJourney, ReplacingWornClothesShowsTheLossAndClosesBothScreens)
     const int before = store().totalAttack() + store().totalDefence();
     open(FormationLayer::create(0));
     tap(slotOf(store().getCardById(GetParam().kind, wearer->wornId(GetParam().kind))));
-    tap("class:" + std::string(GetParam().kind == CardKind::Shirt ? "ShirtCardDetailLayer" : "ShortDetailLayer") + " > image:btn_replace");
+    tap("class:" + std::string(GetParam().kind == CardKind::Shirt ? "ShirtCardDetailLayer" : "ShortDetailLayer") +
+        " > image:btn_replace");
     pick(cellOf(plain));
     shot("list");
     tap("image:replace/th01");

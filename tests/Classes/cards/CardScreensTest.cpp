@@ -64,7 +64,9 @@ TEST_P(CardScreens, LevellingOffersOnlyIdleMaterialAndWarnsOfRareCardsAndOfTheCa
     const RoleCard* starter = store().getRoleByPos(1);
     openTraining(goal);
     EXPECT_FALSE(offers(goal));
-    EXPECT_FALSE(offers(goal->getKind() == CardKind::Role ? starter : store().getCardById(goal->getKind(), starter->wornId(goal->getKind()))));
+    EXPECT_FALSE(offers(goal->getKind() == CardKind::Role
+                            ? starter
+                            : store().getCardById(goal->getKind(), starter->wornId(goal->getKind()))));
     EXPECT_FALSE(offers(idle(GetParam().experience + 2))); // one that can only be sold
 
     pick(cellOf(rare));
@@ -148,7 +150,10 @@ TEST_P(CardScreens, ScreensKeepTheirCardAliveAfterTheStoreDropsIt)
 TEST_P(CardScreens, ACatalogueCardOpensAsTheKindThatWasAskedForAndOnlyToLookAt)
 {
     struct Opener : BaseLayer {
-        void parseData(const std::string& body, const std::string& tag, const Json& json) override { addChild(catalogue::detailFor(body, tag, json)); }
+        void parseData(const std::string& body, const std::string& tag, const Json& json) override
+        {
+            addChild(catalogue::detailFor(body, tag, json));
+        }
     };
     Opener* opener = open(create<Opener>());
     EXPECT_FALSE(catalogue::request(ItemCode::None, 1, opener));
@@ -219,7 +224,9 @@ TEST_F(CardsTest, EachMaterialIsRoundedDownAndEqualThresholdsAreAFullBar)
     EXPECT_EQ(cards::levellingExp({material, material}), 2);
 
     const Card* capped = idle(kShirts.blue);
-    const auto row = [&](int level) { return store().getLevelConfigBy(level, capped->card_quality, LevelConfig::kClothesKind); };
+    const auto row = [&](int level) {
+        return store().getLevelConfigBy(level, capped->card_quality, LevelConfig::kClothesKind);
+    };
     row(51)->j = row(50)->j;
     const cards::LevelPreview preview = cards::previewLevel(*capped, 1);
     EXPECT_EQ(preview.level, 50);

@@ -98,7 +98,8 @@ Card* CardsTest::idle(int catalogueId)
 {
     return records::findIf(allCards(), [&](const Card& card) {
         const auto* player = dynamic_cast<const RoleCard*>(&card);
-        return card.card_id == catalogueId && (player ? !player->isInTeam() : store().getWearerId(dynamic_cast<const ClothesCard*>(&card)) == 0);
+        return card.card_id == catalogueId &&
+               (player ? !player->isInTeam() : store().getWearerId(dynamic_cast<const ClothesCard*>(&card)) == 0);
     });
 }
 
@@ -138,10 +139,16 @@ void CardsTest::expectAgreement(Where where)
     for (Card* card : allCards()) {
         ASSERT_TRUE(saved.cards.contains(card->id)) << card->getName();
         const practice::Card& truth = saved.cards.at(card->id);
-        EXPECT_EQ(std::tuple(card->getTotalExp(), card->getLevel(), card->star), std::tuple(truth.exp, levelOf(truth), truth.star)) << card->getName();
+        EXPECT_EQ(std::tuple(card->getTotalExp(), card->getLevel(), card->star),
+                  std::tuple(truth.exp, levelOf(truth), truth.star))
+            << card->getName();
         if (const auto* player = as<RoleCard>(card)) {
             const practice::Strength strength = strengthOf(saved, truth);
-            EXPECT_EQ(std::tuple(player->card_pos, player->jacket_id, player->pants_id, player->shoes_id, player->t_atk, player->t_def), std::tuple(truth.position, truth.shirt, truth.shorts, truth.shoes, strength.attack.total(), strength.defence.total())) << card->getName();
+            EXPECT_EQ(std::tuple(player->card_pos, player->jacket_id, player->pants_id, player->shoes_id, player->t_atk,
+                                 player->t_def),
+                      std::tuple(truth.position, truth.shirt, truth.shorts, truth.shoes, strength.attack.total(),
+                                 strength.defence.total()))
+                << card->getName();
         }
     }
     for (const Shoes* shoes : store().shoesConfigs)

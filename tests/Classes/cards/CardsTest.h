@@ -8,7 +8,7 @@
 struct KindCase {
     const char* name;
     CardKind kind;
-    int blue;       ///< in the catalogue: the veteran has this card at its cap, and a fresh one beside it
+    int blue; ///< in the catalogue: the veteran has this card at its cap, and a fresh one beside it
     int orange;
     int purple;
     int experience; ///< the large experience card
