@@ -12,6 +12,7 @@
 #include "Classes/legacy/ReplayLayer.h"
 #include "Classes/legacy/ReplayLayer2.h"
 #include "Classes/legacy/ReplayLayer3.h"
+#include "Classes/legacy/ReplayLayer4.h"
 #include "engine/scene/Director.h"
 
 #include <fstream>
@@ -48,6 +49,7 @@ const std::map<std::string, Maker> kScreens{
     {"ReplayLayer", onRecord<ReplayLayer, Replay>},
     {"ReplayLayer2", onRecord<ReplayLayer2, Replay>},
     {"ReplayLayer3", onRecord<ReplayLayer3, Replay>},
+    {"ReplayLayer4", onRecord<ReplayLayer4, Replay>},
     {"ShirtIcon", plain<ShirtIcon>},
     {"ShoesIcon", plain<ShoesIcon>},
     {"ShortsIcon", plain<ShortsIcon>},
