@@ -150,9 +150,9 @@ void ReplayLayer4::initFightCommontLayer()
              {.at = {sliderAt.x, totalsY}, .anchor = Anchor::Bottom, .order = kScoreOrder}, kFadeSeconds);
     for (Side* side : {&left, &right}) {
         const Vec2 inner = side->team1 ? Anchor::BottomRight : Anchor::BottomLeft;
-        side->totalLabel = fadeInOn(*this, CharMapLabel::create("0", "replay/qtvres/numeric_4.png", {32, 48}),
-                                    {.at = {side->fromMiddle(50), totalsY}, .anchor = inner, .order = kScoreOrder},
-                                    kFadeSeconds);
+        side->totalLabel =
+            fadeInOn(*this, CharMapLabel::create("0", "replay/qtvres/numeric_4.png", {32, 48}),
+                     {.at = {side->fromMiddle(50), totalsY}, .anchor = inner, .order = kScoreOrder}, kFadeSeconds);
         fadeInOn(*this, Label::create(teamName(*side), font::trebuchet(28)),
                  {.at = {side->fromEdge(10), window.height - 10}, .anchor = side->outerAnchor(1), .order = kFightOrder},
                  kFadeSeconds);

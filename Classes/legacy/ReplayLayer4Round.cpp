@@ -84,7 +84,9 @@ void ReplayLayer4::takeUpRound(Side& side, int position, int skill, const std::a
 {
     side.fighter = {};
     if (const Member* member = position == 0 ? nullptr : repInfo->getMemberByPos(position, side.team1))
-        side.fighter = {.member = member, .power = member->power(), .hasSkill = skill != 0,
+        side.fighter = {.member = member,
+                        .power = member->power(),
+                        .hasSkill = skill != 0,
                         .skillValue = skill == 0 ? 0 : saturatedSum(skillValues[0], skillValues[1])};
 }
 
@@ -93,7 +95,8 @@ void ReplayLayer4::addCard(Side& side)
 {
     const float y = windowSize().height / 2 + 110;
     auto* grid = fightLayer->place(GridNode::create());
-    side.fighter.card = grid->place(RoleWidget::create(side.fighter.member), {.at = {side.fromEdge(-240), y}, .scale = 0.8f});
+    side.fighter.card =
+        grid->place(RoleWidget::create(side.fighter.member), {.at = {side.fromEdge(-240), y}, .scale = 0.8f});
     side.fighter.card->run(paced(moveTo(kSlideSeconds, {side.fromEdge(170), y})));
 }
 
@@ -120,10 +123,12 @@ void ReplayLayer4::textAniamtionStart()
         fighter.valueLabel = fightLayer->place(
             CharMapLabel::create(std::to_string(fighter.power), "replay/qtvres/numeric_5.png", {48, 66}),
             {.at = fighter.nameLabel->getPosition() - Vec2{0, 70}, .scale = kStampScale, .hidden = true});
-        fighter.word1 = fighter.card->place(spriteOrBlank("replay/qtvres/fight_do_1.png"),
-                                            {.at = {side->team1 ? 40 : 270, 110}, .order = kWordOrder, .scale = kStampScale});
-        fighter.word2 = fighter.card->place(spriteOrBlank("replay/qtvres/fight_do_2.png"),
-                                            {.at = {side->team1 ? 70 : 240, 40}, .order = kWordOrder, .scale = kStampScale, .opacity = 0});
+        fighter.word1 =
+            fighter.card->place(spriteOrBlank("replay/qtvres/fight_do_1.png"),
+                                {.at = {side->team1 ? 40 : 270, 110}, .order = kWordOrder, .scale = kStampScale});
+        fighter.word2 = fighter.card->place(
+            spriteOrBlank("replay/qtvres/fight_do_2.png"),
+            {.at = {side->team1 ? 70 : 240, 40}, .order = kWordOrder, .scale = kStampScale, .opacity = 0});
         fightTextAnimationStart(*side);
     }
 }
@@ -131,7 +136,8 @@ void ReplayLayer4::textAniamtionStart()
 void ReplayLayer4::fightTextAnimationStart(Side& side)
 {
     trace(__func__);
-    side.fighter.word1->run(sequence(paced(scaleTo(kStampSeconds, 1)), call([this, &side] { fightTextAnimation1(side); })));
+    side.fighter.word1->run(
+        sequence(paced(scaleTo(kStampSeconds, 1)), call([this, &side] { fightTextAnimation1(side); })));
 }
 
 void ReplayLayer4::fightTextAnimation1(Side& side)
@@ -212,8 +218,9 @@ void ReplayLayer4::smallCosmasleBreakWithIndex(Side& side)
     RoleWidget* card = side.fighter.card;
 
     trace(__func__);
-    fightLayer->place(Particles::create(format("replay/qtvres/unv/particle_%c%d.plist", grade < quality::kPurple ? 'm' : 'b', grade)),
-                      {.at = card->getPosition() - Vec2{0, 60}, .order = 11, .tag = side.team1 ? 20 : 21});
+    fightLayer->place(
+        Particles::create(format("replay/qtvres/unv/particle_%c%d.plist", grade < quality::kPurple ? 'm' : 'b', grade)),
+        {.at = card->getPosition() - Vec2{0, 60}, .order = 11, .tag = side.team1 ? 20 : 21});
     card->run(sequence(delay(paced(kBuildUpSeconds)), call([=, this] { showSkillLayer(*card); })));
     card->getParent()->run(shakeTiles(paced(2), 10));
 }
@@ -244,8 +251,8 @@ void ReplayLayer4::updateFightValueAnimation(Side& side)
     trace(__func__);
     const Fighter& fighter = side.fighter;
     const Action shrink = scaleBy(0.1f, 0.2f);
-    const Action raise =
-        call([&fighter] { fighter.valueLabel->setText(std::to_string(saturatedSum(fighter.power, fighter.skillValue))); });
+    const Action raise = call(
+        [&fighter] { fighter.valueLabel->setText(std::to_string(saturatedSum(fighter.power, fighter.skillValue))); });
     fighter.valueLabel->run(paced(sequence(ease(Ease::BounceIn, shrink), raise, shrink.reversed(), delay(kPause),
                                            call([this, &side] { updateFightValueFinish(side); }))));
 }
@@ -319,8 +326,9 @@ void ReplayLayer4::updateCardItemWith(int round)
     trace(__func__);
     const float y = windowSize().height - 70 - 100 * static_cast<float>(round);
     for (const Side* side : fightingSides()) {
-        auto* icon = fadeInOn(*this, ItemHandle::buildIconFromRoleCard(side->fighter.member),
-                              {.at = {side->fromEdge(20), y}, .anchor = side->outerAnchor(1), .scale = 0.9f}, kFadeSeconds);
+        auto* icon =
+            fadeInOn(*this, ItemHandle::buildIconFromRoleCard(side->fighter.member),
+                     {.at = {side->fromEdge(20), y}, .anchor = side->outerAnchor(1), .scale = 0.9f}, kFadeSeconds);
         icon->setCascadeOpacity(true);
         if (side != &roundWinner()) {
             icon->place(Sprite::create("replay/qtvres/ico_x.png"), {.at = icon->getCentre()});

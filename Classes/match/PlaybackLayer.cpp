@@ -4,6 +4,7 @@
 #include "Classes/core/ExitPrompt.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/data/Profile.h"
+#include "Classes/home/MainLayer.h"
 #include "Classes/match/ResultLayer.h"
 
 using namespace engine;
@@ -140,9 +141,14 @@ void PlaybackLayer::DialogButtonClicked(int button, int)
     }
 }
 
+// The match is given up without a result. The offer can outlast it, so the main layer is looked for on the scene.
 void PlaybackLayer::leaveToRecharge()
 {
-    // WIRE(MainLayer): open the recharge screen in the main layer, and leave
+    const auto mainLayers = runningScene()->getChildrenOf<MainLayer>();
+    if (mainLayers.empty())
+        return;
+    // WIRE(RechargeLayer): mainLayers.front()->addChild(RechargeLayer::create());
+    removeFromParent();
 }
 
 void PlaybackLayer::parseData(const std::string&, const std::string& tag, const Json& json)

@@ -16,7 +16,7 @@ namespace {
 constexpr int kLongestSide = 4096;
 constexpr int kLongestRange = 1000;
 constexpr std::string_view kOptions = "text radius line alpha rotate scale dx dy frames seconds tempo";
-constexpr std::string_view kFlags = "flip grey left right vertical plain";
+constexpr std::string_view kFlags = "flip grey dark left right vertical plain";
 
 [[noreturn]] void fail(const std::string& why)
 {

@@ -84,7 +84,7 @@ Canvas drawPicture(const Entry& entry, int frame)
 {
     Canvas canvas(entry.size);
     for (const Layer& layer : entry.layers) {
-        if (!layer.has("grey") && !layer.options.contains("alpha")) {
+        if (!layer.has("grey") && !layer.has("dark") && !layer.options.contains("alpha")) {
             drawLayer(canvas, entry, layer, frame);
             continue;
         }
@@ -92,6 +92,8 @@ Canvas drawPicture(const Entry& entry, int frame)
         drawLayer(apart, entry, layer, frame);
         if (layer.has("grey"))
             apart.desaturate();
+        if (layer.has("dark"))
+            apart.shade(0.93);
         canvas.paste(apart, {}, layer.option("alpha", 1, frame / std::max(1.0, entry.frameCount - 1.0)));
     }
     if (entry.state == State::Pressed)

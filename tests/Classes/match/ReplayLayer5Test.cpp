@@ -1,5 +1,5 @@
-#include "Classes/match/Playback.h"
 #include "Classes/match/ReplayLayer5.h"
+#include "Classes/match/Playback.h"
 #include "Classes/match/Stunts.h"
 #include "tests/Classes/match/MatchTest.h"
 
@@ -54,12 +54,18 @@ TEST_F(ReplayLayer5Test, TheSpeedDividesAllButTheFixedTimes)
         storeSpeed(speed);
         play({.rounds = {{.skill1 = 30}}});
         const std::pair<const char*, float> chain[]{
-            {"teamInDone", paced(1.5f)},    {"showStart", 0.5f},
-            {"showStartDone", paced(0.9f)}, {"loadRound", 0.5f},
-            {"iconAttack", paced(0.5f)},    {"showNumber", paced(0.2f)},
-            {"showDownSkill", paced(1.1f)}, {"showMove", paced(14.0f / 24)},
-            {"showMovie", paced(2.05f)},    {"showSkillNumber", paced(1.2f)},
-            {"iconAttackResult", paced(0.2f) + 0.8f}, {"addWinBall", paced(0.4f)},
+            {"teamInDone", paced(1.5f)},
+            {"showStart", 0.5f},
+            {"showStartDone", paced(0.9f)},
+            {"loadRound", 0.5f},
+            {"iconAttack", paced(0.5f)},
+            {"showNumber", paced(0.2f)},
+            {"showDownSkill", paced(1.1f)},
+            {"showMove", paced(14.0f / 24)},
+            {"showMovie", paced(2.05f)},
+            {"showSkillNumber", paced(1.2f)},
+            {"iconAttackResult", paced(0.2f) + 0.8f},
+            {"addWinBall", paced(0.4f)},
             {"additionChange", paced(1.2f)},
         };
         for (const auto& [step, seconds] : chain)
@@ -101,9 +107,9 @@ TEST_F(ReplayLayer5Test, EachSurplusBallAddsATenthToTheWinnersTotal)
         const char* totals;
     };
     storeSpeed(2);
-    for (const Case& tally : {Case{"112112", "加成20%", "720:600"}, Case{"221221", "加成20%", "600:720"},
-                              Case{"1221", "无加成", "400:400"}, Case{"111", nullptr, "390:300"},
-                              Case{"222222222222", nullptr, "1200:2640"}, Case{"", "无加成", "0:0"}}) {
+    for (const Case& tally :
+         {Case{"112112", "加成20%", "720:600"}, Case{"221221", "加成20%", "600:720"}, Case{"1221", "无加成", "400:400"},
+          Case{"111", nullptr, "390:300"}, Case{"222222222222", nullptr, "1200:2640"}, Case{"", "无加成", "0:0"}}) {
         SCOPED_TRACE(tally.winners);
         play(wonBy(tally.winners));
         waitFor<ResultLayer>(kLongestMatch)->removeFromParent();
@@ -133,9 +139,9 @@ TEST_F(ReplayLayer5Test, AMovieNeedsTheSettingLevel25AndAPurpleCard)
         const char* firstFrame;
     };
     storeSpeed(2);
-    for (const Case& movie : {Case{true, 25, 3, 40045, "cbx"}, Case{true, 25, 4, 40104, "nr1"},
-                              Case{true, 25, 4, 40047, "common"}, Case{false, 25, 4, 40045, nullptr},
-                              Case{true, 24, 4, 40045, nullptr}, Case{true, 25, 2, 40045, nullptr}}) {
+    for (const Case& movie :
+         {Case{true, 25, 3, 40045, "cbx"}, Case{true, 25, 4, 40104, "nr1"}, Case{true, 25, 4, 40047, "common"},
+          Case{false, 25, 4, 40045, nullptr}, Case{true, 24, 4, 40045, nullptr}, Case{true, 25, 2, 40045, nullptr}}) {
         settings().setBool(setting::kShowSkillMovies, movie.setting);
         profile().role_level = movie.level;
         play({.team1 = {{.quality = movie.quality, .cardId = movie.cardId}}, .rounds = {{.skill1 = 5}}});

@@ -60,7 +60,8 @@ TEST_F(ResultLayerTest, ATapCanCutTheSpotlightShort)
 
 TEST_F(ResultLayerTest, APlayerIsGreyUnlessHeWonHisFirstDuel)
 {
-    show({.team1 = Match::team(3), .team2 = Match::team(2),
+    show({.team1 = Match::team(3),
+          .team2 = Match::team(2),
           .rounds = {{1, 1, 2, 3, 9, 5}, {1, 1, 1, 8, 1, 5}, {2, 2, 1}}});
     std::vector<bool> grey;
     for (const BaseIcon* icon : findAll<BaseIcon>())
