@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/home/MainLayer.h"
 #include "Classes/select/SelectShoesList.h"
 
 using namespace engine;
@@ -28,7 +29,9 @@ void Pop_ShoesListLayer::setInfo(const Shoes* shoes)
 
 void Pop_ShoesListLayer::leaveForCombining()
 {
-    // WIRE(MainLayer): the first MainLayer among the parents, if any: showMallLayer(2), the shoe combining tab
+    constexpr int kCombiningTab = 2;
+    if (MainLayer* main = MainLayer::current())
+        main->showMallLayer(kCombiningTab);
 }
 
 void ShoesListLayer::onEnter()

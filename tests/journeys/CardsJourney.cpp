@@ -4,8 +4,8 @@
 #include "Classes/cards/ReplaceLayer.h"
 #include "Classes/cards/ShoesListLayer.h"
 #include "Classes/cards/TrainLayer.h"
+#include "Classes/home/MainLayer.h"
 #include "Classes/select/SelectClothesWidget.h"
-#include "Classes/team/FormationLayer.h"
 #include "tests/Classes/cards/CardsTest.h"
 
 using namespace engine;
@@ -141,7 +141,7 @@ TEST_P(DressingJourney, ReplacingWornClothesShowsTheLossAndClosesBothScreens)
     const RoleCard* wearer = store().getRoleByPos(1);
     const Card* plain = give(GetParam().blue);
     const int before = store().totalAttack() + store().totalDefence();
-    open(FormationLayer::create(0));
+    MainLayer::current()->showTeamInfo(0);
     tap(slotOf(store().getCardById(GetParam().kind, wearer->wornId(GetParam().kind))));
     tap("class:" + std::string(GetParam().kind == CardKind::Shirt ? "ShirtCardDetailLayer" : "ShortDetailLayer") +
         " > image:btn_replace");
@@ -163,7 +163,7 @@ TEST_F(TeamCardJourney, ABenchedPlayerTakesAPosition)
 {
     const RoleCard* leaving = store().getRoleByPos(1);
     const auto* joining = as<RoleCard>(idle(kPlayers.blue));
-    open(FormationLayer::create(0));
+    MainLayer::current()->showTeamInfo(0);
     tap("image:btn_replace");
     EXPECT_EQ(cellOf(leaving).find(), nullptr);
     EXPECT_EQ(cellOf(idle(kPlayers.experience)).find(), nullptr);
@@ -193,7 +193,7 @@ TEST_F(TeamCardJourney, ShoesComeOffAndOthersGoOn)
 {
     constexpr int kIdleShoes = 30046;
     const RoleCard* wearer = store().getRoleByPos(1);
-    open(FormationLayer::create(0));
+    MainLayer::current()->showTeamInfo(0);
     tap("class:SelectShoesWidget");
     shot("detail");
     tap("image:detail/xx01");

@@ -130,7 +130,7 @@ TEST_P(CardScreens, TheLastStarAndAnUnknownQualityReadPastNoTable)
         card->card_quality = quality;
         openUpgrade(card);
         expect("text=4星");
-        expectNo("text:%");
+        expectNo("text:+");
         tap("image:evolve/tj01");
         expect("text=没有满足条件的材料卡");
     }

@@ -1,7 +1,6 @@
 #include "tests/Classes/cards/CardsTest.h"
 
 #include "Classes/core/Core.h"
-#include "Classes/core/Session.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/select/SelectList.h"
 #include "practice/server/model/Growth.h"
@@ -44,30 +43,7 @@ Node* topmostCell(Test matches)
 void CardsTest::SetUp()
 {
     GameTest::SetUp();
-    director().replaceScene(Scene::create());
-    wait(0.1f);
-
-    GameRequest& request = *GameRequest::getInstance();
-    server().createRole({"cards", practice::Realm::Veteran}, "老将");
-    store().token = ask([&](Reply reply) { request.sdkLogin("cards", "qq", "1", reply); })["token"].text();
-    store().currentServer = makeRef<ServerInfo>();
-    store().currentServer->domain = format("localhost:%d", server().port());
-
-    const Json role = ask([&](Reply reply) { request.enterGame(reply); });
-    store().updateSelfInfo(role["user_info"]);
-    Session::loadCards(role);
-    const Json tables = ask([&](Reply reply) { request.getConfigs(reply); });
-    store().updateLevelConfigs(tables["attack_append"]);
-    store().updateShoesConfig(tables["shoes_conf"]);
-    store().updatePosLevels(tables["pos_level"]);
-}
-
-Json CardsTest::ask(const std::function<void(Reply)>& send)
-{
-    const auto listener = makeRef<Listener>();
-    send(listener.get());
-    settle();
-    return listener->data;
+    signInVeteran();
 }
 
 Card* CardsTest::give(int catalogueId, int level, int star)
@@ -81,9 +57,11 @@ Card* CardsTest::give(int catalogueId, int level, int star)
     });
 
     // Only the new card is stored, so that the records which a test holds stay the store's.
-    const Json role = ask([](Reply reply) { GameRequest::getInstance()->enterGame(reply); });
+    const auto listener = makeRef<Listener>();
+    GameRequest::getInstance()->enterGame(listener.get());
+    settle();
     const auto adopt = [&](auto& collection, const char* key) {
-        for (const Json& listed : role[key].items()) {
+        for (const Json& listed : listener->data[key].items()) {
             if (listed["id"].textInt() == id)
                 records::merge(collection, &Card::id, id, listed);
         }

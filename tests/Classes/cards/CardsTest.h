@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Classes/core/Reply.h"
 #include "Classes/data/DataCenter.h"
 #include "tests/support/GameTest.h"
 
@@ -21,7 +20,7 @@ inline constexpr KindCase kPlayers{"player", CardKind::Role, 40002, 40010, 40003
 inline constexpr KindCase kShirts{"shirt", CardKind::Shirt, 10001, 10301, 10201, 10902, "/card/jacketCardGrowup"};
 inline constexpr KindCase kShorts{"shorts", CardKind::Shorts, 20001, 20301, 20201, 20902, "/card/pantsCardGrowup"};
 
-/// The veteran role, signed in on an otherwise empty scene.
+/// The veteran role, on the home screen.
 class CardsTest : public GameTest {
 protected:
     void SetUp() override;
@@ -42,10 +41,6 @@ protected:
 
     /// The store and the server hold the same cards, in the same state, and the same coins and idle shoes.
     void expectAgreement(Where where = Where::current());
-
-private:
-    /// The data of the answer to the request that `send` makes.
-    engine::Json ask(const std::function<void(Reply)>& send);
 };
 
 class EachKindTest : public CardsTest, public testing::WithParamInterface<KindCase> {};
