@@ -5,6 +5,8 @@
 #include "Classes/core/Session.h"
 #include "Classes/data/Profile.h"
 #include "Classes/home/CreateLayer.h"
+#include "Classes/stages/BattleLayer.h"
+#include "Classes/stages/TaskLayer.h"
 
 using namespace engine;
 
@@ -183,8 +185,8 @@ void BaseLayer::openRecharge()
     // A page of a tabbed screen is too small a home for the recharge screen.
     bool isPage = false;
     // WIRE(MallLayer): isPage |= as<MallLayer>(getParent()) != nullptr;
-    // WIRE(TaskLayer): isPage |= as<TaskLayer>(this) != nullptr;
-    // WIRE(BattleLayer): isPage |= as<BattleLayer>(getParent()) != nullptr;
+    isPage |= as<TaskLayer>(this) != nullptr;
+    isPage |= as<BattleLayer>(getParent()) != nullptr;
     [[maybe_unused]] Node* host = isPage || !isRunning() ? parentOrScene() : this;
     // WIRE(RechargeLayer): host->addChild(RechargeLayer::create(), overlay::kRechargeOrder); and drop [[maybe_unused]]
 }

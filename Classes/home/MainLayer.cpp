@@ -7,6 +7,8 @@
 #include "Classes/data/Profile.h"
 #include "Classes/home/HomeLayer.h"
 #include "Classes/home/TopMessage.h"
+#include "Classes/stages/BattleLayer.h"
+#include "Classes/stages/VentureLayer.h"
 #include "Classes/team/FormationLayer.h"
 
 using namespace engine;
@@ -21,8 +23,8 @@ Layer* createPage(MainTab tab)
     switch (tab) {
     case MainTab::Home: return HomeLayer::create();
     case MainTab::Team: return FormationLayer::create(0);
-    case MainTab::Battle: return nullptr;   // WIRE(BattleLayer): BattleLayer::create()
-    case MainTab::Ladder: return nullptr;   // WIRE(VentureLayer): VentureLayer::create()
+    case MainTab::Battle: return BattleLayer::create();
+    case MainTab::Ladder: return VentureLayer::create();
     case MainTab::Activity: return nullptr; // WIRE(ActivityLayer): ActivityLayer::create(0)
     case MainTab::Mall: return nullptr;     // WIRE(MallLayer): MallLayer::create(0)
     }

@@ -31,7 +31,12 @@ Rect rectOf(const Node* target)
 void answer(std::string_view name, const Rect& rect)
 {
     if (!rect.isEmpty())
-        postText(name, format("%f,%f,%f,%f", rect.centre().x, rect.centre().y, rect.size.width, rect.size.height));
+        answerEvenIfEmpty(name, rect);
+}
+
+void answerEvenIfEmpty(std::string_view name, const Rect& rect)
+{
+    postText(name, format("%f,%f,%f,%f", rect.centre().x, rect.centre().y, rect.size.width, rect.size.height));
 }
 
 void advance()

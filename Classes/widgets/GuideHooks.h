@@ -43,6 +43,7 @@ void hook(engine::Node& screen, const HookNames& names, const engine::Node* targ
 engine::Rect rectOf(const engine::Node* target);
 /// Posts the rectangle's centre and size under the answer's name, unless it is empty.
 void answer(std::string_view name, const engine::Rect& rect);
+void answerEvenIfEmpty(std::string_view name, const engine::Rect& rect);
 void advance();
 
 void start(const std::string& name);

@@ -8,10 +8,10 @@
 
 namespace rewards {
 
-bool reveal()
+bool reveal(int order)
 {
     const auto& gains = GetHandle::getInstance()->lastGet();
-    return !gains.empty() && overlay::show(GetCardLayer::create(gains));
+    return !gains.empty() && overlay::show(GetCardLayer::create(gains), order);
 }
 
 bool applyAndReveal(const engine::Json& answer)

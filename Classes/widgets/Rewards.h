@@ -7,7 +7,7 @@
 namespace rewards {
 
 /// Opens the reveal overlay on the running scene; false, and nothing opens, when the last answer granted nothing.
-bool reveal();
+bool reveal(int order = 0);
 /// Applies a whole answer's gains to the store, then reveals them if there are any.
 bool applyAndReveal(const engine::Json& answer);
 /// Opens the level-up popup on the running scene if one is due.

@@ -1,0 +1,29 @@
+// The hub's activity page. It lists the activities or, under the tab bar's back button, the stages of one of them.
+#pragma once
+
+#include "Classes/core/BaseLayer.h"
+#include "Classes/core/TapGuard.h"
+#include "engine/ui/ListView.h"
+
+class ActInner;
+
+class ActLayer : public BaseLayer {
+public:
+    static ActLayer* create() { return engine::create<ActLayer>(); }
+    void onEnter() override;
+    void onExit() override;
+    void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
+
+    /// Shows the activities.
+    void showOutter();
+
+private:
+    void showInner(int activityId);
+    void touchEvent(engine::Widget* item);
+    void fight(const ActInner& stage);
+
+    engine::ListView* activityList = nullptr;
+    engine::ListView* stageList = nullptr;
+    int currentActivityId = 0;
+    TapGuard tapGuard;
+};

@@ -1,0 +1,45 @@
+#include "Classes/stages/ActivityBattleWidget.h"
+
+#include "Classes/stages/StageParts.h"
+
+using namespace engine;
+
+namespace {
+
+/// By activity id, from 1.
+constexpr ButtonPictures kBanners[] = {
+    {"instance/act_qf.png", "instance/act_qf_f.png"},
+    {"instance/act_nrw.png", "instance/act_nrw_f.png"},
+    {"instance/act_hv.png", "instance/act_hv_f.png"},
+    {"instance/act_kh.png", "instance/act_kh_f.png"},
+    {"instance/act_bx.png", "instance/act_bx_f.png"},
+    {"instance/act_qz_shirt.png", "instance/act_qz_shirt_f.png"},
+    {"instance/act_qz_shorts.png", "instance/act_qz_shorts_f.png"},
+    {"instance/act_qz_role.png", "instance/act_qz_role_f.png"},
+};
+
+} // namespace
+
+void ActivityBattleWidget::evictBanners()
+{
+    for (const ButtonPictures& banner : kBanners) {
+        textures::evict(banner.normal);
+        textures::evict(banner.pressed);
+    }
+}
+
+void ActivityBattleWidget::init(ActOut* activity)
+{
+    setUserObject(activity);
+    if (activity->wrap_id >= 1 && activity->wrap_id <= std::ssize(kBanners)) {
+        const ButtonPictures& banner = kBanners[activity->wrap_id - 1];
+        setPictures(banner.normal, banner.pressed);
+    }
+}
+
+void ActivityBattleWidget::onEnter()
+{
+    Button::onEnter();
+    const bool open = getUserObject<ActOut>()->status != 0;
+    place(Sprite::create(open ? "instance/open.png" : "instance/close.png"), {.at = {38, 112}});
+}

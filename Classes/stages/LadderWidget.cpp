@@ -1,0 +1,54 @@
+#include "Classes/stages/LadderWidget.h"
+
+#include "Classes/stages/ArenaParts.h"
+
+using namespace engine;
+using namespace stages;
+
+namespace {
+
+BaseIcon* vacantAvatar()
+{
+    BaseIcon* icon = BaseIcon::create();
+    icon->setIcon(arena::kVacantFace);
+    return icon;
+}
+
+} // namespace
+
+void LadderWidget::init(ArenaListItem* shown)
+{
+    opponent = shown;
+    setPicture("ladder/itemBg.png");
+}
+
+void LadderWidget::onEnter()
+{
+    constexpr float kUpperLine = 82;
+    constexpr float kLowerLine = 40;
+    constexpr TextStyle kValueStyle = font::trebuchet(28, {19, 19, 19});
+    ImageView::onEnter();
+    const bool occupied = opponent->userid != 0;
+
+    place(occupied ? arena::avatar(*opponent) : vacantAvatar(), {.at = {60, 60}});
+    place(text(format("排名:%d", opponent->no), 30, kInk), {.at = {132, kUpperLine}, .anchor = Anchor::Left});
+    if (occupied) {
+        arena::addValue(*this, arena::kAttackIcon, {340, kUpperLine}, opponent->base_attack, kValueStyle);
+        arena::addValue(*this, arena::kDefenceIcon, {474, kUpperLine}, opponent->base_append, kValueStyle);
+    }
+    place(arena::vipBadge(opponent->vip_level, 0.8f), {.at = {128, kLowerLine}, .anchor = Anchor::Left});
+    place(text(occupied ? opponent->nickname : "", 28, {119, 6, 15}),
+          {.at = {250, kLowerLine}, .anchor = Anchor::Left});
+
+    button = place(occupied ? Button::create("ladder/btn_challenge.png", "ladder/btn_challenge_f.png")
+                            : Button::create("ladder/btn_place.png", "ladder/btn_place_f.png"),
+                   {.at = {514, kLowerLine}});
+    button->setZoomsWhenPressed(true);
+    button->setUserObject(opponent);
+}
+
+void LadderWidget::setTouchCallback(Callback<Widget*> handler)
+{
+    if (button)
+        button->onTap(std::move(handler));
+}

@@ -1,0 +1,55 @@
+#include "Classes/stages/SectionLayout.h"
+
+#include "Classes/stages/StageParts.h"
+
+using namespace engine;
+
+namespace {
+
+std::string framePath(int design)
+{
+    return format("instance/s%d_1.png", design);
+}
+
+} // namespace
+
+Size SectionLayout::sizeOfDesign(int design)
+{
+    return stages::pictureSize(framePath(design));
+}
+
+void SectionLayout::init(Section* shown)
+{
+    section = shown;
+    setContentSize(sizeOfDesign(design()));
+    setClipping(true);
+}
+
+void SectionLayout::onEnter()
+{
+    Layout::onEnter();
+    show();
+}
+
+void SectionLayout::show()
+{
+    const int reached = stages::profile().plan_sheet_id;
+    Sprite* picture = place(Sprite::create(format("instance/s%s_3.jpg", section->s_pic.c_str())), {.at = getCentre()});
+    if (section->sheet_id > reached)
+        place(Sprite::create(format("instance/s%d_2.png", design())), {.at = getCentre()});
+    place(Sprite::create(framePath(design())), {.at = getCentre()});
+    if (picture && section->sheet_id == reached)
+        pan(*picture);
+
+    Sprite* plate = place(Sprite::create("instance/nameBg.png"), {.at = {getWidth() / 2, 20}});
+    plate->place(stages::text(section->s_name, 24), {.at = plate->getCentre()});
+}
+
+/// The reach comes from whichever side has relatively more to spare, yet the motion is always horizontal.
+void SectionLayout::pan(Node& picture) const
+{
+    const float spareWidth = picture.getWidth() - getWidth();
+    const float spareHeight = picture.getHeight() - getHeight();
+    const float reach = (spareWidth / getWidth() >= spareHeight / getHeight() ? spareWidth : spareHeight) / 2;
+    picture.run(forever(sequence(moveBy(1, {-reach, 0}), moveBy(2, {2 * reach, 0}), moveBy(1, {-reach, 0}))));
+}

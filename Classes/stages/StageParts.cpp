@@ -1,0 +1,89 @@
+#include "Classes/stages/StageParts.h"
+
+#include "Classes/data/ItemHandle.h"
+#include "Classes/data/Quality.h"
+#include "Classes/data/Replay.h"
+
+using namespace engine;
+
+namespace stages {
+
+const SelfInfo& profile()
+{
+    return *DataCenter::getInstance()->selfInfo;
+}
+
+Label* text(std::string words, float size, Color color)
+{
+    return Label::create(std::move(words), font::trebuchet(size, color));
+}
+
+Label* number(int value, float size, Color color)
+{
+    return text(std::to_string(value), size, color);
+}
+
+Size pictureSize(std::string_view path)
+{
+    const SpriteFrame* picture = textures::load(path);
+    return picture ? picture->getSize() : Size{};
+}
+
+void addDimmer(Node& overlay)
+{
+    overlay.addChild(ColorLayer::create({0, 0, 0, 120}));
+}
+
+ListView* addList(Node& screen, float height, float itemMargin)
+{
+    ListView* list = ListView::create({windowSize().width, height});
+    list->setBounces(true);
+    list->setItemMargin(itemMargin);
+    list->setItemGravity(Gravity::Centre);
+    return screen.place(list, {.at = {0, page::kBottomBarHeight}});
+}
+
+void addSpacer(ListView& list, float height)
+{
+    list.addItem(Layout::create({list.getWidth(), height}));
+}
+
+float scrollPercent(float offset, float range)
+{
+    return range > 0 ? std::clamp(offset * 100 / range, 0.f, 100.f) : 100;
+}
+
+float scrollRange(ListView& list)
+{
+    list.layOut();
+    return list.getContainer()->getHeight() - list.getHeight();
+}
+
+std::string portraitPath(const std::string& picture)
+{
+    return format("draw/cardIcon/%s.png", picture.c_str());
+}
+
+void addFramedPortrait(Node& row, std::string_view frame, Vec2 at, Sprite* portrait)
+{
+    if (Sprite* rim = row.place(Sprite::create(frame), {.at = at}))
+        rim->place(portrait, {.at = rim->getCentre(), .order = -1});
+}
+
+BaseIcon* prizeIcon(const std::string& packed)
+{
+    BaseIcon* icon = ItemHandle::loadNodeFrom(packed);
+    if (icon->getQuality() >= quality::kPurple)
+        CommonUtil::addRoundAnimateOnNode(icon);
+    return icon;
+}
+
+void reportMission(const std::string& mission, const Result2& result)
+{
+    if (result.score1IsMore())
+        TDCCMission::onCompleted(mission);
+    else
+        TDCCMission::onFailed(mission, format("%d:%d", result.score1, result.score2));
+}
+
+} // namespace stages
