@@ -38,8 +38,7 @@ void CourtPlayback::onEnter()
     showBg(-1);
     loadScore(btm, 120, getRepInfo()->teams.team1_name);
     loadScore(up, windowSize().width - 120, getRepInfo()->teams.team2_name);
-    trace("enter");
-    loadTeam();
+    enter();
 }
 
 void CourtPlayback::onExit()

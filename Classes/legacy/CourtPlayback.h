@@ -101,6 +101,7 @@ private:
     void loadKeepRoles();
     void loadParams();
     void loadScore(Side& side, float x, const std::string& teamName);
+    void enter();
     void loadTeam();
     void addIcon(Member& member);
     static float scaleOn(const Side& side, int slot);
@@ -111,6 +112,7 @@ private:
     void oneEnterDone();
     void showStart();
     void loadRound() override;
+    void showStage1();
     void switchCards();
     void switchCard(const Side& side);
     void sendToSlot(BaseIcon& icon, const Side& side, int slot);

@@ -7,6 +7,12 @@
 
 using namespace engine;
 
+void CourtPlayback::enter()
+{
+    trace("enter");
+    loadTeam();
+}
+
 void CourtPlayback::oneEnterDone()
 {
     if (--enterCount == 0)
@@ -35,6 +41,12 @@ void CourtPlayback::showStart()
 void CourtPlayback::loadRound()
 {
     trace("loadRound");
+    showStage1();
+}
+
+void CourtPlayback::showStage1()
+{
+    trace("showStage1");
     scheduleOnce(&CourtPlayback::switchCards, 0.5f);
 }
 
@@ -94,7 +106,8 @@ void CourtPlayback::headsAction()
 
 Action CourtPlayback::bringHeadForward(Side& side)
 {
-    constexpr std::array<float, kLanes> kOffCentre{0, -110, 110, -110, 110};
+    // A head can still be on the bench when the round names two players of one team.
+    constexpr std::array<float, kPlaces> kOffCentre{0, -110, 110, -110, 110, 0, 0, 0, 0, 0};
     constexpr float kHeadScale = 2;
     constexpr float kSeconds = 0.3f;
 

@@ -9,13 +9,14 @@
 
 class EarlyPlayback : public engine::Layer, public DialogButtonDelegate {
 public:
-    void init(Replay* replay) { repInfo = replay; }
+    void init(Replay* replay) { setRepInfo(replay); }
     void onEnter() override;
     void onExit() override;
     /// Confirming ends the application.
     void DialogButtonClicked(int button, int dialogTag) override;
 
     Replay* getRepInfo() const { return repInfo; }
+    void setRepInfo(Replay* replay) { repInfo = replay; }
 
 protected:
     static constexpr int kLanes = 5;

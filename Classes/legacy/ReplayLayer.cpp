@@ -39,7 +39,7 @@ void ReplayLayer::onEnter()
     loadTeam();
     loadScore(btm, 120, "replay/scoreBg1.png", getRepInfo()->teams.team1_name);
     loadScore(up, windowSize().width - 120, "replay/scoreBg2.png", getRepInfo()->teams.team2_name);
-    vsLayer = place(ColorLayer::create(kDimming), {.order = kOverlayOrder, .hidden = true});
+    loadVsLayer();
     loadRounds();
 }
 
@@ -77,6 +77,11 @@ void ReplayLayer::loadScore(Side& side, float x, const char* tilePicture, const 
     const float y = windowSize().height - 90;
     side.tiles.build(*this, {x, y}, textures::load(tilePicture));
     place(Label::create(teamName, font::trebuchet(30)), {.at = {x, y - 70}});
+}
+
+void ReplayLayer::loadVsLayer()
+{
+    vsLayer = place(ColorLayer::create(kDimming), {.order = kOverlayOrder, .hidden = true});
 }
 
 BaseIcon* ReplayLayer::getIconByPos(const std::string& pos) const
@@ -165,7 +170,7 @@ void ReplayLayer::vsStart()
     vsLayer->setVisible(true);
     leftCard = vsLayer->place(spriteOrBlank(randomCardPicture(1)), {.at = {-kOffScreen, height / 2}, .scale = 0.75f});
     rightCard = vsLayer->place(spriteOrBlank(randomCardPicture(24)), {.at = {width + kOffScreen, height / 2}});
-    vsLayer->addChild(Layout::create({width, 300}));
+    vsPanel = vsLayer->place(Layout::create({width, 300}));
     leftCard->run(moveBy(kCardSeconds, kSlide));
     rightCard->run(moveBy(kCardSeconds, -kSlide));
     after(kCardSeconds, &ReplayLayer::cardMoveDone);

@@ -3,6 +3,7 @@
 
 #include "Classes/legacy/EarlyPlayback.h"
 #include "Classes/legacy/ScoreTiles.h"
+#include "engine/ui/Layout.h"
 
 class BaseIcon;
 
@@ -29,6 +30,7 @@ private:
     void loadTeam();
     void addIcon(Member& member);
     void loadScore(Side& side, float x, const char* tilePicture, const std::string& teamName);
+    void loadVsLayer();
     BaseIcon* getIconByPos(int index, const Side& side) const;
     BaseIcon* playerOf(const Side& side) const { return getIconByPos(turnOf(side.isBtm).pos); }
 
@@ -53,4 +55,5 @@ private:
     engine::ColorLayer* vsLayer = nullptr;
     engine::Sprite* leftCard = nullptr;
     engine::Sprite* rightCard = nullptr;
+    engine::Layout* vsPanel = nullptr;
 };

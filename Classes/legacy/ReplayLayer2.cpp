@@ -105,7 +105,18 @@ void ReplayLayer2::showStage1Score()
     // One skill in the record has both sides show one.
     skill1 = 1;
     skill2 = 2;
-    scheduleOnce("showStage2", kPauseSeconds, [this] { showSkill1(); });
+    showStage1ScoreDone();
+}
+
+void ReplayLayer2::showStage1ScoreDone()
+{
+    scheduleOnce(&ReplayLayer2::showStage2, kPauseSeconds);
+}
+
+void ReplayLayer2::showStage2()
+{
+    trace("showStage2");
+    showSkill1();
 }
 
 void ReplayLayer2::skillDone(Side& side, bool shown)

@@ -16,6 +16,8 @@ private:
     void showRush();
     void rushDone();
     void showStage1Score();
+    void showStage1ScoreDone();
+    void showStage2();
 
     void skillDone(Side& side, bool shown) override;
     void showRaises(Side& side);

@@ -104,30 +104,30 @@ Action ReplayLayer3::addEffects(Skill skill, Sprite& picture, Action moves)
 
 void ReplayLayer3::skillDone(Side& side, bool)
 {
-    raiseValue(side, kAttack);
+    updateValue(side, kAttack);
 }
 
-void ReplayLayer3::raiseValue(Side& side, Stat stat)
+void ReplayLayer3::updateValue(Side& side, Stat stat)
 {
     const int raise = drawRaise(side, stat);
     if (!side.player())
-        return raiseDone(side, stat);
+        return updateValueDone(side, stat);
 
     const auto countUp = [this, &side, stat, raise] {
         side.values[stat] = saturatedSum(side.values[stat], raise);
         const Action pause = stat == kDefence ? delay(0.2f) : Action();
         changeLabelToValue(side.panel->getRow(stat).value, side.values[stat],
-                           sequence(pause, call([this, &side, stat] { raiseDone(side, stat); })));
+                           sequence(pause, call([this, &side, stat] { updateValueDone(side, stat); })));
     };
     auto* text = infoLayer->place(Label::create(raiseText(stat, raise), font::trebuchet(26)),
                                   {.at = cornerOf(side.isBtm).raiseAt});
     text->run(sequence(ease(Ease::SineIn, scaleBy(0.2f, 2)), delay(0.2f), fadeOut(1), call(countUp), removeSelf()));
 }
 
-void ReplayLayer3::raiseDone(Side& side, Stat stat)
+void ReplayLayer3::updateValueDone(Side& side, Stat stat)
 {
     if (stat == kAttack)
-        raiseValue(side, kDefence);
+        updateValue(side, kDefence);
     else if (side.isBtm)
         showSkill2();
     else

@@ -14,8 +14,8 @@ private:
 
     engine::Action addEffects(Skill skill, engine::Sprite& picture, engine::Action moves) override;
     void skillDone(Side& side, bool shown) override;
-    void raiseValue(Side& side, Stat stat);
-    void raiseDone(Side& side, Stat stat);
+    void updateValue(Side& side, Stat stat);
+    void updateValueDone(Side& side, Stat stat);
     void changeLabelToValue(engine::TextNode* label, int value, engine::Action then);
     void updateLabel();
     void skillsDone() override { showAttack(btm); }

@@ -111,6 +111,9 @@ const std::vector<OddReplay>& oddReplays()
           .team2 = {{}, {.position = 21}},
           .rounds = {{11, 21}, {21, 1}, {1, INT_MAX}}}},
         {"TwoPlayersOnOnePosition", {.team1 = {{}, {}}}},
+        {"TwoPlayersOnOneBenchPlace", {.team1 = {{}, {.position = 6}, {.position = 6}}, .rounds = {{6, 1}, {6, 1}}}},
+        // Where icons are found by tag, these positions of team 1 reach into team 2.
+        {"PositionNamingAnOpponent", {.team2 = team(6), .rounds = {{11, 6}, {106, 1}}}},
         {"TwoZeroTotals", {.team1 = {{.power = 0}}, .team2 = {{.power = 0}}, .rounds = {{1, 1, 1, 0, 0}}}},
         {"PowerlessWithSkills", {.team1 = {{.power = 0}}, .team2 = {{.power = 0}}, .rounds = {{1, 1, 2, 0, 3, 5, 5}}}},
         {"NegativePowers", {.team1 = {{.power = -50}}, .team2 = {{.power = 20}}, .rounds = {{1, 1, 1, -5, 3, -9}}}},

@@ -235,6 +235,32 @@ TEST_F(EarlyPlaybackTest, EverySkillComesUpAndLeavesNothingBehind)
     }
 }
 
+TEST_F(EarlyPlaybackTest, TheCourtDropsTheCardPicturesThatItShowedExceptThoseOfThePlayersTeam)
+{
+    signInVeteran();
+    for (RoleCard* card : DataCenter::getInstance()->getRoleCards(true))
+        card->card_ico = "26";
+    const Ref<SpriteFrame> own = textures::load("draw/cards/26.png");
+    const Ref<SpriteFrame> rival = textures::load("draw/cards/11.png");
+
+    play("ReplayLayer2", {Round{}});
+    playToTheEnd(1);
+    EXPECT_EQ(textures::load("draw/cards/26.png"), own.get());
+    EXPECT_NE(textures::load("draw/cards/11.png"), rival.get());
+}
+
+TEST_F(EarlyPlaybackTest, ATrailStopsShortOfItsEndAndFadesAway)
+{
+    Layer* layer = open(Layer::create());
+    CourtPlayback::smearSprite(Sprite::create("detail/x.png"), layer, {0, 0}, {100, 40}, 4);
+    std::vector<Vec2> spots;
+    for (const Node* copy : layer->getChildren())
+        spots.push_back(copy->getPosition());
+    EXPECT_EQ(spots, (std::vector<Vec2>{{0, 0}, {25, 10}, {50, 20}, {75, 30}}));
+    wait(2.5f);
+    EXPECT_TRUE(layer->getChildren().empty());
+}
+
 TEST_F(EarlyPlaybackTest, EachReachesTheResultWithoutItsPicturesAndSheets)
 {
     namespace fs = std::filesystem;
