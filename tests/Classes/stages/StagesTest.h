@@ -22,7 +22,7 @@ protected:
     void finishMatch();
     /// Taps through the reward overlays, and tells whether something was revealed.
     bool collectRewards();
-    /// Has the server replace the text, wherever it occurs in the route's answers.
+    /// Has the server replace whatever matches the regular expression in the route's answers.
     void edit(const std::string& path, const std::string& pattern, const std::string& replacement);
     std::size_t sent(const std::string& path) { return server().requests(path).size(); }
     /// Whether the analytics kit heard a call that begins so.
