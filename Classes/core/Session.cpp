@@ -1,5 +1,6 @@
 #include "Classes/core/Session.h"
 
+#include "Classes/core/CommonUtil.h"
 #include "Classes/core/GameRequest.h"
 #include "Classes/core/HeartBeat.h"
 #include "Classes/core/OSNative.h"
@@ -75,6 +76,12 @@ void Session::logOut()
     RefreshPowerHandle::destroyInstance();
     DataCenter::destroyInstance();
     expire();
+}
+
+bool Session::isCurrent(const HttpRequest& request)
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    return !store.loginUid.empty() && CommonUtil::valueForKeyInData(request.body, "token") == store.token;
 }
 
 void Session::dropSingletons()

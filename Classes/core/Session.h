@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "engine/net/Http.h"
 
 class Session {
 public:
@@ -23,6 +24,9 @@ public:
     static void expire();
     /// As expire, but with a fresh store and no stamina timer.
     static void logOut();
+
+    /// Whether the request was sent by the player who is signed in now, and not before a logout or an expiry.
+    static bool isCurrent(const engine::HttpRequest& request);
 
     /// Destroys every process-wide service; each comes back fresh on its next use.
     static void dropSingletons();

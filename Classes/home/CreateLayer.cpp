@@ -85,6 +85,10 @@ void CreateLayer::createRole()
 
 void CreateLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
+    // A second tap on OK may be answered when the first has already led into the game.
+    if (!isRunning())
+        return;
+
     const Json& data = json["data"];
     if (tag == "nameList") {
         DataCenter::getInstance()->nameList1 = textsOf(data["n1"]);

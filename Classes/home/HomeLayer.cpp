@@ -1,6 +1,7 @@
 #include "Classes/home/HomeLayer.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Profile.h"
 #include "Classes/home/MainLayer.h"
@@ -191,11 +192,15 @@ void HomeLayer::updateNewMailCount()
                                                                .tag = kMailCountTag});
 }
 
+void HomeLayer::respCallback(const HttpResponse& response)
+{
+    if (Session::isCurrent(*response.request))
+        BaseLayer::respCallback(response);
+}
+
 void HomeLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
     DataCenter& store = *DataCenter::getInstance();
-    if (!store.selfInfo)
-        return; // the player has signed out meanwhile
     const Json& data = json["data"];
     if (tag == "config")
         return storeConfiguration(data);

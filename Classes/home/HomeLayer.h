@@ -12,6 +12,8 @@ public:
 
     void init();
     void onEnter() override;
+    /// Drops every answer to a session that has ended, refusals included.
+    void respCallback(const engine::HttpResponse& response);
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:

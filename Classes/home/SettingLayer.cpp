@@ -134,10 +134,14 @@ void SettingLayer::redeem()
     GameRequest::getInstance()->giftCode(code, this);
 }
 
+void SettingLayer::respCallback(const HttpResponse& response)
+{
+    if (Session::isCurrent(*response.request))
+        BaseLayer::respCallback(response);
+}
+
 void SettingLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
-    if (!DataCenter::getInstance()->selfInfo)
-        return; // the player has signed out meanwhile
     if (tag == "logout")
         Session::logOut();
     else if (tag == "giftCode" && !rewards::applyAndReveal(json))

@@ -10,6 +10,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    /// Drops every answer to a session that has ended, refusals included.
+    void respCallback(const engine::HttpResponse& response);
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:

@@ -82,7 +82,7 @@ void TopMessage::respCallback(const HttpResponse& response)
 {
     const auto answer = Envelope::read(response);
     // Off stage, the player has left the game, and the store and the scene are no longer this session's.
-    if (!answer || !isRunning() || !DataCenter::getInstance()->selfInfo)
+    if (!answer || !isRunning() || !Session::isCurrent(*response.request))
         return;
 
     if (answer->succeeded())

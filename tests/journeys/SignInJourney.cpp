@@ -1,0 +1,196 @@
+// The ways into the game and out of it.
+#include "Classes/core/BaseLayer.h"
+#include "tests/Classes/home/HomeTest.h"
+
+using namespace engine;
+
+namespace {
+
+using SignInJourney = HomeTest;
+
+TEST_F(SignInJourney, ANewPlayerPicksAServerAndANameAndReachesHome)
+{
+    EXPECT_EQ(audio::state().music, "sound/login.mp3");
+    shot("platforms");
+    logInAtPlatform("image=start/wx.png");
+    EXPECT_NE(lastBody("/user/sdkLogin").find("&platform=qq&"), std::string::npos);
+    expect("text=新秀赛场");
+    shot("ready");
+
+    tap("image=start/btn_server.png");
+    tap("class:ListView > text=名宿殿堂");
+    shot("servers");
+    tap("image=serverlist/btn_back.png");
+    waitForNo("class:ServerListLayer");
+    EXPECT_EQ(store().currentServer->s_name, "新秀赛场");
+
+    enter();
+    EditBox* name = waitFor<EditBox>();
+    EXPECT_FALSE(name->getText().empty());
+    shot("create");
+    name->setText("");
+    tap("image=create/btn_ok.png");
+    expect("text=先取个名字吧");
+    EXPECT_EQ(sent("/login/createRole"), 0u);
+
+    typeInto(name, "管理员");
+    tap("image=create/btn_ok.png");
+    expect("text=这个名字不能使用");
+
+    tap("image=create/btn_rand.png");
+    const std::string drawn = name->getText();
+    tap("image=create/btn_ok.png");
+    waitFor("class:TopInfo > text=" + drawn);
+    EXPECT_EQ(server().player().nickname, drawn);
+    EXPECT_EQ(audio::state().music, "sound/main.mp3");
+    wait(3);
+    shot("home");
+}
+
+TEST_F(SignInJourney, AfterLogoutThePlayerFindsHisRoleOnHisLastServer)
+{
+    signInVeteran();
+    const std::string nickname = store().selfInfo->nickname;
+    logOut();
+    EXPECT_FALSE(store().selfInfo);
+
+    // Neither the heartbeat nor the stamina timer nor the login poll may go on.
+    server().clearRequests();
+    wait(320);
+    EXPECT_TRUE(server().requests().empty());
+
+    logInAtPlatform();
+    expect("text=名宿殿堂");
+    enter();
+    waitFor("class:TopInfo > text=" + nickname);
+    EXPECT_EQ(sent("/login/createRole"), 0u);
+    EXPECT_EQ(sent("/user/levelAwardList"), 1u);
+}
+
+TEST_F(SignInJourney, ARefusedLogoutChangesNothing)
+{
+    signInVeteran();
+    server().refuse("/logout/index", 1);
+    tap("image=home/btn_set.png");
+    tap("image=setting/zx01.png");
+    expect("text=服务器繁忙");
+    expect("class:SettingLayer");
+    EXPECT_TRUE(store().selfInfo);
+}
+
+TEST_F(SignInJourney, ACancelledLoginCanBeTriedAgain)
+{
+    host().login.cancels = true;
+    tap("image=start/qq.png");
+    wait(2);
+    EXPECT_TRUE(server().requests().empty());
+
+    host().login.cancels = false;
+    logInAtPlatform();
+    expect("text=新秀赛场");
+}
+
+TEST_F(SignInJourney, AnExpiredSessionLeadsBackInOverTheKeptStore)
+{
+    signInVeteran();
+    expireSession();
+    wait(1);
+    EXPECT_EQ(sent("/user/sdkLogin"), 1u);
+
+    signInVeteran();
+    EXPECT_EQ(sent("/user/sdkLogin"), 2u);
+    EXPECT_EQ(sent("/user/levelAwardList"), 1u);
+}
+
+TEST_F(SignInJourney, AnotherServersRoleInheritsNothingFromTheKeptStore)
+{
+    signInVeteran();
+    ASSERT_FALSE(store().getBoxs().empty());
+    expireSession();
+
+    signInFresh();
+    EXPECT_TRUE(store().getBoxs().empty());
+    EXPECT_FALSE(store().hasLevelAward());
+    EXPECT_EQ(sent("/user/levelAwardList"), 2u);
+}
+
+TEST_F(SignInJourney, AFailedHeartbeatSignsInAgainWithoutATap)
+{
+    signInVeteran();
+    server().refuse("/stat/heartbeat", 1);
+    waitFor("text:心跳错误", 310);
+    confirm();
+    waitFor("text=名宿殿堂");
+    EXPECT_EQ(sent("/user/sdkLogin"), 2u);
+}
+
+TEST_F(SignInJourney, EachStepCanBeRepeatedWhenADeadServerComesBack)
+{
+    server().drop("/init/serverList");
+    logInAtPlatform();
+    enter();
+    expectNo("class:WaitDialog");
+    EXPECT_EQ(sent("/login/loginGame"), 0u);
+
+    server().restore("/init/serverList");
+    tap("image=start/btn_server.png");
+    expect("text=新秀赛场");
+
+    server().drop("/login/loginGame");
+    enter();
+    expectNo("class:WaitDialog");
+    server().restore("/login/loginGame");
+    enter();
+    expect("class:CreateLayer");
+}
+
+TEST_F(SignInJourney, TheBackKeyTogglesTheExitPrompt)
+{
+    back();
+    expect("text=现在退出游戏？");
+    back();
+    expectNo("class:DialogLayer");
+    back();
+    EXPECT_FALSE(director().hasEnded());
+    confirm();
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(SignInJourney, ATypedNicknameStaysOneValueOfTheForm)
+{
+    logInAtPlatform();
+    enter();
+    waitFor<EditBox>()->setText("a&token=x");
+    tap("image=create/btn_ok.png");
+    waitFor("class:TopInfo > text=a&token=x");
+}
+
+TEST_F(SignInJourney, ALateSecondCreateAnswerDoesNotEnterAgain)
+{
+    logInAtPlatform();
+    enter();
+    const Ref<BaseLayer> screen = find<BaseLayer>();
+    tap("image=create/btn_ok.png");
+    waitFor("class:HomeLayer");
+    settle();
+
+    server().clearRequests();
+    screen->parseData("", "create", {});
+    settle();
+    EXPECT_EQ(sent("/login/loginGame"), 0u);
+}
+
+TEST_F(SignInJourney, TheLogShowsNoToken)
+{
+    signInVeteran();
+    const std::string token = store().token;
+    tap("image=home/btn_help.png");
+    ASSERT_EQ(openedPages().size(), 1u);
+    EXPECT_TRUE(openedPages()[0].ends_with("/act/help?token=" + token));
+    logOut();
+
+    EXPECT_TRUE(logged("resp="));
+    EXPECT_FALSE(logged(token));
+}
+
+} // namespace
