@@ -3,8 +3,11 @@
 #include "Classes/core/BuildSettings.h"
 #include "Classes/core/Core.h"
 #include "Classes/core/Session.h"
-#include "Classes/data/Profile.h"
+#include "Classes/data/Vip.h"
 #include "Classes/home/CreateLayer.h"
+#include "Classes/shop/MallLayer.h"
+#include "Classes/shop/RechargeLayer.h"
+#include "Classes/shop/VipLayer.h"
 #include "Classes/stages/BattleLayer.h"
 #include "Classes/stages/TaskLayer.h"
 
@@ -20,8 +23,6 @@ constexpr char kVipForStamina[] = "noBuyPowerTime";
 constexpr char kVipForArena[] = "noBuyChallengeTimes";
 constexpr char kBuyArenaFights[] = "buyChallengeTimes";
 constexpr char kTimeout[] = "timeout";
-
-constexpr int kTopVipLevel = 12;
 
 void openRoleCreation()
 {
@@ -126,7 +127,7 @@ void BaseLayer::handleRefusal(const Envelope& answer)
 void BaseLayer::explainNoStaminaPurchases(const Envelope& answer)
 {
     const int vipLevel = profileValue(&SelfInfo::vip_level);
-    if (vipLevel < kTopVipLevel)
+    if (vipLevel < vip::kTopLevel)
         showAlertDialog(format("今日购买次数已用完,vip%d每天可再多买一次体力，要不要去看看", vipLevel + 1),
                         kVipForStamina, DialogType::TwoButtons);
     else
@@ -139,7 +140,7 @@ void BaseLayer::explainNoArenaFights()
     if (profileValue(&SelfInfo::today_buy_arena) > 0)
         showAlertDialog("今日挑战次数已用完，是否花费50钻石购买10次挑战机会？", kBuyArenaFights,
                         DialogType::TwoButtons);
-    else if (vipLevel < kTopVipLevel)
+    else if (vipLevel < vip::kTopLevel)
         showAlertDialog(
             format("今日挑战次数已用完,可购买次数也用完,vip%d每天可再多买一次挑战次数，要不要去看看", vipLevel + 1),
             kVipForArena, DialogType::TwoButtons);
@@ -184,17 +185,16 @@ void BaseLayer::openRecharge()
 {
     // A page of a tabbed screen is too small a home for the recharge screen.
     bool isPage = false;
-    // WIRE(MallLayer): isPage |= as<MallLayer>(getParent()) != nullptr;
+    isPage |= as<MallLayer>(getParent()) != nullptr;
     isPage |= as<TaskLayer>(this) != nullptr;
     isPage |= as<BattleLayer>(getParent()) != nullptr;
-    [[maybe_unused]] Node* host = isPage || !isRunning() ? parentOrScene() : this;
-    // WIRE(RechargeLayer): host->addChild(RechargeLayer::create(), overlay::kRechargeOrder); and drop [[maybe_unused]]
+    Node* host = isPage || !isRunning() ? parentOrScene() : this;
+    host->addChild(RechargeLayer::create(), overlay::kRechargeOrder);
 }
 
 void BaseLayer::openVip()
 {
-    // WIRE(VipLayer): parentOrScene()->addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)),
-    // overlay::kVipOrder);
+    parentOrScene()->addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)), overlay::kVipOrder);
 }
 
 void BaseLayer::reLogin()

@@ -8,7 +8,8 @@ using namespace engine;
 void BaseLayout::respCallback(const HttpResponse& response)
 {
     const auto answer = Envelope::read(response);
-    if (answer && (answer->succeeded() || answer->code() == ResultCode::NotEnoughDiamonds))
+    if (answer && (answer->succeeded() ||
+                   (answer->code() == ResultCode::NotEnoughDiamonds && explainsShortage(response.request->tag))))
         return parseData(response.request->body, response.request->tag, answer->json);
 
     // Nothing else would ever close it, and it blocks every touch.

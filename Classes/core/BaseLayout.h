@@ -8,11 +8,15 @@
 class BaseLayout : public engine::Layout {
 public:
     void respCallback(const engine::HttpResponse& response);
-    /// An answer with code 0 or 2 (not enough diamonds). The wait dialog is still open: the page closes it.
+    /// A successful answer, or a shortage that the page explains itself. The wait dialog is still open: the page closes
+    /// it.
     virtual void parseData(const std::string& body, const std::string& tag, const engine::Json& json);
     /// A page passes the flag on to whatever scrolls in it.
     virtual void setScroll(bool flag) { scroll = flag; }
 
 protected:
+    /// Whether "not enough diamonds" goes to parseData for this request, and is not shown like any other refusal.
+    virtual bool explainsShortage(const std::string& /*tag*/) const { return false; }
+
     bool scroll = true;
 };

@@ -3,6 +3,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Profile.h"
+#include "Classes/shop/Activity.h"
 #include "Classes/widgets/GuideHooks.h"
 #include "Classes/widgets/RedDot.h"
 
@@ -99,9 +100,8 @@ void BottomBar::touchEvent(Widget* button)
 
 void BottomBar::setActivityRedIcon()
 {
-    const DataCenter& store = *DataCenter::getInstance();
-    const bool due = profileValue(&SelfInfo::first_vip_gift) == 1 || store.hasLevelAward() || store.hasNewbieAward() ||
-                     store.freePowerStatus == 2;
+    const bool due =
+        std::ranges::any_of(Activity::all(), [](const Activity& activity) { return activity.hasReward(); });
     setRedDot(buttonOf(MainTab::Activity), due, kRedDotTag);
 }
 

@@ -7,6 +7,10 @@
 #include "Classes/home/MainLayer.h"
 #include "Classes/home/SettingLayer.h"
 #include "Classes/home/TopInfo.h"
+#include "Classes/shop/MailLayer.h"
+#include "Classes/shop/MonthLayer.h"
+#include "Classes/shop/SignInLayer.h"
+#include "Classes/shop/VipLayer.h"
 #include "Classes/team/FormationSprite.h"
 #include "Classes/team/StrategyLayer.h"
 #include "Classes/team/TeamPositions.h"
@@ -109,8 +113,7 @@ void HomeLayer::buildSmallButtons()
     vipButton = addButton("vip", {176, kSmallRowY}, {this, &HomeLayer::openVip});
     addButton("notice", {276, 150}, [] { openWebPage(WebPage::Notice); });
     addButton("set", {376, kSmallRowY}, {this, &HomeLayer::open<SettingLayer>});
-    addButton(Button::create("month/card.png", "month/card.png"), {476, 150},
-              {}); // WIRE(MonthLayer): {this, &HomeLayer::open<MonthLayer>}
+    addButton(Button::create("month/card.png", "month/card.png"), {476, 150}, {this, &HomeLayer::open<MonthLayer>});
     addButton("help", {576, 147}, openHelp);
 }
 
@@ -133,8 +136,8 @@ void HomeLayer::buildLargeButtons()
         addButton("battle", {329, lower}, [] { MainLayer::current()->BottomBarClicked(MainTab::Battle); });
     }
     add("strategy", {526, lower + 6}, 560, {this, &HomeLayer::openStrategy});
-    add("bag", {114, upper}, 80, {});                  // WIRE(PackageLayer): {this, &HomeLayer::open<PackageLayer>}
-    dailyButton = add("daily", {329, upper}, 240, {}); // WIRE(SignInLayer): {this, &HomeLayer::open<SignInLayer>}
+    add("bag", {114, upper}, 80, {}); // WIRE(PackageLayer): {this, &HomeLayer::open<PackageLayer>}
+    dailyButton = add("daily", {329, upper}, 240, {this, &HomeLayer::open<SignInLayer>});
     mailButton = add("msg", {526, upper}, 400, {this, &HomeLayer::openMail});
 }
 
@@ -164,12 +167,12 @@ void HomeLayer::openStrategy()
 void HomeLayer::openMail()
 {
     DataCenter::getInstance()->selfInfo->new_email = 0;
-    // WIRE(MailLayer): open<MailLayer>();
+    open<MailLayer>();
 }
 
 void HomeLayer::openVip()
 {
-    // WIRE(VipLayer): addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)), 1);
+    addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)), 1);
 }
 
 void HomeLayer::setDailyGiftIcon()

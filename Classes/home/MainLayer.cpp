@@ -7,6 +7,8 @@
 #include "Classes/data/Profile.h"
 #include "Classes/home/HomeLayer.h"
 #include "Classes/home/TopMessage.h"
+#include "Classes/shop/ActivityLayer.h"
+#include "Classes/shop/MallLayer.h"
 #include "Classes/stages/BattleLayer.h"
 #include "Classes/stages/VentureLayer.h"
 #include "Classes/team/FormationLayer.h"
@@ -25,8 +27,8 @@ Layer* createPage(MainTab tab)
     case MainTab::Team: return FormationLayer::create(0);
     case MainTab::Battle: return BattleLayer::create();
     case MainTab::Ladder: return VentureLayer::create();
-    case MainTab::Activity: return nullptr; // WIRE(ActivityLayer): ActivityLayer::create(0)
-    case MainTab::Mall: return nullptr;     // WIRE(MallLayer): MallLayer::create(0)
+    case MainTab::Activity: return ActivityLayer::create(0);
+    case MainTab::Mall: return MallLayer::create(0);
     }
     return nullptr;
 }
@@ -80,19 +82,19 @@ void MainLayer::showTeamInfo(int index)
     switchPage([=] { return FormationLayer::create(index); }, MainTab::Team);
 }
 
-void MainLayer::showMallLayer([[maybe_unused]] int tab)
+void MainLayer::showMallLayer(int tab)
 {
-    // WIRE(MallLayer): switchPage([=] { return MallLayer::create(tab); }, MainTab::Mall);
+    switchPage([=] { return MallLayer::create(tab); }, MainTab::Mall);
 }
 
-void MainLayer::showActivityLayer([[maybe_unused]] int page)
+void MainLayer::showActivityLayer(int page)
 {
-    // WIRE(ActivityLayer): switchPage([=] { return ActivityLayer::create(page); }, MainTab::Activity);
+    switchPage([=] { return ActivityLayer::create(page); }, MainTab::Activity);
 }
 
-void MainLayer::showActivityLayer([[maybe_unused]] const std::string& pageKey)
+void MainLayer::showActivityLayer(const std::string& pageKey)
 {
-    // WIRE(ActivityLayer): switchPage([&] { return ActivityLayer::create(pageKey); }, MainTab::Activity);
+    switchPage([&] { return ActivityLayer::create(pageKey); }, MainTab::Activity);
 }
 
 void MainLayer::showLevelAwardConfirm()

@@ -6,6 +6,7 @@
 #include "Classes/data/Profile.h"
 #include "Classes/home/MainLayer.h"
 #include "Classes/match/ResultLayer.h"
+#include "Classes/shop/RechargeLayer.h"
 
 using namespace engine;
 
@@ -147,7 +148,7 @@ void PlaybackLayer::leaveToRecharge()
     const auto mainLayers = runningScene()->getChildrenOf<MainLayer>();
     if (mainLayers.empty())
         return;
-    // WIRE(RechargeLayer): mainLayers.front()->addChild(RechargeLayer::create());
+    mainLayers.front()->addChild(RechargeLayer::create());
     removeFromParent();
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/stages/TaskWidget.h"
 
+#include "Classes/core/Ancestor.h"
 #include "Classes/data/ItemHandle.h"
 #include "Classes/stages/StageParts.h"
 #include "Classes/stages/TaskLayer.h"
@@ -108,7 +109,6 @@ void TaskWidget::addDrop()
 
 void TaskWidget::touchEvent(Widget* sender)
 {
-    for (Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
-        if (auto* screen = as<TaskLayer>(ancestor))
-            return screen->touchEvent(sender);
+    if (auto* screen = ancestorOf<TaskLayer>(*this))
+        screen->touchEvent(sender);
 }

@@ -62,7 +62,7 @@ TEST_F(ScreenBases, EachBaseReadsTheEnvelopeItsOwnWay)
     } cases[] = {
         {R"({"code":0,"data":{}})", "parsed", "parsed, waiting", "parsed, waiting"},
         {R"({"code":"9"})", "parsed", "parsed, waiting", "parsed, waiting"},
-        {R"({"code":2,"msg":"穷"})", "alert:钻石不足，现在去充值？", "parsed, waiting", "toast:穷, waiting"},
+        {R"({"code":2,"msg":"穷"})", "alert:钻石不足，现在去充值？", "toast:穷", "toast:穷, waiting"},
         {R"({"code":9,"msg":"过期"})", "alert:您已离开一段时间，需要重新登录。", "toast:过期", "toast:过期, waiting"},
         {R"({"code":7})", "toast:未知错误", "toast:", "toast:, waiting"},
         {R"({"code":7,"msg":5})", "toast:", "toast:", "toast:, waiting"},

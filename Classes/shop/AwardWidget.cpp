@@ -1,0 +1,67 @@
+#include "Classes/shop/AwardWidget.h"
+
+#include "Classes/core/Core.h"
+#include "Classes/shop/ItemStrip.h"
+
+using namespace engine;
+
+void AwardWidget::buildItems(Award* award)
+{
+    setUserObject(award);
+    setPicture("act_level/bg.png");
+    const ListView* strip = place(buildItemStrip(award->award, 420, 24), {.at = {50, 20}});
+    for (Widget* icon : strip->getItems())
+        icon->setTouchEnabled(true);
+}
+
+void AwardWidget::addButton(std::string_view normal, std::string_view pressed)
+{
+    button = place(Button::create(normal, pressed), {.at = getCentre() + Vec2{230, -20}, .scale = 1.2f});
+}
+
+void AwardWidget::addClaimButton(Callback<Widget*> claim)
+{
+    addButton("act_newbie/lq01.png", "act_newbie/lq02.png");
+    button->onTap(std::move(claim));
+}
+
+void AwardWidget::addLockedButton()
+{
+    addButton("act_newbie/lq03.png", "act_newbie/lq03.png");
+    button->setTouchEnabled(false);
+}
+
+void AwardWidget::addMark(std::string_view picture)
+{
+    place(Sprite::create(picture), {.at = getCentre() + Vec2{236, 0}});
+}
+
+void NewbieWidget::init(NewbiewAward* gift, Callback<Widget*> claim)
+{
+    setTouchEnabled(true);
+    buildItems(gift);
+    place(Label::create(format("注册第%d日", gift->days), font::trebuchet(28)), {.at = getCentre() + Vec2{0, 96}});
+
+    switch (gift->status) {
+    case AwardStatus::Claimable: return addClaimButton(std::move(claim));
+    case AwardStatus::Claimed: return addClaimedMark();
+    case AwardStatus::NotReached: return addMark("act_newbie/notGet.png");
+    case AwardStatus::NotDue: return addLockedButton();
+    }
+}
+
+void LevelWidget::init(LevelAward* reward, Callback<Widget*> claim)
+{
+    setTag(reward->level);
+    buildItems(reward);
+    const std::string badge = format("act_level/%d.png", reward->level);
+    if (!place(Sprite::create(badge), {.at = getCentre() + Vec2{0, 100}}))
+        log("协议与图片资源不符，没有找到资源:%s", badge.c_str());
+
+    switch (reward->status) {
+    case AwardStatus::Claimable: return addClaimButton(std::move(claim));
+    case AwardStatus::Claimed: return addClaimedMark();
+    case AwardStatus::NotReached: return addLockedButton();
+    default: return;
+    }
+}

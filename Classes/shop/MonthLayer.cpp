@@ -1,0 +1,75 @@
+#include "Classes/shop/MonthLayer.h"
+
+#include "Classes/core/Core.h"
+#include "Classes/data/DataCenter.h"
+#include "Classes/data/ItemHandle.h"
+#include "Classes/shop/ShopFrame.h"
+#include "Classes/widgets/BaseIcon.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPriceYuan = 25;
+constexpr Color kWine{100, 0, 0};
+
+MonthInfo monthCard()
+{
+    const SelfInfo* profile = DataCenter::getInstance()->selfInfo;
+    return profile ? profile->monthInfo : MonthInfo{};
+}
+
+void buildGift(Node& panel, const std::vector<std::string>& items)
+{
+    panel.place(Label::create("月卡礼包每天可领取以下物品:", font::trebuchet(22, kWine)),
+                {.at = {panel.getWidth() / 2, 514}});
+
+    for (int index = 0; const std::string& item : items) {
+        const Vec2 at{70 + index % 2 * 236, 450 - index / 2 * 76};
+        BaseIcon* icon = panel.place(ItemHandle::loadNodeFrom(item), {.at = at, .scale = 0.67f});
+        icon->setTouchEnabled(true);
+        panel.place(Label::create(icon->getName(), font::trebuchet(22, kBlack)),
+                    {.at = at + Vec2{40, 0}, .anchor = Anchor::Left});
+        icon->setName("");
+        ++index;
+    }
+}
+
+void buildOffer(Node& panel, const MonthInfo& card)
+{
+    const Vec2 at{panel.getWidth() / 2, 140};
+    Button* buy = page::addButton(panel, {"month/zsc01.png", "month/zsc02.png"}, at,
+                                  [] { OSNative::showPay(kPriceYuan, std::to_string(CommonUtil::getTimeStamp())); });
+    buy->place(Sprite::create(card.type == 0 ? "month/txt2.png" : "month/txt3.png"), {.at = buy->getCentre()});
+    page::placeAfter(buy, Label::create("25元每月", font::trebuchet(24, kWine)), 6);
+    if (card.days_remain != 0)
+        panel.place(Label::create(format("剩余%d天", card.days_remain), font::trebuchet(22, kWine)),
+                    {.at = at - Vec2{0, 50}});
+}
+
+} // namespace
+
+void MonthLayer::show()
+{
+    removeAllChildren();
+    addChild(ColorLayer::create({0, 0, 0, 120}));
+
+    Node* panel = place(ImageView::create("month/bg2.png"), {.at = windowSize().centre() + Vec2{0, 10}});
+    Sprite* parcel = panel->place(Sprite::create(), {.at = {panel->getWidth() / 2, 670}});
+    parcel->run(forever(sequence(AnimateUtil::actionWith("month/gift.plist", 1.f / 24), delay(2))));
+    page::addButton(*panel, shop::kCloseButton, {516, 824}, [this] { removeFromParent(); });
+
+    const MonthInfo card = monthCard();
+    buildGift(*panel, card.award);
+    buildOffer(*panel, card);
+}
+
+int MonthLayer::purchased() const
+{
+    return monthCard().days_remain;
+}
+
+void MonthLayer::announcePurchase()
+{
+    Toast::show("购买成功");
+}

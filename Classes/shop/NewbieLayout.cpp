@@ -1,0 +1,35 @@
+#include "Classes/shop/NewbieLayout.h"
+
+#include "Classes/core/GameRequest.h"
+#include "Classes/data/DataCenter.h"
+#include "Classes/shop/AwardWidget.h"
+#include "Classes/widgets/Rewards.h"
+
+using namespace engine;
+
+void NewbieLayout::init()
+{
+    addTitle("act_newbie/titleText.png");
+    GameRequest::getInstance()->newbieAwardList(this);
+}
+
+void NewbieLayout::addRows()
+{
+    for (NewbiewAward* gift : DataCenter::getInstance()->newbieAwards)
+        list->addItem(
+            NewbieWidget::create(gift, [this, gift] { GameRequest::getInstance()->getNewbieAward(gift->days, this); }));
+}
+
+void NewbieLayout::parseData(const std::string&, const std::string& tag, const Json& json)
+{
+    if (!isRunning())
+        return;
+
+    if (tag == "newUserAwardList") {
+        DataCenter::getInstance()->updateNewbiewAward(json["data"]);
+        show();
+    } else if (tag == "newUserAward") {
+        rewards::applyAndReveal(json);
+        GameRequest::getInstance()->newbieAwardList(this);
+    }
+}

@@ -1,0 +1,22 @@
+// The base of the screens that sell for money. The money moves elsewhere, so they learn of a purchase by asking the
+// game server for the profile and seeing whether what they sell has grown.
+#pragma once
+
+#include "Classes/core/BaseLayer.h"
+
+class PaymentLayer : public BaseLayer {
+public:
+    void onEnter() override;
+    /// A check's answer is applied even after the screen has left the stage: the player has paid for it.
+    void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
+
+    /// Rebuilds the screen from the profile.
+    virtual void show() = 0;
+
+protected:
+    void checkPayed();
+
+    /// The profile's number that a purchase raises.
+    virtual int purchased() const = 0;
+    virtual void announcePurchase() = 0;
+};

@@ -1,0 +1,196 @@
+#include "Classes/shop/RechargeLayer.h"
+
+#include "Classes/core/Core.h"
+#include "Classes/data/Profile.h"
+#include "Classes/shop/ShopFrame.h"
+#include "Classes/shop/VipLayer.h"
+
+using namespace engine;
+
+namespace {
+
+struct Price {
+    int yuan;
+    /// 0 while the first purchase is still doubled; null for an amount that never is.
+    int SelfInfo::*bought = nullptr;
+};
+
+constexpr Price kPrices[] = {
+    {10}, {30, &SelfInfo::pay_30}, {100}, {200, &SelfInfo::pay_200}, {500, &SelfInfo::pay_500}, {1000}};
+constexpr int kColumns = 2;
+constexpr int kRows = 3;
+constexpr int kDiamondsPerYuan = 10;
+
+constexpr char kBuy[] = "dialogBuy";
+constexpr char kPurseIcon[] = "recharge/zs.png";
+constexpr ButtonPictures kVipButton{"recharge/sm1.png", "recharge/sm2.png"};
+
+enum class Settlement { Paid = 0, BalanceTooLow = 1004 };
+
+std::string pricePicture(int yuan, bool doubled, bool pressed)
+{
+    return format("recharge/%d-%d%s.png", yuan, pressed ? 2 : 1, doubled ? "" : "_2");
+}
+
+float contentTop()
+{
+    return page::kBottomBarHeight + shop::contentHeight();
+}
+
+} // namespace
+
+void RechargeLayer::onEnter()
+{
+    PaymentLayer::onEnter();
+    OSNative::umengEventBegin("enterRecharge");
+    observe("topInfoChange", &RechargeLayer::infoChanged);
+}
+
+void RechargeLayer::onExit()
+{
+    unschedule(&RechargeLayer::checkRefresh);
+    OSNative::umengEventEnd("enterRecharge");
+    PaymentLayer::onExit();
+
+    for (const char* picture :
+         {shop::kTitlePlate, "recharge/tishi.png", kVipButton.normal, kVipButton.pressed, kPurseIcon})
+        textures::evict(picture);
+    for (const Price& price : kPrices) {
+        for (const bool doubled : {true, false}) {
+            textures::evict(pricePicture(price.yuan, doubled, false));
+            textures::evict(pricePicture(price.yuan, doubled, true));
+        }
+    }
+}
+
+void RechargeLayer::show()
+{
+    removeAllChildren();
+    place(Sprite::create(shop::kBackground), {.at = windowSize().centre(), .order = -1});
+    buildTitle();
+    buildPurse();
+    buildPrices();
+    buildVipButton();
+}
+
+void RechargeLayer::buildTitle()
+{
+    Node* plate = shop::addClosablePlate(*this);
+    plate->place(Sprite::create("recharge/flower.png"), {.at = plate->getCentre()});
+    plate->place(Sprite::create(purchased() == 0 ? "recharge/tishi2.png" : "recharge/tishi3.png"),
+                 {.at = plate->getCentre()});
+}
+
+void RechargeLayer::buildPurse()
+{
+    const Node* icon = place(ImageView::create(kPurseIcon), {.at = {32, contentTop() - 16}});
+    diamondsLabel = page::placeAfter(icon, BitmapLabel::create(font::kNumbers), 8);
+    infoChanged();
+    page::placeAfter(diamondsLabel, Label::create("30、200、500都有一次首充翻倍", font::trebuchet(24, shop::kInk)), 40);
+}
+
+void RechargeLayer::buildPrices()
+{
+    const Size cell = ImageView::create("recharge/100-1.png")->getContentSize();
+    const Vec2 gap{(windowSize().width - kColumns * cell.width) / (kColumns + 1),
+                   (shop::contentHeight() - kRows * cell.height) / (kRows + 1)};
+    const Vec2 first{gap.x + cell.width / 2, contentTop() - gap.y - cell.height / 2};
+
+    for (int slot = 0; const Price& price : kPrices) {
+        const int column = slot % kColumns;
+        const int row = slot++ / kColumns;
+        addPrice(price.yuan, price.bought && profileValue(price.bought) == 0,
+                 first + Vec2{column * (cell.width + gap.x), -row * (cell.height + gap.y)});
+    }
+}
+
+void RechargeLayer::addPrice(int yuan, bool doubled, Vec2 at)
+{
+    Button* button = place(Button::create(pricePicture(yuan, doubled, false), pricePicture(yuan, doubled, true)),
+                           {.at = at, .tag = yuan});
+    button->onTap([this, yuan] { confirm(yuan); });
+
+    const Rect frame =
+        button->place(ImageView::create("recharge/bd.png"), {.at = button->getCentre(), .order = -3})->getBoundingBox();
+    if (doubled)
+        button->place(Sprite::create("recharge/first.png"),
+                      {.at = {frame.left(), frame.top()}, .anchor = Anchor::TopLeft});
+}
+
+void RechargeLayer::buildVipButton()
+{
+    const Size window = windowSize();
+    page::addButton(*this, kVipButton, {window.width, window.height / 2}, [this] {
+        addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)));
+    })->setAnchor(Anchor::Right);
+}
+
+void RechargeLayer::infoChanged()
+{
+    diamondsLabel->setText(std::to_string(profileValue(&SelfInfo::stone)));
+}
+
+void RechargeLayer::confirm(int yuan)
+{
+    selectedAmount = yuan;
+    showAlertDialog(format("确定花费%d元购买%d钻石?", yuan, yuan * kDiamondsPerYuan), kBuy, DialogType::TwoButtons);
+}
+
+void RechargeLayer::DialogButtonClicked(int button, int dialogTag)
+{
+    if (dialogAction != kBuy)
+        PaymentLayer::DialogButtonClicked(button, dialogTag);
+    else if (button == kConfirmButton)
+        pay(selectedAmount);
+}
+
+void RechargeLayer::pay(int yuan)
+{
+    GameRequest::getInstance()->msdkPay(std::to_string(yuan), this);
+}
+
+void RechargeLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+{
+    if (tag != "msdkPay")
+        return PaymentLayer::parseData(body, tag, json);
+
+    const Json& data = json["data"];
+    switch (Settlement{data["ret"].textInt()}) {
+    case Settlement::Paid: return checkPayed();
+    case Settlement::BalanceTooLow:
+        return topUp(toInt(CommonUtil::valueForKeyInData(body, "amount")), data["ban"].textInt());
+    default: return Toast::show(data["msg"].text());
+    }
+}
+
+void RechargeLayer::topUp(int yuan, int shortfall)
+{
+    // Off stage nothing would poll, so the player would pay the platform and get no diamonds.
+    if (!isRunning())
+        return;
+
+    unsettledAmount = yuan;
+    DataCenter::getInstance()->paySucceeded = false;
+    schedule(&RechargeLayer::checkRefresh, 0.1f);
+    OSNative::saveGameCoinsWithNum(shortfall);
+}
+
+void RechargeLayer::checkRefresh()
+{
+    if (!DataCenter::getInstance()->paySucceeded)
+        return;
+    unschedule(&RechargeLayer::checkRefresh);
+    pay(unsettledAmount);
+}
+
+int RechargeLayer::purchased() const
+{
+    return profileValue(&SelfInfo::total_pay);
+}
+
+void RechargeLayer::announcePurchase()
+{
+    Toast::show("充值成功");
+    // These payments have no order id.
+    TDCCVirtualCurrency::onChargeSuccess("");
+}
