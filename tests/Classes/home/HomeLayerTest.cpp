@@ -2,6 +2,7 @@
 #include "Classes/core/BuildSettings.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/home/MainLayer.h"
+#include "Classes/shop/Activity.h"
 #include "tests/Classes/home/HomeTest.h"
 
 using namespace engine;
@@ -101,6 +102,26 @@ TEST_F(HomeTest, TheExitPromptRemindsOfTomorrowsGift)
     store().getNewBieAwardById(2)->status = AwardStatus::Claimed;
     back();
     expect("text=现在退出游戏？");
+}
+
+TEST_F(HomeTest, TheLevelAwardPromptOpensItsPageWhereverThatStands)
+{
+    signInVeteran();
+    // With all but one of the other activities over, the level rewards are no longer the third page.
+    std::string statuses;
+    for (const Activity& activity : Activity::all()) {
+        const bool open = &activity == &Activity::all().front() || &activity == Activity::withPageKey("act_level");
+        statuses +=
+            format(R"(%s"%s": "%d")", statuses.empty() ? "{" : ",", std::string(activity.statusKey).c_str(), open);
+    }
+    answerWith("/act/actButton", statuses + "}");
+
+    post("levelAwardConfirm");
+    confirm();
+    const PageView* pages = waitFor<PageView>();
+    ASSERT_EQ(pages->getPages().size(), 2u);
+    EXPECT_EQ(pages->getPages().at(pages->getPageIndex())->getName(), "act_level");
+    EXPECT_EQ(find<BottomBar>()->getIndex(), MainTab::Activity);
 }
 
 TEST_F(HomeTest, AnswersToAnEndedSessionAreDropped)
