@@ -1,0 +1,59 @@
+#include "tests/Classes/shop/ShopTest.h"
+
+#include "Classes/core/Core.h"
+#include "Classes/widgets/GetCardLayer.h"
+
+using namespace engine;
+
+void ShopTest::SetUp()
+{
+    GameTest::SetUp();
+    signInVeteran();
+    server().clearRequests();
+    analytics::setObserver([this](const std::string& call) { reported.push_back(call); });
+}
+
+void ShopTest::TearDown()
+{
+    analytics::setObserver({});
+    GameTest::TearDown();
+}
+
+void ShopTest::openActivity(const std::string& pageKey)
+{
+    tap("image=home/tab_activity.png");
+    tap("image=" + pageKey + "/icon.png");
+    wait(1);
+}
+
+void ShopTest::closeReveal(Where where)
+{
+    waitFor<GetCardLayer>(1, where);
+    waitUntil([this] {
+        driver().tap(windowSize().centre());
+        return !find<GetCardLayer>();
+    }, 10, where);
+}
+
+void ShopTest::setDiamonds(int count)
+{
+    server().editPlayer([=](practice::Player& player) { player.diamonds = count; });
+    store().updateSelfInfo(Json::parse(format(R"({"stone":"%d"})", count)));
+}
+
+ShopTest::Texts ShopTest::sent(const std::string& path, std::string_view key)
+{
+    Texts values;
+    for (const practice::ReceivedRequest& request : server().requests(path))
+        values.push_back(CommonUtil::valueForKeyInData(request.body, key));
+    return values;
+}
+
+void ShopTest::expectAgreement(Where where)
+{
+    const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "agreement");
+    const practice::Player player = server().player();
+    EXPECT_EQ(store().selfInfo->stone, player.diamonds);
+    EXPECT_EQ(store().selfInfo->silver_coin, player.coins);
+    EXPECT_EQ(store().roleCards.size() + store().shirtCards.size() + store().shortsCards.size(), player.cards.size());
+}

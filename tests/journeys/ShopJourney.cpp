@@ -1,0 +1,203 @@
+// Spending diamonds and claiming rewards, by taps, each time until the client and the server agree.
+#include "tests/Classes/shop/ShopTest.h"
+
+using namespace engine;
+
+namespace {
+
+class ShopJourney : public ShopTest {
+protected:
+    static bool hasDot(const std::string& picture) { return sees("image=" + picture + " > image=home/notice3.png"); }
+};
+
+TEST_F(ShopJourney, EveryOfferIsBoughtAtItsShownPrice)
+{
+    const struct {
+        const char* button;
+        int price;
+        const char* report;
+        const char* toast = nullptr;
+    } offers[] = {
+        {"cz01", 240, "onPurchase(超值10连抽, 1, 240)"},
+        {"btn_role1", 300, "onPurchase(人物宝箱, 1, 300)"},
+        {"shirtBox2", 300, "onPurchase(装备宝箱, 1, 300)"},
+        {"shortBox1", 300, "onPurchase(装备宝箱, 1, 300)"},
+        {"cyc01", 30, "onPurchase(单抽鞋子, 1, 30)"},
+        {"icon2", 10, "onPurchase(兑换银币, 1, 10)", "兑换成功"},
+        {"icon2", 20, "onPurchase(兑换银币, 1, 20)", "兑换成功"},
+        {"btn_buy", 50, nullptr, "购买成功"},
+    };
+    openShop();
+    shot("draws");
+    for (const auto& [button, price, report, toast] : offers) {
+        SCOPED_TRACE(button);
+        const int left = server().player().diamonds - price;
+        reported.clear();
+        tap(format("image=mall/%s.png", button));
+        if (toast)
+            expect(format("text=%s", toast));
+        else
+            closeReveal();
+
+        expect(format("class:MallTopInfo > text=%d", left));
+        EXPECT_EQ(reported, report ? Texts{report} : Texts{});
+        expectAgreement();
+    }
+    EXPECT_EQ(sent("/shop/eqBox", "type"), (Texts{"7", "8"}));
+    expect("text:30钻石兑换20000银币");
+    wait(3);
+    shot("lower");
+}
+
+TEST_F(ShopJourney, AShortageLeadsToRechargingAndOnToTheVipScreenAndBack)
+{
+    setDiamonds(239);
+    openShop();
+    EXPECT_EQ(texts(expect("image=mall/cz01.png")), Texts{"240"});
+    EXPECT_EQ(texts(expect("image=mall/cyc01.png")), (Texts{"30", "7"}));
+
+    tap("image=mall/cz01.png");
+    confirm();
+    EXPECT_EQ(drive::classOf(*expect("class:RechargeLayer")->getParent()), "MallLayer");
+    tap("image=recharge/sm1.png");
+    wait(1);
+    tap("image=vipAward/cz01.png");
+    expectNo("class:VipLayer");
+    EXPECT_EQ(count("class:RechargeLayer"), 1);
+}
+
+TEST_F(ShopJourney, VipGiftsAreDescribedAndClaimedAndLeadToTheFirstRecharge)
+{
+    openShop();
+    tap("image=mall/btn_vip.png");
+    wait(1);
+    PageView* pages = find<PageView>();
+    ASSERT_EQ(pages->getPageIndex(), 3);
+    shot("vip");
+
+    tap("class:VipLayer > class:BaseIcon#1");
+    expect("class:Toast > text=60000银币");
+    tap("image=vipAward/lq01.png");
+    closeReveal();
+    tap("image=vipAward/lq04.png");
+    EXPECT_EQ(sent("/pay/getVipReward", "level"), Texts{"3"});
+    expectAgreement();
+
+    pages->scrollToPage(0);
+    wait(1);
+    shot("vip0");
+    tap("image=vipAward/first.png");
+    wait(1);
+    expect("image=act_firstRecharge/bt01.png");
+    expectNo("class:VipLayer");
+}
+
+TEST_F(ShopJourney, TheNewbieGiftAndTheFreeStaminaAreClaimedAndTheirDotsGo)
+{
+    openActivity("act_newbie");
+    shot("newbie");
+    EXPECT_TRUE(hasDot("act_newbie/icon.png"));
+    tap("class:NewbieLayout > image:act_newbie/lq01");
+    closeReveal();
+    expect("class:NewbieWidget#1 > image=act_newbie/got.png");
+    EXPECT_FALSE(hasDot("act_newbie/icon.png"));
+    EXPECT_EQ(sent("/user/newUserAward", "id"), Texts{"1"});
+
+    tap("image=act_power/icon.png");
+    wait(1);
+    shot("power");
+    EXPECT_TRUE(hasDot("act_power/icon.png"));
+    const int stamina = store().selfInfo->current_power;
+    tap("image=act_power/b.png");
+    expect("text=恢复体力+60");
+    expect("text=下次吃面时间");
+    EXPECT_EQ(store().selfInfo->current_power, stamina + 60);
+    EXPECT_FALSE(hasDot("act_power/icon.png"));
+    tap("image=act_power/b.png");
+    expect("text=还没到吃面的时间");
+    expectAgreement();
+}
+
+TEST_F(ShopJourney, ALevelRewardIsClaimedWithoutAskingForTheListAgain)
+{
+    openActivity("act_level");
+    server().clearRequests();
+    tap("class:LevelWidget#2 > image:act_newbie/lq01");
+    closeReveal();
+    shot("level");
+    expect("class:LevelWidget#2 > image=act_newbie/got.png");
+    EXPECT_EQ(sent("/user/levelAward", "id"), Texts{"10"});
+    EXPECT_TRUE(server().requests("/user/levelAwardList").empty());
+    expectAgreement();
+}
+
+TEST_F(ShopJourney, TheMysteryStoreAsksFirstAndOffersARechargeWhenShort)
+{
+    openActivity("act_mystery");
+    shot("mystery");
+    expect("text=2025-06-03 00:00:00");
+    tap("image=act_mystery/super01.png");
+    decline();
+    tap("image=act_mystery/super01.png");
+    confirm();
+    closeReveal();
+    EXPECT_EQ(sent("/shop/mysStoreExchange", "type"), Texts{"2"});
+    expectAgreement();
+
+    setDiamonds(1);
+    tap("image=act_mystery/top01.png");
+    confirm();
+    expect("text=钻石不足，现在去充值？");
+    confirm();
+    expect("class:ActivityLayer > class:RechargeLayer");
+    EXPECT_EQ(sent("/shop/mysStoreExchange", "type"), (Texts{"2", "1"}));
+}
+
+TEST_F(ShopJourney, TheHolidayPageOnlyShows)
+{
+    openActivity("act_holiday");
+    shot("holiday");
+    server().clearRequests();
+    tap("image:act_holiday/zsc01");
+    tap("image:act_holiday/mfc01");
+    expect("text=20 冷泉澈");
+    EXPECT_TRUE(server().requests().empty());
+}
+
+TEST_F(ShopJourney, MailKeepsItsCountAtHomeUntilTheRewardIsClaimed)
+{
+    const char* const button = "image=home/btn_msg.png";
+    EXPECT_EQ(texts(expect(button)), Texts{"3"});
+    tap(button);
+    shot("mail");
+    expect("class:MailWidget#2 > image=vipAward/9.png");
+    expect("class:MailWidget#3 > image=message/system.png");
+    tap("class:MailWidget#3");
+    tap("class:MailLayer > image:signin/gb01");
+    EXPECT_EQ(texts(expect(button)), Texts{"1"});
+
+    tap(button);
+    tap("image=message/lj.png");
+    closeReveal();
+    tap("image=message/yl.png");
+    EXPECT_EQ(sent("/act/emailAward", "id"), Texts{"3"});
+    tap("class:MailLayer > image:signin/gb01");
+    EXPECT_EQ(texts(expect(button)), Texts{});
+    expectAgreement();
+}
+
+TEST_F(ShopJourney, ALoginAwardIsClaimedAndItsDotAtHomeGoes)
+{
+    EXPECT_TRUE(hasDot("home/btn_daily.png"));
+    tap("image=home/btn_daily.png");
+    shot("signin");
+    tap("image=signin/btn_get.png");
+    expect("text=领取成功");
+    closeReveal();
+    expectNo("image=signin/btn_get.png");
+    tap("class:SignInLayer > image:signin/gb01");
+    EXPECT_FALSE(hasDot("home/btn_daily.png"));
+    expectAgreement();
+}
+
+} // namespace
