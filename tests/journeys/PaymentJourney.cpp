@@ -45,56 +45,102 @@ struct PaymentRun {
 };
 
 const PaymentRun kRuns[] = {
-    {"EnoughBalance", [](PaymentJourney& game) {
+    {"EnoughBalance",
+     [](PaymentJourney& game) {
          game.deposit(100);
          game.buy(100);
-     }, {"100"}, {"100"}, 1000, 1},
-    {"TopUpOfTheShortfall", [](PaymentJourney& game) {
+     },
+     {"100"},
+     {"100"},
+     1000,
+     1},
+    {"TopUpOfTheShortfall",
+     [](PaymentJourney& game) {
          game.deposit(40);
          game.buy(100);
-     }, {"100", "100"}, {"40", "60"}, 1000, 1},
-    {"DoubledOnlyOnce", [](PaymentJourney& game) {
+     },
+     {"100", "100"},
+     {"40", "60"},
+     1000,
+     1},
+    {"DoubledOnlyOnce",
+     [](PaymentJourney& game) {
          game.buy(30);
          game.waitFor("image=recharge/30-1_2.png");
          EXPECT_EQ(game.count("image=recharge/first.png"), 2);
          game.buy(30);
-     }, {"30", "30", "30", "30"}, {"30", "30"}, 600 + 300, 2},
-    {"Declined", [](PaymentJourney& game) {
+     },
+     {"30", "30", "30", "30"},
+     {"30", "30"},
+     600 + 300,
+     2},
+    {"Declined",
+     [](PaymentJourney& game) {
          game.choose(500);
          game.decline();
-     }, {}, {}, 0, 0},
-    {"CancelledAtThePlatformAfterAnEarlierPayment", [](PaymentJourney& game) {
+     },
+     {},
+     {},
+     0,
+     0},
+    {"CancelledAtThePlatformAfterAnEarlierPayment",
+     [](PaymentJourney& game) {
          game.deposit(5);
          game.host().payment.cancels = true;
          game.buy(10);
-     }, {"10"}, {"5"}, 0, 0},
-    {"AnotherAmountDeclinedWhileThePlatformIsSlow", [](PaymentJourney& game) {
+     },
+     {"10"},
+     {"5"},
+     0,
+     0},
+    {"AnotherAmountDeclinedWhileThePlatformIsSlow",
+     [](PaymentJourney& game) {
          game.host().payment.seconds = 6;
          game.buy(10);
          game.choose(1000);
          game.decline();
-     }, {"10", "10"}, {"10"}, 100, 1},
-    {"AnotherAmountDeclinedWhileTheServerIsSlow", [](PaymentJourney& game) {
+     },
+     {"10", "10"},
+     {"10"},
+     100,
+     1},
+    {"AnotherAmountDeclinedWhileTheServerIsSlow",
+     [](PaymentJourney& game) {
          game.server().hold(kSettle);
          game.buy(10);
          game.choose(1000);
          game.decline();
          game.server().release(kSettle);
-     }, {"10", "10"}, {"10"}, 100, 1},
-    {"ClosedBeforeTheShortfallIsKnown", [](PaymentJourney& game) {
+     },
+     {"10", "10"},
+     {"10"},
+     100,
+     1},
+    {"ClosedBeforeTheShortfallIsKnown",
+     [](PaymentJourney& game) {
          game.server().hold(kSettle);
          game.buy(100);
          game.close();
          game.server().release(kSettle);
-     }, {"100"}, {}, 0, 0},
-    {"ClosedBeforeTheSettlementIsKnown", [](PaymentJourney& game) {
+     },
+     {"100"},
+     {},
+     0,
+     0},
+    {"ClosedBeforeTheSettlementIsKnown",
+     [](PaymentJourney& game) {
          game.deposit(100);
          game.server().hold(kSettle);
          game.buy(100);
          game.close();
          game.server().release(kSettle);
-     }, {"100"}, {"100"}, 1000, 1},
-    {"ClosedAtThePlatformWhichKeepsTheBalanceForNextTime", [](PaymentJourney& game) {
+     },
+     {"100"},
+     {"100"},
+     1000,
+     1},
+    {"ClosedAtThePlatformWhichKeepsTheBalanceForNextTime",
+     [](PaymentJourney& game) {
          game.host().payment.seconds = 4;
          game.buy(100);
          game.close();
@@ -102,29 +148,53 @@ const PaymentRun kRuns[] = {
          EXPECT_EQ(game.sent(kSettle, "amount").size(), 1u);
          game.openRecharge();
          game.buy(100);
-     }, {"100", "100"}, {"100"}, 1000, 1},
-    {"Refused", [](PaymentJourney& game) {
+     },
+     {"100", "100"},
+     {"100"},
+     1000,
+     1},
+    {"Refused",
+     [](PaymentJourney& game) {
          game.server().refuse(kSettle, 7, "支付维护中");
          game.buy(100);
          game.expect("text=支付维护中");
-     }, {"100"}, {}, 0, 0},
-    {"UnknownResult", [](PaymentJourney& game) {
+     },
+     {"100"},
+     {},
+     0,
+     0},
+    {"UnknownResult",
+     [](PaymentJourney& game) {
          game.server().replace(kSettle, R"({"code":0,"data":{"ret":"1018","msg":"登录校验失败"}})");
          game.buy(100);
          game.expect("text=登录校验失败");
-     }, {"100"}, {}, 0, 0},
-    {"ConnectionLost", [](PaymentJourney& game) {
+     },
+     {"100"},
+     {},
+     0,
+     0},
+    {"ConnectionLost",
+     [](PaymentJourney& game) {
          game.server().drop(kSettle);
          game.buy(100);
-     }, {"100"}, {}, 0, 0},
-    {"CheckLostAndRepeatedByTheHost", [](PaymentJourney& game) {
+     },
+     {"100"},
+     {},
+     0,
+     0},
+    {"CheckLostAndRepeatedByTheHost",
+     [](PaymentJourney& game) {
          game.server().drop(kCheck);
          game.buy(10);
          game.letTimePass();
          game.server().restore(kCheck);
          HostCallbacks::updateUserInfo();
          HostCallbacks::updateUserInfo();
-     }, {"10", "10"}, {"10"}, 100, 1},
+     },
+     {"10", "10"},
+     {"10"},
+     100,
+     1},
 };
 
 class PaymentRuns : public PaymentJourney, public testing::WithParamInterface<PaymentRun> {};

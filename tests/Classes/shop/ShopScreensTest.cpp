@@ -171,7 +171,9 @@ TEST_F(ShopScreens, TheTutorialFindsTheLevelRewardsAndGoesOnOnlyAfterAClaim)
 
 TEST_F(ShopScreens, ThePanelShowsOnlyOpenPagesAndJumpsToTheNewLevel)
 {
-    server().replace("/act/actButton", R"({"code":0,"data":{"new_login_gift":"0","restore_power":1,"level_reward":"1","mys_store":"1"}})");
+    server().replace(
+        "/act/actButton",
+        R"({"code":0,"data":{"new_login_gift":"0","restore_power":1,"level_reward":"1","mys_store":"1"}})");
     store().awardLevel = 30;
     MainLayer::current()->showActivityLayer(2);
     settle();

@@ -29,10 +29,12 @@ void ShopTest::openActivity(const std::string& pageKey)
 void ShopTest::closeReveal(Where where)
 {
     waitFor<GetCardLayer>(1, where);
-    waitUntil([this] {
-        driver().tap(windowSize().centre());
-        return !find<GetCardLayer>();
-    }, 10, where);
+    waitUntil(
+        [this] {
+            driver().tap(windowSize().centre());
+            return !find<GetCardLayer>();
+        },
+        10, where);
 }
 
 void ShopTest::setDiamonds(int count)
