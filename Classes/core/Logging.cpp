@@ -7,8 +7,8 @@
 namespace {
 
 // The platform's user id, under whichever key, is all that it takes to sign in; a desktop derives it from "openudid".
-constexpr std::string_view kSecretKeys[] = {"token",  "openkey",  "pay_token", "pfkey", "puid",
-                                            "openid", "openudid", "uid",       "passwd"};
+constexpr std::string_view kSecretKeys[] = {"token",  "openkey",  "pay_token", "pfkey",   "puid",
+                                            "openid", "openudid", "uid",       "account", "passwd"};
 constexpr std::string_view kMask = "***";
 constexpr std::string_view kBlanks = " \t\r\n";
 

@@ -12,6 +12,9 @@ using namespace engine;
 
 namespace {
 
+/// Every pair is an item of its own, so an absurd count would use up the memory. The store still gets all of them.
+constexpr int kMostPairsListed = 999;
+
 Ref<GetHandle> instance;
 
 /// New cards go to the end of their collection, where compounding looks for what it has just made.
@@ -105,7 +108,8 @@ void GetHandle::noteShoes(const Json& freeShoes)
         const int now = pairs.integer();
         const int before = store->getIdleShoeCount(id);
         log("%d >? %d ", now, before);
-        for (int pair = before; pair < now; ++pair) {
+        const int listed = std::min(saturatedDifference(now, before), kMostPairsListed);
+        for (int pair = 0; pair < listed; ++pair) {
             note(ItemCode::Shoes, id, 1, "1双" + store->getShoesName(id));
             log("鞋子:%d", id);
         }

@@ -20,6 +20,18 @@ HeaderList listOf(const std::vector<std::string>& lines)
     return {list, &curl_slist_free_all};
 }
 
+bool isLoopback(const std::string& url)
+{
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), &curl_url_cleanup};
+    char* found = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_DEFAULT_SCHEME) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK)
+        return false;
+    const std::string host = found;
+    curl_free(found);
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 } // namespace
 
 Exchange::Library::Library()
@@ -81,8 +93,8 @@ void Exchange::transfer()
     set(CURLOPT_DEFAULT_PROTOCOL, "http");
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     // A proxy named by the environment could not reach this machine's own servers.
-    if (url.find("//127.0.0.1:") != std::string::npos || url.starts_with("127.0.0.1:"))
-        set(CURLOPT_NOPROXY, "127.0.0.1");
+    if (isLoopback(url))
+        set(CURLOPT_NOPROXY, "*");
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     set(CURLOPT_POSTFIELDS, body.data());
     set(CURLOPT_HTTPHEADER, headerList.get());

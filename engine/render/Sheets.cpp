@@ -8,9 +8,15 @@
 namespace engine::frames {
 namespace {
 
+/// A missing or corrupt file is kept as one without names, so that it is reported once.
+struct Sheet {
+    std::optional<std::vector<std::string>> names;
+    Vector<SpriteFrame> frames;
+};
+
 struct Cache {
     Map<SpriteFrame> byName;
-    std::map<std::string, Vector<SpriteFrame>, std::less<>> bySheet;
+    std::map<std::string, Sheet, std::less<>> bySheet;
 };
 
 Cache& cache()
@@ -53,25 +59,26 @@ std::string picturePathOf(std::filesystem::path sheetPath, const PropertyList& s
     return named.empty() ? sheetPath.replace_extension(".png") : sheetPath.replace_filename(named);
 }
 
-Vector<SpriteFrame> readSheet(std::string_view path)
+Sheet readSheet(std::string_view path)
 {
-    const auto sheet = PropertyList::load(path);
-    if (!sheet || !sheet->has("frames"))
+    const auto list = PropertyList::load(path);
+    if (!list || !list->has("frames"))
         return {};
-    const SpriteFrame* picture = textures::load(picturePathOf(path, *sheet));
-    if (!picture)
-        return {};
+    const SpriteFrame* picture = textures::load(picturePathOf(path, *list));
 
-    Vector<SpriteFrame> found;
-    for (const auto& [name, frame] : (*sheet)["frames"].getMembers())
-        found.push_back(makeRef<SpriteFrame>(name, picture->getTexture(), readPacking(frame)));
-    return found;
+    Sheet sheet{.names = std::vector<std::string>()};
+    for (const auto& [name, frame] : (*list)["frames"].getMembers()) {
+        sheet.names->push_back(name);
+        if (picture)
+            sheet.frames.push_back(makeRef<SpriteFrame>(name, picture->getTexture(), readPacking(frame)));
+    }
+    return sheet;
 }
 
 /// Of two sheets with the same name in them, the one added first keeps it.
-void publish(const Vector<SpriteFrame>& sheet)
+void publish(const Sheet& sheet)
 {
-    for (const Ref<SpriteFrame>& frame : sheet)
+    for (const Ref<SpriteFrame>& frame : sheet.frames)
         cache().byName.try_emplace(frame->getName(), frame);
 }
 
@@ -88,7 +95,7 @@ void removeSheet(std::string_view path)
     const auto removed = cache().bySheet.extract(std::string(path));
     if (!removed)
         return;
-    for (const Ref<SpriteFrame>& frame : removed.mapped())
+    for (const Ref<SpriteFrame>& frame : removed.mapped().frames)
         if (find(frame->getName()) == frame.get())
             cache().byName.erase(frame->getName());
     // Another sheet may hold some of the names too.
@@ -103,19 +110,8 @@ void clear()
 
 std::optional<std::vector<std::string>> namesIn(std::string_view path)
 {
-    std::vector<std::string> names;
-    if (const auto added = cache().bySheet.find(path); added != cache().bySheet.end() && !added->second.empty()) {
-        for (const Ref<SpriteFrame>& frame : added->second)
-            names.push_back(frame->getName());
-        return names;
-    }
-
-    const auto sheet = PropertyList::load(path);
-    if (!sheet || !sheet->has("frames"))
-        return std::nullopt;
-    for (const auto& [name, frame] : (*sheet)["frames"].getMembers())
-        names.push_back(name);
-    return names;
+    const auto added = cache().bySheet.find(path);
+    return added != cache().bySheet.end() ? added->second.names : readSheet(path).names;
 }
 
 SpriteFrame* find(std::string_view name)

@@ -137,15 +137,13 @@ void addBoxes(Json& info, const Player& player)
     }
 }
 
-// A specific formula is stored from "formula_new" and revealed from "formula2". A team formula has one key for both,
-// so one that was spent is left out: it would be revealed as a gain of minus one.
-void addFormula(Json& info, int id, int count, bool gained, Scope scope)
+// A specific formula is stored from "formula_new" and revealed from "formula2". A team formula has one key for both.
+void addFormula(Json& info, int id, int count, bool gained)
 {
     const FormulaKind& formula = catalogue().formulas.at(id);
     const Json record = formulaRecord(formula, count);
     if (!formula.specific) {
-        if (gained || scope == Scope::Whole)
-            info["formula"][std::to_string(id)] = record;
+        info["formula"][std::to_string(id)] = record;
         return;
     }
     const std::string& group = catalogue().teams.at(formula.team).division;
@@ -230,7 +228,7 @@ Json wholeProfile(const Player& player)
     for (const auto add : {addFragments, addShoes, addMaterials, addBoxes})
         add(info, player);
     for (const auto& [id, count] : player.formulas)
-        addFormula(info, id, count, false, Scope::Whole);
+        addFormula(info, id, count, false);
     return info;
 }
 
@@ -249,7 +247,7 @@ Json changedProfile(const Player& before, const Player& after)
         addBoxes(info, after);
     for (const auto& [id, count] : after.formulas)
         if (const int had = countIn(before.formulas, id); count != had)
-            addFormula(info, id, count, count > had, Scope::Changes);
+            addFormula(info, id, count, count > had);
     return info;
 }
 

@@ -59,6 +59,12 @@ TEST_F(Gains, LeaveOutWhatIsUnchangedOrSpent)
     EXPECT_EQ(store().selfInfo->blue_role_card_fragment, 4);
 }
 
+TEST_F(Gains, AnAbsurdNumberOfShoesIsStoredButNotListedPairByPair)
+{
+    EXPECT_EQ(apply(json("{'data':{'user_info':{'free_shoes':{'30001':2000000000}}}}")).size(), 999u);
+    EXPECT_EQ(store().getIdleShoeCount(30001), 2'000'000'000);
+}
+
 TEST_F(Gains, LastUntilTheNextRealAnswer)
 {
     apply(json("{'data':{'jacket_cards':[{'name':'新衣'}]}}"));

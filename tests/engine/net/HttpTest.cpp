@@ -119,6 +119,19 @@ TEST_F(HttpTest, ABrokenExchangeIsAFailureWithAReason)
     }
 }
 
+TEST_F(HttpTest, OnlyOtherMachinesAreReachedThroughTheEnvironmentsProxy)
+{
+    // The test's own server plays the proxy. It has no page for a whole URL, so what goes through it ends in 404.
+    setenv("http_proxy", address.c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    const std::string port = address.substr(address.find(':'));
+    EXPECT_EQ(exchange("127.0.0.1" + port + "/echo").status, 200);
+    EXPECT_EQ(exchange("http://localhost" + port + "/echo").status, 200);
+    EXPECT_EQ(exchange("http://game.invalid/echo?next=//127.0.0.1:1").status, 404);
+    unsetenv("http_proxy");
+}
+
 TEST_F(HttpTest, WhatAHandlerSendsIsAnsweredInALaterFrame)
 {
     send("")->handler = [this] {

@@ -86,6 +86,16 @@ TEST_F(Windows, KeysGoToTheInputMethodThenTheFieldThenTheGame)
     EXPECT_EQ(play(window), "篮 delete blur key6");
 }
 
+TEST_F(Windows, PastingTakesTheClipboardsFirstLine)
+{
+    Window window("", Size{160, 284});
+    textInput::focus(&witness);
+    SDL_SetClipboardText("礼包码\r\nmore");
+    press(SDLK_v);
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    EXPECT_EQ(play(window), "礼包码 ");
+}
+
 TEST_F(Windows, WithNoDisplayItRefusesToRunUnseen)
 {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY"})

@@ -146,6 +146,37 @@ TEST_F(Pixels, ChineseTextHasItsShapeColourAndOutline)
     EXPECT_EQ(look({{50, 50}}), "K");
 }
 
+TEST_F(Pixels, ASliderUncoversItsFillFromTheLeft)
+{
+    ASSERT_TRUE(Image::filled(20, 20, kBlue).savePng(folder / "bar.png"));
+    auto* slider = scene->place(Slider::create("bar.png", "quarters.png"), {.at = {10, 10}});
+    for (const auto& [percent, seen] : {std::pair{-5, "BBBB"}, {50, "RBBB"}, {250, "RGBW"}}) {
+        slider->setPercent(percent);
+        EXPECT_EQ(lookAtCorner(), seen) << percent;
+    }
+}
+
+TEST_F(Pixels, AParticleWithAnEmbeddedPictureOrbitsItsEmitter)
+{
+    // One green pixel, as a gzipped PNG.
+    std::string recipe = member(
+        "textureImageData", "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzMEEJCeUB98DUjyeLo4hFXOSE36cZ2BgYmJkqOZsrACKM3i6+"
+                            "rmsc0poAgA3bipRRQAAAA==");
+    for (const char* key : {"emitterType", "maxParticles", "particleLifespan"})
+        recipe += member(key, "1");
+    for (const std::string channel : {"Red", "Green", "Blue", "Alpha"})
+        recipe += member("startColor" + channel, "1") + member("finishColor" + channel, "1");
+    writeList("orbit.plist", recipe + member("duration", "-1") + member("maxRadius", "30") + member("minRadius", "-1") +
+                                 member("rotatePerSecond", "180") + member("startParticleSize", "10") +
+                                 member("finishParticleSize", "-1"));
+    ASSERT_NE(scene->place(Particles::create("orbit.plist"), {.at = {50, 50}}), nullptr);
+
+    director().update(1);
+    EXPECT_EQ(look({{20, 50}, {50, 20}}), "GK");
+    director().update(0.5f);
+    EXPECT_EQ(look({{20, 50}, {50, 20}}), "KG");
+}
+
 TEST_F(Pixels, AShakenGridComesToRest)
 {
     auto* grid = scene->place(GridNode::create());

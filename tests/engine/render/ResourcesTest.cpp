@@ -1,5 +1,7 @@
 #include "tests/engine/ResourceTest.h"
 
+#include <SDL_image.h>
+
 using namespace engine;
 
 namespace {
@@ -20,13 +22,52 @@ TEST_F(Resources, CorruptFilesCountAsMissingAndWarnOnce)
         EXPECT_EQ(Sprite::create("cut.png"), nullptr);
         EXPECT_EQ(NinePartSprite::create("empty.png"), nullptr);
         frames::addSheet("cut.plist");
+        EXPECT_EQ(frames::namesIn("cut.plist"), std::nullopt);
         EXPECT_EQ(BitmapLabel::create("cut.fnt", "0")->getContentSize(), Size());
     }
     EXPECT_EQ(warnings, 4);
     EXPECT_EQ(Particles::create("cut.plist"), nullptr);
-    EXPECT_EQ(frames::namesIn("cut.plist"), std::nullopt);
     EXPECT_EQ(Sprite::create((folder / "whole.png").string()), nullptr);
     EXPECT_EQ(Shader::load("none.vsh", "none.fsh"), nullptr);
+}
+
+TEST_F(Resources, AJpegLoadsOnlyWhenItIsWhole)
+{
+    writeQuarters("source.png", 64);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> source(IMG_Load((folder / "source.png").c_str()),
+                                                                          SDL_FreeSurface);
+    ASSERT_EQ(IMG_SaveJPG(source.get(), (folder / "whole.jpg").c_str(), 100), 0);
+    const std::string jpeg = files::read("whole.jpg");
+
+    const Color upperLeft = Image::decode(jpeg).value().at(8, 8);
+    EXPECT_GT(upperLeft.r, 245);
+    EXPECT_LT(upperLeft.b, 10);
+    EXPECT_EQ(upperLeft.a, 255);
+    for (const std::size_t length : {std::size_t{2}, jpeg.size() / 4, jpeg.size() - 20})
+        EXPECT_FALSE(Image::decode(jpeg.substr(0, length))) << length;
+    EXPECT_FALSE(Image::decode("\xFF\xD8 not a picture \xFF\xDA\xFF\xD9"));
+}
+
+TEST_F(Resources, EverySheetLayoutDescribesTheSameTrimmedFrame)
+{
+    writeQuarters("sheet.png", 16);
+    const std::string layouts[] = {
+        member("frame", "{{2,4},{8,4}}") + member("offset", "{1,-2}") + member("sourceSize", "{12,10}"),
+        member("textureRect", "{{2, 4}, {8, 4}}") + member("spriteOffset", "{1, -2}") +
+            member("spriteSourceSize", "{12, 10}"),
+        member("x", "2") + member("y", "4") + member("width", "8") + member("height", "4") + member("offsetX", "1") +
+            member("offsetY", "-2") + member("originalWidth", "12") + member("originalHeight", "10"),
+    };
+    for (const std::string& layout : layouts) {
+        writeList("sheet.plist", member("frames", member("f", layout, "dict"), "dict"));
+        frames::removeSheet("sheet.plist");
+        frames::addSheet("sheet.plist");
+        const SpriteFrame* frame = frames::find("f");
+        ASSERT_NE(frame, nullptr) << layout;
+        EXPECT_EQ(frame->getSize(), Size(12, 10)) << layout;
+        EXPECT_EQ(frame->getKeptPart(), (Rect{{3, 5}, {8, 4}})) << layout;
+        EXPECT_EQ(frame->cornersOf(frame->getKeptPart())[3], Vec2(2, 4) / 16) << layout;
+    }
 }
 
 TEST_F(Resources, EvictedPicturesAndSheetsLiveOnInTheirSpritesAndLoadAgain)

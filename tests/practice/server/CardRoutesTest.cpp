@@ -171,7 +171,7 @@ TEST_F(CardRoutes, TeamFormulasServeTheFirstCompoundingScreen)
         const Json data =
             ok("/props/blueToPurple", concat("type=1&eid=", blue, "&fid=", number(formula["fid"]), "&buy=1"));
         EXPECT_EQ(data["jacket_cards"].size(), 1u);
-        EXPECT_FALSE(data["user_info"].contains("formula"));
+        EXPECT_EQ(number(data["user_info"]["formula"].front()["num"]), number(formula["num"]) - 1);
     }
 }
 
