@@ -1,5 +1,6 @@
 #include "Classes/core/DialogLayer.h"
 
+#include "Classes/core/Dimmer.h"
 #include "Classes/core/Fonts.h"
 #include "engine/Engine.h"
 
@@ -15,11 +16,9 @@ void DialogLayer::init(std::string text, DialogButtonDelegate* delegate, DialogT
 
 void DialogLayer::onEnter()
 {
-    constexpr Color kBackdrop{0, 0, 0, 120};
-
     Layer::onEnter();
     shieldTouches();
-    addChild(ColorLayer::create(kBackdrop));
+    addChild(createDimmer());
     buildPanel();
     buildButtons();
 }

@@ -6,6 +6,7 @@
 #include "Classes/data/Quality.h"
 #include "Classes/data/Replay.h"
 #include "Classes/widgets/BaseIcon.h"
+#include "Classes/widgets/IconParts.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -30,7 +31,7 @@ void showPlayer(BaseIcon& icon, const ItemType& item)
 {
     // The placeholder stays when the portrait is missing.
     dress(icon, item.quality, item.name, "home/testIcon.png");
-    icon.setIcon(format("draw/cardIcon/%s.png", item.picture.c_str()));
+    icon.setIcon(icon::portraitPath(item.picture));
     icon.setStar(item.star);
 }
 

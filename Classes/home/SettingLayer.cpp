@@ -2,6 +2,7 @@
 
 #include "Classes/core/BuildSettings.h"
 #include "Classes/core/Core.h"
+#include "Classes/core/Dimmer.h"
 #include "Classes/core/Session.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/data/DataCenter.h"
@@ -51,7 +52,7 @@ void SettingLayer::onEnter()
             removeFromParent();
     }});
 
-    addChild(ColorLayer::create({0, 0, 0, 120}));
+    addChild(createDimmer());
     panel = place(Sprite::create(kPanel), {.at = getCentre()});
     panel->place(Sprite::create("setting/sz.png"), {.at = {88, kTitleY}});
     panel->place(Button::create("signin/gb01.png", "signin/gb02.png"), {.at = {538, kTitleY}})

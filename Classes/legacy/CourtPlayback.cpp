@@ -2,6 +2,7 @@
 #include "Classes/legacy/CourtPlayback.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/Dimmer.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/ItemHandle.h"
 #include "Classes/data/Quality.h"
@@ -165,7 +166,7 @@ void CourtPlayback::checkUnuseRole(const std::string& pictureId)
 Layer* CourtPlayback::addDimmedLayer()
 {
     auto* layer = place(Layer::create(), {.order = kOverlayOrder});
-    layer->addChild(ColorLayer::create(kDimming));
+    layer->addChild(createDimmer());
     return layer;
 }
 

@@ -23,7 +23,6 @@ protected:
     static constexpr int kPlaces = 2 * kLanes;
     static constexpr int kActiveIconOrder = 1;
     static constexpr int kOverlayOrder = 2;
-    static constexpr engine::Color kDimming{0, 0, 0, 120};
 
     /// By place, from 0.
     using Spots = std::array<engine::Vec2, kPlaces>;

@@ -1,9 +1,11 @@
 #include "Classes/legacy/ReplayLayer.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/Dimmer.h"
 #include "Classes/data/Saturate.h"
 #include "Classes/match/SpriteOrBlank.h"
 #include "Classes/widgets/BaseIcon.h"
+#include "Classes/widgets/IconParts.h"
 
 #include <cmath>
 
@@ -64,7 +66,7 @@ void ReplayLayer::addIcon(Member& member)
     icon->setQuality(member.card_quality);
     icon->setIcon("home/testIcon.png");
     if (side.isBtm && starts)
-        icon->setIcon(format("draw/cardIcon/%s.png", member.card_ico.c_str()));
+        icon->setIcon(icon::portraitPath(member.card_ico));
     icon->setStar(member.star);
     icon->setName(format("%d-%d", member.team, member.card_pos));
     icon->setUserObject(&member);
@@ -81,7 +83,7 @@ void ReplayLayer::loadScore(Side& side, float x, const char* tilePicture, const 
 
 void ReplayLayer::loadVsLayer()
 {
-    vsLayer = place(ColorLayer::create(kDimming), {.order = kOverlayOrder, .hidden = true});
+    vsLayer = place(createDimmer(), {.order = kOverlayOrder, .hidden = true});
 }
 
 BaseIcon* ReplayLayer::getIconByPos(const std::string& pos) const

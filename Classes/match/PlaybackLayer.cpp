@@ -29,7 +29,8 @@ void PlaybackLayer::onEnter()
     trace(__func__);
     BaseLayer::onEnter();
     OSNative::umengEvent("enterReplay");
-    CommonUtil::playBackgroundMusic("sound/battle.mp3", true);
+    if (isOnlyPlayback())
+        CommonUtil::playBackgroundMusic("sound/battle.mp3", true);
     listenToKeys({this, &PlaybackLayer::onKeyReleased});
 }
 
@@ -39,8 +40,18 @@ void PlaybackLayer::onExit()
     OSNative::umengEvent("exitReplay");
     unscheduleAll();
     closeSkipDialog();
-    CommonUtil::playBackgroundMusic(DataCenter::getInstance()->lastMusic, true);
+    if (isOnlyPlayback())
+        CommonUtil::playBackgroundMusic(DataCenter::getInstance()->lastMusic, true);
     BaseLayer::onExit();
+}
+
+// Two quick taps on a fight button open two playbacks. The store remembers only one earlier track, so the first in
+// starts the music and the last out brings that track back.
+bool PlaybackLayer::isOnlyPlayback() const
+{
+    return !getParent() || std::ranges::none_of(getParent()->getChildrenOf<PlaybackLayer>(), [this](const Node* other) {
+        return other != this && other->isRunning();
+    });
 }
 
 // Listening is what keeps the back key from the screens beneath.

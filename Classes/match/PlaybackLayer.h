@@ -37,6 +37,7 @@ protected:
     engine::Ref<Replay> repInfo;
 
 private:
+    bool isOnlyPlayback() const;
     void onKeyReleased();
     void touchEvent(engine::Widget* sender);
     std::string speedPicture() const;

@@ -5,6 +5,7 @@
 #include "Classes/data/Quality.h"
 #include "Classes/data/Saturate.h"
 #include "Classes/match/SpriteOrBlank.h"
+#include "Classes/widgets/IconParts.h"
 
 using namespace engine;
 
@@ -151,7 +152,7 @@ BaseIcon* ReplayLayer5::walkIn(const Side& side, Member* member, float scale)
 {
     BaseIcon* icon = BaseIcon::create();
     icon->setQuality(member->card_quality);
-    icon->setIcon(format("draw/cardIcon/%s.png", member->card_ico.c_str()));
+    icon->setIcon(icon::portraitPath(member->card_ico));
     icon->setStar(member->star);
     icon->setUserObject(member);
     icon->setCascadeOpacity(true);

@@ -4,6 +4,7 @@
 #include "Classes/data/ItemHandle.h"
 #include "Classes/match/SpriteOrBlank.h"
 #include "Classes/widgets/BaseIcon.h"
+#include "Classes/widgets/IconParts.h"
 #include "Classes/widgets/PopIn.h"
 #include "Classes/widgets/Rewards.h"
 
@@ -82,7 +83,7 @@ void ResultLayer::showRating(Node& header)
 {
     const float y = header.getHeight() / 2;
     header.place(Label::create("战斗评分:", font::trebuchet(24)), {.at = {222, y}, .anchor = Anchor::Left});
-    for (int star = 0; star < replay->result.star; ++star)
+    for (int star = 0; star < std::min(replay->result.star, icon::kMostStars); ++star)
         header.place(Sprite::create("result/image6.png"), {.at = {350 + 34 * star, y}, .anchor = Anchor::Left});
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/shop/MonthLayer.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/Dimmer.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/ItemHandle.h"
 #include "Classes/shop/ShopFrame.h"
@@ -52,7 +53,7 @@ void buildOffer(Node& panel, const MonthInfo& card)
 void MonthLayer::show()
 {
     removeAllChildren();
-    addChild(ColorLayer::create({0, 0, 0, 120}));
+    addChild(createDimmer());
 
     Node* panel = place(ImageView::create("month/bg2.png"), {.at = windowSize().centre() + Vec2{0, 10}});
     Sprite* parcel = panel->place(Sprite::create(), {.at = {panel->getWidth() / 2, 670}});

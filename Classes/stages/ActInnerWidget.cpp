@@ -1,6 +1,7 @@
 #include "Classes/stages/ActInnerWidget.h"
 
 #include "Classes/stages/StageParts.h"
+#include "Classes/widgets/IconParts.h"
 
 using namespace engine;
 using namespace stages;
@@ -21,7 +22,7 @@ void ActInnerWidget::onEnter()
     Button::onEnter();
     const ActInner& stage = *getUserObject<ActInner>();
     addFramedPortrait(*this, "instance/whiteIcon.png", {72, getHeight() / 2},
-                      Sprite::create(portraitPath(stage.act_pic)));
+                      Sprite::create(icon::portraitPath(stage.act_pic)));
 
     const bool elite = stage.act_name.find("精英") != std::string::npos;
     place(Sprite::create(elite ? "instance/jy.png" : "instance/pt.png"), {.at = {166, kUpperLine}});

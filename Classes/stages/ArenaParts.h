@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/stages/StageParts.h"
+#include "Classes/widgets/IconParts.h"
 
 namespace arena {
 
@@ -17,7 +18,7 @@ BaseIcon* avatar(const Player& player)
     icon->setQuality(player.face_quality);
     icon->setStar(player.star);
     icon->setRoleLevel(player.role_level);
-    icon->setIcon(stages::portraitPath(player.face));
+    icon->setIcon(icon::portraitPath(player.face));
     return icon;
 }
 

@@ -1,6 +1,8 @@
 #include "Classes/stages/ElitePopLayer.h"
 
+#include "Classes/core/Dimmer.h"
 #include "Classes/data/GetHandle.h"
+#include "Classes/data/Saturate.h"
 #include "Classes/match/Playback.h"
 #include "Classes/stages/StageParts.h"
 #include "Classes/widgets/GuideHooks.h"
@@ -58,7 +60,7 @@ void ElitePopLayer::onEnter()
 void ElitePopLayer::showStatic()
 {
     constexpr Vec2 kNameAt{126, 782};
-    addDimmer(*this);
+    addChild(createDimmer());
     panel = place(Sprite::create("instance/popBg.png"), {.at = getCentre()});
     closeButton = page::addButton(*panel, {"signin/gb01.png", "signin/gb02.png"},
                                   {panel->getWidth() - 36, panel->getHeight() - 36}, [this] { removeFromParent(); });
@@ -77,7 +79,7 @@ void ElitePopLayer::loadData()
 {
     portrait->setFrame(icon::portrait(stage->elite_pic)->getFrame());
     nameLabel->setText(stage->elite_name);
-    triesLabel->setText(format("%d/3", stage->times_limit - stage->fight_times));
+    triesLabel->setText(format("%d/3", saturatedDifference(stage->times_limit, stage->fight_times)));
     rows->removeAllItems();
     easyButton = addRow(stage->sub1, "instance/jd2.png");
     addRow(stage->sub2, "instance/pt2.png");

@@ -1,5 +1,6 @@
 #include "Classes/stages/EliteWidget2.h"
 
+#include "Classes/data/Saturate.h"
 #include "Classes/stages/StageParts.h"
 #include "Classes/widgets/IconParts.h"
 
@@ -35,7 +36,7 @@ void EliteWidget2::show(const WrapInfo& stage)
 
     Row tries(*this, {442, kLowerLine});
     tries.add(text("今天剩余", 26, kGrey));
-    tries.add(number(stage.times_limit - stage.fight_times, 30, kRed), 4);
+    tries.add(number(saturatedDifference(stage.times_limit, stage.fight_times), 30, kRed), 4);
     tries.add(text("次", 26, kGrey), 4);
 
     if (stage.is_win)

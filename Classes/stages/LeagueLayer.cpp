@@ -2,6 +2,7 @@
 
 #include "Classes/data/GetHandle.h"
 #include "Classes/data/RecordList.h"
+#include "Classes/data/Saturate.h"
 #include "Classes/match/Playback.h"
 #include "Classes/stages/BattleLayer.h"
 #include "Classes/stages/StageParts.h"
@@ -25,7 +26,7 @@ LeagueInfo& league()
 
 int nextCupId()
 {
-    return league().pass_id + 1;
+    return saturatedSum(league().pass_id, 1);
 }
 
 ImageView* cupRow(const LeagueItem& cup)
@@ -134,7 +135,7 @@ void LeagueLayer::applyFight(const Json& json)
 
     const LeagueItem* won = league().pass_id > passedBefore ? league().getItemById(league().pass_id) : nullptr;
     if (won && automatic.ticker) {
-        automatic.gainedCoins += won->gain_coin;
+        automatic.gainedCoins = saturatedSum(automatic.gainedCoins, won->gain_coin);
         automatic.ticker->setCount(automatic.gainedCoins);
     }
     // The league grants no items; the result screen must not reveal those of an earlier answer.

@@ -29,11 +29,6 @@ Size pictureSize(std::string_view path)
     return picture ? picture->getSize() : Size{};
 }
 
-void addDimmer(Node& overlay)
-{
-    overlay.addChild(ColorLayer::create({0, 0, 0, 120}));
-}
-
 ListView* addList(Node& screen, float height, float itemMargin)
 {
     ListView* list = ListView::create({windowSize().width, height});
@@ -57,11 +52,6 @@ float scrollRange(ListView& list)
 {
     list.layOut();
     return list.getContainer()->getHeight() - list.getHeight();
-}
-
-std::string portraitPath(const std::string& picture)
-{
-    return format("draw/cardIcon/%s.png", picture.c_str());
 }
 
 void addFramedPortrait(Node& row, std::string_view frame, Vec2 at, Sprite* portrait)

@@ -25,8 +25,6 @@ engine::Label* text(std::string words, float size, engine::Color color = engine:
 engine::Label* number(int value, float size, engine::Color color = engine::kWhite);
 /// Empty when the picture is missing.
 engine::Size pictureSize(std::string_view path);
-/// Darkens what lies beneath the overlay.
-void addDimmer(engine::Node& overlay);
 
 /// A bouncing list as wide as the window, with centred rows, that stands on the main scene's bottom bar.
 engine::ListView* addList(engine::Node& screen, float height, float itemMargin);
@@ -36,7 +34,6 @@ float scrollPercent(float offset, float range);
 /// How far a vertical list can scroll.
 float scrollRange(engine::ListView& list);
 
-std::string portraitPath(const std::string& picture);
 /// Adds the frame with the portrait, which may be null, beneath it.
 void addFramedPortrait(engine::Node& row, std::string_view frame, engine::Vec2 at, engine::Sprite* portrait);
 /// The icon of a packed item, with a ring when it is purple or orange.

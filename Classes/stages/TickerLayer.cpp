@@ -1,5 +1,6 @@
 #include "Classes/stages/TickerLayer.h"
 
+#include "Classes/core/Dimmer.h"
 #include "Classes/stages/StageParts.h"
 
 using namespace engine;
@@ -8,7 +9,7 @@ using namespace stages;
 void TickerLayer::onEnter()
 {
     Layer::onEnter();
-    addDimmer(*this);
+    addChild(createDimmer());
     Sprite* panel = place(Sprite::create("league/image21.png"), {.at = getCentre()});
     const float line = panel->getHeight() / 2;
     Sprite* clock = panel->place(Sprite::create("league/icon21.png"), {.at = {94, line}});

@@ -1,6 +1,7 @@
 #include "Classes/stages/VentureLayer.h"
 
 #include "Classes/data/GetHandle.h"
+#include "Classes/data/Vip.h"
 #include "Classes/match/Playback.h"
 #include "Classes/stages/ArenaParts.h"
 #include "Classes/stages/LadderWidget.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr char kBuyChallenges[] = "buyTimes";
 constexpr int kChallengesPerPurchase = 10;
 constexpr int kPurchasePrice = 50;
-constexpr int kTopVipLevel = 12;
 constexpr int kPanelOrder = 1;
 
 std::string purchasableText()
@@ -145,7 +145,7 @@ void VentureLayer::offerChallenges()
     const int vipLevel = profile().vip_level;
     if (profile().today_buy_arena >= 1)
         showAlertDialog("是否花费50钻石购买10次挑战机会？", kBuyChallenges, DialogType::TwoButtons);
-    else if (vipLevel >= kTopVipLevel)
+    else if (vipLevel >= vip::kTopLevel)
         Toast::show("今日已无购买次数");
     else
         showAlertDialog(format("今日可购买挑战次数已用完,vip%d每天可再多买一次挑战次数，要不要去看看", vipLevel + 1),

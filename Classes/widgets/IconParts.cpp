@@ -33,9 +33,14 @@ std::string playerBackground(int quality)
     return format("icon/small/bg%d.png", shown(quality) + 4);
 }
 
+std::string portraitPath(const std::string& pictureCode)
+{
+    return format("draw/cardIcon/%s.png", pictureCode.c_str());
+}
+
 Sprite* portrait(const std::string& pictureCode)
 {
-    Sprite* picture = Sprite::create(format("draw/cardIcon/%s.png", pictureCode.c_str()));
+    Sprite* picture = Sprite::create(portraitPath(pictureCode));
     return picture ? picture : Sprite::create("home/testIcon.png");
 }
 

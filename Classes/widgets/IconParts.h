@@ -17,6 +17,7 @@ std::string framePicture(int quality, bool withLevelBox);
 std::string itemBackground(int quality);
 std::string playerBackground(int quality);
 
+std::string portraitPath(const std::string& pictureCode);
 /// The player's small picture, or the placeholder.
 engine::Sprite* portrait(const std::string& pictureCode);
 

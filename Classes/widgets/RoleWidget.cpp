@@ -2,6 +2,7 @@
 
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Replay.h"
+#include "Classes/widgets/IconParts.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
 
@@ -51,7 +52,7 @@ void RoleWidget::addPortrait()
         place(Sprite::create(format("draw/heads/%s_%d.png", code.c_str(), card->card_quality)), centred);
         place(head, centred);
     } else if (code == "48" || code == "49") { // the material cards only have an icon
-        place(Sprite::create(format("draw/cardIcon/%s.png", code.c_str())), {.at = getCentre()});
+        place(Sprite::create(icon::portraitPath(code)), {.at = getCentre()});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/widgets/TalkLayer.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/Dimmer.h"
 #include "Classes/data/DataCenter.h"
 
 using namespace engine;
@@ -22,7 +23,7 @@ void TalkLayer::onEnter()
     Layer::onEnter();
     observe("closeTalkLayer", {this, &Node::removeFromParent});
     listenToTouches({.ended = {this, &TalkLayer::loadNext}});
-    addChild(ColorLayer::create({0, 0, 0, 120}));
+    addChild(createDimmer());
     stage = place(Node::create());
     loadNext();
 }

@@ -99,6 +99,17 @@ TEST_P(PlaybackLayerTest, ASkipOpensTheResultAndBringsTheMusicBack)
     EXPECT_EQ(audio::state().music, "sound/main.mp3");
 }
 
+TEST_P(PlaybackLayerTest, TheMusicComesBackWhenTheLastOfTwoPlaybacksEnds)
+{
+    CommonUtil::playBackgroundMusic("sound/main.mp3", true);
+    Node* first = open(makePlayback(GetParam(), {}));
+    Node* second = open(makePlayback(GetParam(), {}));
+    first->removeFromParent();
+    EXPECT_EQ(audio::state().music, "sound/battle.mp3");
+    second->removeFromParent();
+    EXPECT_EQ(audio::state().music, "sound/main.mp3");
+}
+
 TEST_P(PlaybackLayerTest, ALateSkipAnswerIsStoredButOpensNoSecondResult)
 {
     server().hold(kFreeSkip);

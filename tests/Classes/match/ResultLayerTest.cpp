@@ -49,6 +49,12 @@ TEST_F(ResultLayerTest, ATieIsALossAndAnUnratedScoreMovesToTheMiddle)
     shot("panel");
 }
 
+TEST_F(ResultLayerTest, AWildRatingShowsNoMoreStarsThanAnIcon)
+{
+    show({.star = 100000});
+    EXPECT_EQ(expect("image:result/image5")->getChildrenOf<Sprite>().size(), 10u);
+}
+
 TEST_F(ResultLayerTest, ATapCanCutTheSpotlightShort)
 {
     open(ResultLayer::create(Match{.score1 = 0}.load()));

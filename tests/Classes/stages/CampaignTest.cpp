@@ -105,6 +105,20 @@ TEST_F(CampaignTest, TheScreenFollowsTheProgressIntoANewChapterAndOutOfTheSectio
     expect("class:ReplayLayer5");
 }
 
+TEST_F(CampaignTest, AFightAnsweredAfterTheScreenHasLeftIsDroppedWhole)
+{
+    signInFresh();
+    openSection(1);
+    server().hold(kFight);
+    execute(1);
+    tap("image=instance/tzs.png");
+    server().release(kFight);
+    settle();
+    EXPECT_EQ(sent(kFight), 1u);
+    expectNo("class:ReplayLayer5");
+    EXPECT_EQ(profile().plan_task_id, 1);
+}
+
 TEST_F(CampaignTest, EachClothesAnswerOpensTheKindThatItsRequestNamed)
 {
     signInFresh();

@@ -60,6 +60,35 @@ TEST_F(ChallengeTest, TheTutorialsHolesLieOnTheFirstRowAndItsEasyButton)
     expectNo("class:ElitePopLayer");
 }
 
+TEST_F(ChallengeTest, AFightAnsweredAfterThePopupClosedStillPlaysAndRefreshesTheList)
+{
+    constexpr char kFight[] = "/elitist/fight";
+    signInVeteran();
+    openPage("tzs");
+    tap("class:EliteWidget2#1");
+    server().hold(kFight);
+    tap("image=instance/zd.png#1");
+    tap("image:signin/gb01");
+    server().release(kFight);
+    settle();
+    EXPECT_EQ(expect("class:ReplayLayer5")->getOrder(), 10);
+    expect("class:EliteWidget2#1 > text=2");
+}
+
+TEST_F(LeagueTest, ExtremeCountsOnTheCompetitionsPagesDoNotOverflow)
+{
+    edit("/league/index", R"("pass_id":"0")", R"("pass_id":"99999999999")");
+    openLeague();
+    startAutomatic();
+    expectNo("class:TickerLayer");
+
+    for (const char* path : {"/elitist/wrapInfo", "/elitist/copyInfo"})
+        edit(path, R"("fight_times":"0")", R"("fight_times":"-99999999999")");
+    tap("image=instance/tzs.png");
+    tap("class:EliteWidget2#1");
+    expect("class:ElitePopLayer > text=2147483647/3");
+}
+
 TEST_F(LeagueTest, TheAutomaticChallengeFightsEveryThirteenSecondsUpToTheProgressCup)
 {
     openLeague();
