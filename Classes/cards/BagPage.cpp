@@ -1,12 +1,13 @@
 #include "Classes/cards/BagPage.h"
 
+#include "Classes/compound/PackageLayer.h"
 #include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
 void BagPage::addList(SelectList* list)
 {
-    // WIRE(PackageLayer): the height is as<PackageLayer>(getParent())->getTabContentHeight()
-    page::addList(*this, list);
+    const auto* bag = as<PackageLayer>(getParent());
+    page::addList(*this, list, bag ? bag->getTabContentHeight() : page::contentHeight());
     list->setDelegate(this);
 }

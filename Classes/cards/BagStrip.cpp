@@ -9,10 +9,10 @@ void BagStrip::addTo(Node& page)
     page.place(this, {.at = {windowSize().width / 2, 160}, .order = 1});
 }
 
-void BagStrip::build(const ButtonPictures& pictures, Callback<Widget*> tapped)
+Button* BagStrip::build(const ButtonPictures& pictures, Callback<Widget*> tapped)
 {
     setPicture("album/bg.png");
-    page::addButton(*this, pictures, {524, getHeight() / 2}, std::move(tapped));
+    return page::addButton(*this, pictures, {524, getHeight() / 2}, std::move(tapped));
 }
 
 Label* BagStrip::createText(std::string text, float size)

@@ -15,7 +15,8 @@ protected:
     static constexpr engine::Vec2 kNameAt{36, 90};
     static constexpr engine::Vec2 kRemarkAt{36, 40};
 
-    void build(const ButtonPictures& pictures, engine::Callback<engine::Widget*> tapped);
+    /// Returns the button.
+    engine::Button* build(const ButtonPictures& pictures, engine::Callback<engine::Widget*> tapped);
     static engine::Label* createText(std::string text = {}, float size = 24);
     engine::Label* addText(engine::Vec2 at, std::string text = {}, float size = 24);
     engine::Label* addName() { return addText(kNameAt, {}, 28); }

@@ -1,5 +1,6 @@
 #include "Classes/cards/ClothesDetailLayer.h"
 
+#include "Classes/compound/CompoundLayer2.h"
 #include "Classes/cards/ClothesEvolveLayer.h"
 #include "Classes/cards/ClothesTrainLayer.h"
 #include "Classes/cards/ClothesWidget.h"
@@ -128,7 +129,9 @@ void ClothesDetailLayer::openCompounding()
     if (card->card_quality != quality::kBlue || card->type != Card::kOrdinaryType)
         return Toast::show("目前只有蓝色普通球队队服可以合成");
 
-    // WIRE(CompoundLayer2): create(card's kind: 1 shirt, 2 shorts), setItemId(card->id), addChild(…, kActionOrder)
+    CompoundLayer2* screen = CompoundLayer2::create(card->getKind() == CardKind::Shirt ? CompoundMode::Shirt : CompoundMode::Shorts);
+    screen->setItemId(card->id);
+    addChild(screen, kActionOrder);
 }
 
 void ClothesDetailLayer::openReplacement()

@@ -119,10 +119,10 @@ void DataCenter::updateSomeAssignDatas(CardKind kind, const Json& answer)
     if (owned.isNull())
         return;
 
-    // Shirts can also be exchanged for formulas, so their answers name only the counts that changed.
-    const bool shirts = kind == CardKind::Shirt;
+    // Clothes can also be exchanged for formulas, so their answers name only the counts that changed.
+    const bool clothes = kind != CardKind::Role;
     const auto take = [&](std::string_view key, int& count) {
-        if (!shirts || owned.has(key))
+        if (!clothes || owned.has(key))
             fields::always(owned, key, count);
     };
     for (AssignUIItem* offer : flatten(getAssignMap(kind))) {
@@ -130,7 +130,7 @@ void DataCenter::updateSomeAssignDatas(CardKind kind, const Json& answer)
         if (offer->id != owned["id"].textInt())
             continue;
         take("my_frag", offer->my_frag);
-        if (shirts)
+        if (clothes)
             take("my_formula", offer->my_formula);
     }
 }

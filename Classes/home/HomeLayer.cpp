@@ -1,5 +1,7 @@
 #include "Classes/home/HomeLayer.h"
 
+#include "Classes/compound/PackageLayer.h"
+#include "Classes/compound/AlbumLayer.h"
 #include "Classes/core/Core.h"
 #include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"
@@ -109,7 +111,7 @@ void HomeLayer::show()
 
 void HomeLayer::buildSmallButtons()
 {
-    addButton("album", {76, kSmallRowY}, {}); // WIRE(AlbumLayer): {this, &HomeLayer::open<AlbumLayer>}
+    addButton("album", {76, kSmallRowY}, {this, &HomeLayer::open<AlbumLayer>});
     vipButton = addButton("vip", {176, kSmallRowY}, {this, &HomeLayer::openVip});
     addButton("notice", {276, 150}, [] { openWebPage(WebPage::Notice); });
     addButton("set", {376, kSmallRowY}, {this, &HomeLayer::open<SettingLayer>});
@@ -136,7 +138,7 @@ void HomeLayer::buildLargeButtons()
         addButton("battle", {329, lower}, [] { MainLayer::current()->BottomBarClicked(MainTab::Battle); });
     }
     add("strategy", {526, lower + 6}, 560, {this, &HomeLayer::openStrategy});
-    add("bag", {114, upper}, 80, {}); // WIRE(PackageLayer): {this, &HomeLayer::open<PackageLayer>}
+    add("bag", {114, upper}, 80, {this, &HomeLayer::open<PackageLayer>});
     dailyButton = add("daily", {329, upper}, 240, {this, &HomeLayer::open<SignInLayer>});
     mailButton = add("msg", {526, upper}, 400, {this, &HomeLayer::openMail});
 }

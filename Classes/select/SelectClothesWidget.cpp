@@ -6,7 +6,7 @@ using namespace engine;
 
 void SelectClothesWidget::show()
 {
-    frames::addSheet(kIconSheet);
+    frames::addSheet(icon::kSheet);
     const ClothesCard* card = getData();
     if (card)
         showCard(*card);

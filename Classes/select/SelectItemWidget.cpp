@@ -41,7 +41,7 @@ Looks looksOf(BaseModel* record)
 void SelectItemWidget::onEnter()
 {
     PickerWidget::onEnter();
-    frames::addSheet(kIconSheet);
+    frames::addSheet(icon::kSheet);
     show();
 }
 

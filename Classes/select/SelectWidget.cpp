@@ -8,20 +8,16 @@ using namespace engine;
 
 Sprite* SelectWidget::addClothes(CardKind kind, const std::string& pictureCode)
 {
-    const bool shirt = kind == CardKind::Shirt;
-    Sprite* picture = shirt ? CommonUtil::buildShirtIcon(pictureCode) : CommonUtil::buildShortIcon(pictureCode);
-    return addInside(picture ? picture : Sprite::create(shirt ? "home/testShirt.png" : "home/testShort.png"));
+    return addInside(icon::clothes(kind, pictureCode));
 }
 
 void SelectWidget::addShoes(const Shoes& shoes)
 {
-    frames::addSheet(kIconSheet);
+    frames::addSheet(icon::kSheet);
     addInside(Sprite::createWithFrame(format("shoes/%s.png", shoes.pictureCode().c_str())));
 }
 
 Sprite* SelectWidget::addCountBadge(int count)
 {
-    Sprite* badge = place(Sprite::create("icon/middle/shuliang.png"), {.at = {14, 92}});
-    badge->place(BitmapLabel::create(font::kNumbers, std::to_string(count)), {.at = badge->getCentre() + Vec2{0, 2}});
-    return badge;
+    return icon::addCountBadge(*this, count);
 }

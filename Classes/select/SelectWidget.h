@@ -20,8 +20,6 @@ public:
     virtual void disableFocus() {}
 
 protected:
-    static constexpr char kIconSheet[] = "draw/icon/icons.plist";
-
     // The parts that the cells are put together from. The frame comes first, since it gives the cell its size.
 
     /// Adds the picture at the centre, beneath the frame and above those added before it.

@@ -1,5 +1,7 @@
 #include "Classes/shop/MallLayer.h"
 
+#include "Classes/cards/EvolveShoesLayer.h"
+#include "Classes/compound/ExchangeLayer.h"
 #include "Classes/core/Core.h"
 #include "Classes/shop/LotteryLayer.h"
 #include "Classes/shop/MallTopInfo.h"
@@ -15,8 +17,8 @@ Node* createContent(int tab)
 {
     switch (tab) {
     case MallLayer::kDrawTab: return LotteryLayer::create();
-    // WIRE(ExchangeLayer): case MallLayer::kExchangeTab: return ExchangeLayer::create();
-    // WIRE(EvolveShoesLayer): case MallLayer::kEvolveTab: return EvolveShoesLayer::create();
+    case MallLayer::kExchangeTab: return ExchangeLayer::create();
+    case MallLayer::kEvolveTab: return EvolveShoesLayer::create();
     default: return nullptr;
     }
 }
@@ -70,5 +72,5 @@ void MallLayer::openTab(int index)
 void MallLayer::evolveTab()
 {
     openTab(kEvolveTab);
-    // WIRE(EvolveShoesLayer): if (auto* shoes = as<EvolveShoesLayer>(content)) shoes->moveLevelToTop(3);
+    if (auto* shoes = as<EvolveShoesLayer>(content)) shoes->moveLevelToTop(3);
 }

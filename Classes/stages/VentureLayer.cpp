@@ -1,5 +1,6 @@
 #include "Classes/stages/VentureLayer.h"
 
+#include "Classes/compound/ScoreExchange.h"
 #include "Classes/data/GetHandle.h"
 #include "Classes/data/Vip.h"
 #include "Classes/match/Playback.h"
@@ -169,7 +170,7 @@ void VentureLayer::challenge(Widget* button)
 
 void VentureLayer::openExchange()
 {
-    // WIRE(ScoreExchange): overlay::show(ScoreExchange::create());
+    overlay::show(ScoreExchange::create());
 }
 
 void VentureLayer::parseData(const std::string&, const std::string& tag, const Json& json)

@@ -1,5 +1,7 @@
 #include "Classes/widgets/IconParts.h"
 
+#include "Classes/data/Card.h"
+#include "Classes/core/CommonUtil.h"
 #include "Classes/core/Fonts.h"
 #include "Classes/data/Quality.h"
 #include "engine/base/Strings.h"
@@ -44,6 +46,13 @@ Sprite* portrait(const std::string& pictureCode)
     return picture ? picture : Sprite::create("home/testIcon.png");
 }
 
+Sprite* clothes(CardKind kind, const std::string& pictureCode)
+{
+    const bool shirt = kind == CardKind::Shirt;
+    Sprite* picture = shirt ? CommonUtil::buildShirtIcon(pictureCode) : CommonUtil::buildShortIcon(pictureCode);
+    return picture ? picture : Sprite::create(shirt ? "home/testShirt.png" : "home/testShort.png");
+}
+
 std::vector<Sprite*> addStars(Node& icon, int count, float belowCentre)
 {
     count = std::min(count, kMostStars);
@@ -72,6 +81,14 @@ Label* addName(Node& icon, std::string name, float fontSize)
 Sprite* addMark(Node& icon, std::string_view picture)
 {
     return icon.place(Sprite::create(picture), {.at = icon.getCentre() + Vec2{18, -18}, .order = 2});
+}
+
+Sprite* addCountBadge(Node& icon, int count)
+{
+    Sprite* badge = icon.place(Sprite::create("icon/middle/shuliang.png"), {.at = {14, 92}});
+    if (badge)
+        badge->place(BitmapLabel::create(font::kNumbers, std::to_string(count)), {.at = badge->getCentre() + Vec2{0, 2}});
+    return badge;
 }
 
 Sprite* addCheckMark(Node& icon, int order)

@@ -4,8 +4,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
+enum class CardKind;
+
 namespace icon {
 
+inline constexpr char kSheet[] = "draw/icon/icons.plist";
 inline constexpr engine::Color kNameColor{81, 0, 0};
 /// Beneath the frame, which is the icon's own picture.
 inline constexpr int kInsideOrder = -2;
@@ -20,6 +23,8 @@ std::string playerBackground(int quality);
 std::string portraitPath(const std::string& pictureCode);
 /// The player's small picture, or the placeholder.
 engine::Sprite* portrait(const std::string& pictureCode);
+/// The same for a shirt or shorts.
+engine::Sprite* clothes(CardKind kind, const std::string& pictureCode);
 
 std::vector<engine::Sprite*> addStars(engine::Node& icon, int count, float belowCentre = 40);
 /// The number in the frame's level box.
@@ -28,6 +33,7 @@ engine::BitmapLabel* addLevel(engine::Node& icon, int level, float rightOfCentre
 engine::Label* addName(engine::Node& icon, std::string name, float fontSize);
 /// A mark such as "in the team" or "worn".
 engine::Sprite* addMark(engine::Node& icon, std::string_view picture);
+engine::Sprite* addCountBadge(engine::Node& icon, int count);
 /// Hidden at first.
 engine::Sprite* addCheckMark(engine::Node& icon, int order);
 

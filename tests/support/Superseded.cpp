@@ -1,5 +1,7 @@
 #include "tests/support/Superseded.h"
 
+#include "Classes/legacy/MaterialLayer.h"
+#include "Classes/legacy/CompoundLayer.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/legacy/DrawLayer.h"
 #include "Classes/legacy/EliteWidget.h"
@@ -38,13 +40,25 @@ Node* onRecord(const Json& fixture)
     return Screen::create(records::load<Record>(fixture));
 }
 
+/// The fixture is {"mode": 1 or 2, "id": the card's} or {"formula": the record}.
+Node* compounding(const Json& fixture)
+{
+    const CompoundMode byCard = fixture["mode"].integer() == 2 ? CompoundMode::Shorts : CompoundMode::Shirt;
+    CompoundLayer* screen = CompoundLayer::create(fixture.has("formula") ? CompoundMode::Formula : byCard);
+    screen->setItemId(fixture["id"].integer());
+    screen->setFormula(*records::load<Formula>(fixture["formula"]));
+    return screen;
+}
+
 const std::map<std::string, Maker> kScreens{
+    {"CompoundLayer", compounding},
     {"DrawLayer", [](const Json&) -> Node* { return DrawLayer::create({}); }},
     {"EliteWidget", onRecord<EliteWidget, Elite>},
     {"FeedbackLayer", plain<FeedbackLayer>},
     {"HelpLayer", plain<HelpLayer>},
     {"LoadingLayer", plain<LoadingLayer>},
     {"LoginPopup", plain<LoginPopup>},
+    {"MaterialLayer", plain<MaterialLayer>},
     {"RegisterPopup", [](const Json& fixture) -> Node* { return RegisterPopup::create(fixture["mode"].integer()); }},
     {"ReplayLayer", onRecord<ReplayLayer, Replay>},
     {"ReplayLayer2", onRecord<ReplayLayer2, Replay>},

@@ -270,10 +270,10 @@ TEST_F(Store, GreenFragmentsLightNoRedDot)
     EXPECT_TRUE(store().canExchangeFrags());
 }
 
-TEST_F(Store, OnlyShirtOffersKeepTheCountsThatAnExchangeLeavesOut)
+TEST_F(Store, OnlyClothesOffersKeepTheCountsThatAnExchangeLeavesOut)
 {
     const std::pair<CardKind, Ints> cases[] = {
-        {CardKind::Role, {12, 0, 0, 1, 0}}, {CardKind::Shirt, {12, 5, 2, 1, 5}}, {CardKind::Shorts, {12, 0, 0, 1, 0}}};
+        {CardKind::Role, {12, 0, 0, 1, 0}}, {CardKind::Shirt, {12, 5, 2, 1, 5}}, {CardKind::Shorts, {12, 5, 2, 1, 5}}};
     for (const auto& [kind, counts] : cases) {
         store().updateAssignDatas(
             kind, json("{'a':[{'id':'3','my_normal':'5'}],'b':[{'id':'4','my_frag':'1','my_normal':'5'}]}"));

@@ -1,0 +1,84 @@
+#include "Classes/compound/AssignExchangeLayer.h"
+
+#include "Classes/core/Core.h"
+#include "Classes/data/DataCenter.h"
+#include "Classes/widgets/ListParts.h"
+#include "Classes/widgets/PageFrame.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTextX = 130;
+
+/// One of the two trades in an offer's row.
+struct Trade {
+    float heightInRow;
+    ButtonPictures button;
+    const char* caption;
+};
+
+constexpr Trade kForFragment{0.75f, {"mall/bt_3.png", "mall/bt_4.png"}, "mall/assignFragText.png"};
+constexpr Trade kForFormula{0.25f, {"mall/bt_1.png", "mall/bt_2.png"}, "mall/formulaText.png"};
+
+void addTrade(Node& row, const Trade& trade, std::string terms, Callback<Widget*> tapped)
+{
+    const float y = trade.heightInRow * row.getHeight();
+    row.place(Label::create(std::move(terms), font::trebuchet(20, listParts::kInk)), {.at = {kTextX, y}, .anchor = Anchor::Left});
+    Button* button = page::addButton(row, trade.button, {506, y}, std::move(tapped));
+    button->place(Sprite::create(trade.caption), {.at = button->getCentre() + Vec2{0, 5}});
+}
+
+} // namespace
+
+void AssignExchangeLayer::init(CardKind offered)
+{
+    constexpr const char* kTitles[] = {"mall/roleTitle.png", "mall/shirtTitle.png", "mall/shortTitle.png"};
+    kind = offered;
+    buildPage(kTitles[static_cast<int>(kind)]);
+}
+
+void AssignExchangeLayer::onEnter()
+{
+    BaseLayer::onEnter();
+    showWaitDialog();
+    GameRequest::getInstance()->assignUI(assignType(), this);
+}
+
+void AssignExchangeLayer::show()
+{
+    clearRows();
+    for (const auto& [group, offers] : DataCenter::getInstance()->getAssignMap(kind)) {
+        addHeading(group);
+        for (const AssignUIItem* offer : offers)
+            addOffer(*offer);
+    }
+}
+
+void AssignExchangeLayer::addOffer(const AssignUIItem& offer)
+{
+    ImageView* row = addRow();
+    const float middle = row->getHeight() / 2;
+    row->place(Sprite::create("mall/split.png"), {.at = {kTextX, middle}, .anchor = Anchor::Left});
+    row->place(createCardIcon(createCardPicture(kind, offer.card_ico), offer.f_name, 22), {.at = {66, middle}});
+
+    addTrade(*row, kForFragment, format("%d碎片换1特殊碎片,碎片%d 特殊%d", offer.need_normal, offer.my_normal, offer.my_frag),
+             [this, id = offer.id] { GameRequest::getInstance()->assignFrag(assignType(), id, this); });
+    addTrade(*row, kForFormula, format("%d碎片换1配方,碎片%d 配方%d", offer.need_normal2, offer.my_normal, offer.my_formula),
+             [this, id = offer.id, fid = offer.fid] { GameRequest::getInstance()->assignFormula(assignType(), id, fid, this); });
+}
+
+void AssignExchangeLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+{
+    DataCenter& store = *DataCenter::getInstance();
+    if (tag == "assignExchangeUI") {
+        store.updateAssignDatas(kind, json["data"]);
+        show();
+    } else if (tag == "assignExchangeFrag" || tag == "assignExchangeFormula") {
+        Toast::show("合成成功");
+        store.updateSelfInfo(json["data"]["user_info"]);
+        store.updateSomeAssignDatas(kind, json);
+        show();
+        post("assignFragChanged");
+    }
+}
