@@ -1,10 +1,10 @@
 #include "Classes/cards/ClothesDetailLayer.h"
 
-#include "Classes/compound/CompoundLayer2.h"
 #include "Classes/cards/ClothesEvolveLayer.h"
 #include "Classes/cards/ClothesTrainLayer.h"
 #include "Classes/cards/ClothesWidget.h"
 #include "Classes/cards/ReplaceClothesLayer.h"
+#include "Classes/compound/CompoundLayer2.h"
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Quality.h"
@@ -129,7 +129,8 @@ void ClothesDetailLayer::openCompounding()
     if (card->card_quality != quality::kBlue || card->type != Card::kOrdinaryType)
         return Toast::show("目前只有蓝色普通球队队服可以合成");
 
-    CompoundLayer2* screen = CompoundLayer2::create(card->getKind() == CardKind::Shirt ? CompoundMode::Shirt : CompoundMode::Shorts);
+    CompoundLayer2* screen =
+        CompoundLayer2::create(card->getKind() == CardKind::Shirt ? CompoundMode::Shirt : CompoundMode::Shorts);
     screen->setItemId(card->id);
     addChild(screen, kActionOrder);
 }

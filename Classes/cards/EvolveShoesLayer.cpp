@@ -95,10 +95,13 @@ void EvolveShoesLayer::buildLevel(int level, float top)
     constexpr int kMiddleKind = 3;
     const float middle = windowSize().width / 2;
 
-    scrollView->place(listParts::createHeading(format("%s级球鞋", Shoes::gradeNumeral(level)), font::trebuchet(26, {72, 0, 0}), 12), {.at = {middle, top}, .anchor = Anchor::Top});
+    scrollView->place(
+        listParts::createHeading(format("%s级球鞋", Shoes::gradeNumeral(level)), font::trebuchet(26, {72, 0, 0}), 12),
+        {.at = {middle, top}, .anchor = Anchor::Top});
     for (int kind = 1; kind <= kKinds; ++kind) {
         if (Shoes* shoes = DataCenter::getInstance()->getShoesById(idOf(level, kind)))
-            scrollView->place(buildItem(*shoes, level != 1), {.at = {middle + (kind - kMiddleKind) * kItemPitch, top - 120}, .tag = shoes->shoes_id});
+            scrollView->place(buildItem(*shoes, level != 1),
+                              {.at = {middle + (kind - kMiddleKind) * kItemPitch, top - 120}, .tag = shoes->shoes_id});
     }
 }
 
@@ -112,17 +115,21 @@ Node* EvolveShoesLayer::buildItem(Shoes& shoes, bool withButton)
     ImageView* item = ImageView::create(frameOf(shoes.tier));
     const Vec2 centre = item->getCentre();
     item->place(Sprite::create(icon::itemBackground(shoes.tier)), {.at = centre, .order = icon::kInsideOrder});
-    item->place(Sprite::createWithFrame(format("shoes/%s.png", shoes.pictureCode().c_str())), {.at = centre + Vec2{0, 2}, .order = icon::kInsideOrder});
+    item->place(Sprite::createWithFrame(format("shoes/%s.png", shoes.pictureCode().c_str())),
+                {.at = centre + Vec2{0, 2}, .order = icon::kInsideOrder});
     icon::addName(*item, shoes.name, 20)->setColor({100, 100, 100});
     if (const int idle = store.getIdleShoeCount(id); idle != 0)
         icon::addCountBadge(*item, idle);
 
     if (withButton) {
-        Button* button = page::addButton(*item, {"mall/btn_evolve.png", "mall/btn_evolve_f.png"}, centre - Vec2{0, 114}, [this, id] { combineInto(id); });
+        Button* button = page::addButton(*item, {"mall/btn_evolve.png", "mall/btn_evolve_f.png"}, centre - Vec2{0, 114},
+                                         [this, id] { combineInto(id); });
         button->setTag(kButtonTag);
         button->setVisible(store.getIdleShoeCount(idBelow(id)) >= kPairsToCombine);
     }
-    item->onTap([this, shown = Ref<Shoes>(&shoes)] { getParent()->addChild(ShoeDetailLayer::create(shown, false), kDetailOrder); });
+    item->onTap([this, shown = Ref<Shoes>(&shoes)] {
+        getParent()->addChild(ShoeDetailLayer::create(shown, false), kDetailOrder);
+    });
     return item;
 }
 
@@ -150,7 +157,9 @@ void EvolveShoesLayer::moveLevelToTop(int level)
 
 void EvolveShoesLayer::hookCombining(const char* suffix, int shoesId)
 {
-    guide::hook(*this, guide::HookNames::withPos("evolve", suffix), [this, shoesId] { return guide::rectOf(findButton(shoesId)); }, [this, shoesId] { combineInto(shoesId); });
+    guide::hook(
+        *this, guide::HookNames::withPos("evolve", suffix),
+        [this, shoesId] { return guide::rectOf(findButton(shoesId)); }, [this, shoesId] { combineInto(shoesId); });
 }
 
 Node* EvolveShoesLayer::findButton(int shoesId) const

@@ -26,7 +26,10 @@ void AlbumLayer::onEnter()
     Layer::onEnter();
     OSNative::umengEvent("enterAlbum");
 
-    place(Tab::create(this, "package/role.png", "package/clothes.png", "package/shoes.png"), {.at = {320, windowSize().height - page::kTickerHeight - page::kTitleHeight + 22}, .anchor = Anchor::Top, .order = 1});
+    place(Tab::create(this, "package/role.png", "package/clothes.png", "package/shoes.png"),
+          {.at = {320, windowSize().height - page::kTickerHeight - page::kTitleHeight + 22},
+           .anchor = Anchor::Top,
+           .order = 1});
     place(Sprite::create("package/bg2.jpg"), {.at = windowSize().centre(), .order = -1});
     tabAction(kPlayers);
 }

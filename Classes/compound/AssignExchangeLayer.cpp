@@ -24,7 +24,8 @@ constexpr Trade kForFormula{0.25f, {"mall/bt_1.png", "mall/bt_2.png"}, "mall/for
 void addTrade(Node& row, const Trade& trade, std::string terms, Callback<Widget*> tapped)
 {
     const float y = trade.heightInRow * row.getHeight();
-    row.place(Label::create(std::move(terms), font::trebuchet(20, listParts::kInk)), {.at = {kTextX, y}, .anchor = Anchor::Left});
+    row.place(Label::create(std::move(terms), font::trebuchet(20, listParts::kInk)),
+              {.at = {kTextX, y}, .anchor = Anchor::Left});
     Button* button = page::addButton(row, trade.button, {506, y}, std::move(tapped));
     button->place(Sprite::create(trade.caption), {.at = button->getCentre() + Vec2{0, 5}});
 }
@@ -62,10 +63,14 @@ void AssignExchangeLayer::addOffer(const AssignUIItem& offer)
     row->place(Sprite::create("mall/split.png"), {.at = {kTextX, middle}, .anchor = Anchor::Left});
     row->place(createCardIcon(createCardPicture(kind, offer.card_ico), offer.f_name, 22), {.at = {66, middle}});
 
-    addTrade(*row, kForFragment, format("%d碎片换1特殊碎片,碎片%d 特殊%d", offer.need_normal, offer.my_normal, offer.my_frag),
+    addTrade(*row, kForFragment,
+             format("%d碎片换1特殊碎片,碎片%d 特殊%d", offer.need_normal, offer.my_normal, offer.my_frag),
              [this, id = offer.id] { GameRequest::getInstance()->assignFrag(assignType(), id, this); });
-    addTrade(*row, kForFormula, format("%d碎片换1配方,碎片%d 配方%d", offer.need_normal2, offer.my_normal, offer.my_formula),
-             [this, id = offer.id, fid = offer.fid] { GameRequest::getInstance()->assignFormula(assignType(), id, fid, this); });
+    addTrade(*row, kForFormula,
+             format("%d碎片换1配方,碎片%d 配方%d", offer.need_normal2, offer.my_normal, offer.my_formula),
+             [this, id = offer.id, fid = offer.fid] {
+                 GameRequest::getInstance()->assignFormula(assignType(), id, fid, this);
+             });
 }
 
 void AssignExchangeLayer::parseData(const std::string&, const std::string& tag, const Json& json)

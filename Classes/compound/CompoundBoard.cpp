@@ -41,10 +41,13 @@ ListView* addRulesList(Node& screen, std::string rules)
 {
     constexpr float kInset = 8;
     page::addBackground(screen);
-    ListView* list = screen.place(listParts::createList({windowSize().width - 2 * kInset, page::contentHeight() - 2 * kInset}, 18), {.at = {kInset, page::kBottomBarHeight + kInset}});
+    ListView* list =
+        screen.place(listParts::createList({windowSize().width - 2 * kInset, page::contentHeight() - 2 * kInset}, 18),
+                     {.at = {kInset, page::kBottomBarHeight + kInset}});
 
     ImageView* note = ImageView::create("strategy/kuang4.png");
-    note->place(Label::create(std::move(rules), font::trebuchet(22, listParts::kInk, {538, 138})), {.at = {56, 152}, .anchor = Anchor::TopLeft});
+    note->place(Label::create(std::move(rules), font::trebuchet(22, listParts::kInk, {538, 138})),
+                {.at = {56, 152}, .anchor = Anchor::TopLeft});
     list->addItem(note);
     return list;
 }
@@ -89,15 +92,16 @@ CompoundBoard* CompoundBoard::addTo(Node& screen, const Plan& plan, const Taps& 
 void CompoundBoard::init(const Plan& plan, const Taps& taps)
 {
     setPicture("compound/image2.png");
-    bigPicture = place(ImageView::create("compound/image1.png"), {.at = getCentre() + Vec2{0, plan.pictureAboveCentre}});
+    bigPicture =
+        place(ImageView::create("compound/image1.png"), {.at = getCentre() + Vec2{0, plan.pictureAboveCentre}});
     buildTotal();
     addButton("compound/icon2-1.png", "compound/icon2.png", {getWidth() / 2, 56}, taps.compound);
     itemButton = addButton("compound/icon1.png", "", {getWidth() / 2, plan.itemY}, taps.item);
 
+    constexpr const char* kNames[kMaterialCount] = {"高级面料", "合成纤维", "强化液"};
     for (int i = 0; i < kMaterialCount; ++i) {
-        const MaterialKind& material = *findMaterial(i + 1);
-        materialSlots[i] = addPricedSlot(plan.materialsAt[i], material.name, [tapped = taps.material, i] { tapped(i); });
-        materialSlots[i].addIcon(format("icon/middle/%s.png", material.code), 0.9f);
+        materialSlots[i] = addPricedSlot(plan.materialsAt[i], kNames[i], [tapped = taps.material, i] { tapped(i); });
+        materialSlots[i].addIcon(format("icon/middle/%s.png", findMaterial(i + 1)->code), 0.9f);
     }
 }
 
@@ -120,7 +124,8 @@ CompoundBoard::Slot CompoundBoard::addSlot(std::string_view picture, Vec2 at, st
 {
     Button* button = addButton(picture, "", at, std::move(tapped));
     button->setScale(0.8f);
-    return {.button = button, .name = button->place(createText(std::move(name)), {.at = {button->getWidth() / 2, -18}})};
+    return {.button = button,
+            .name = button->place(createText(std::move(name)), {.at = {button->getWidth() / 2, -18}})};
 }
 
 CompoundBoard::Slot CompoundBoard::addFormulaSlot(Vec2 at, std::string name, Callback<> tapped)
@@ -144,8 +149,10 @@ Sprite* CompoundBoard::createLargePicture(CardKind kind, const std::string& code
 Sprite* CompoundBoard::addItem(const ClothesCard& card)
 {
     frames::addSheet(icon::kSheet);
-    itemButton->place(Sprite::createWithFrame(format("%s/%s.png", folderOf(card.getKind()), card.pic.c_str())), {.at = itemButton->getCentre(), .tag = kItemIconTag});
-    return bigPicture->place(createLargePicture(card.getKind(), card.pic), {.at = bigPicture->getCentre(), .tag = kLargePictureTag, .scale = 0.3f});
+    itemButton->place(Sprite::createWithFrame(format("%s/%s.png", folderOf(card.getKind()), card.pic.c_str())),
+                      {.at = itemButton->getCentre(), .tag = kItemIconTag});
+    return bigPicture->place(createLargePicture(card.getKind(), card.pic),
+                             {.at = bigPicture->getCentre(), .tag = kLargePictureTag, .scale = 0.3f});
 }
 
 void CompoundBoard::removeItem()

@@ -63,7 +63,8 @@ public:
 private:
     void buildTotal();
     Slot addSlot(std::string_view picture, engine::Vec2 at, std::string name, engine::Callback<> tapped);
-    engine::Button* addButton(std::string_view normal, std::string_view pressed, engine::Vec2 at, engine::Callback<> tapped);
+    engine::Button* addButton(std::string_view normal, std::string_view pressed, engine::Vec2 at,
+                              engine::Callback<> tapped);
 
     engine::ImageView* bigPicture = nullptr;
     engine::Button* itemButton = nullptr;

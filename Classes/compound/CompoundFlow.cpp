@@ -68,7 +68,8 @@ void CompoundFlow::pickItem()
         return;
 
     itemId = 0;
-    const Groups<ClothesCard> candidates{{recipe.name, DataCenter::getInstance()->getBlueClothes(*kind, recipe.equipId, true)}};
+    const Groups<ClothesCard> candidates{
+        {recipe.name, DataCenter::getInstance()->getBlueClothes(*kind, recipe.equipId, true)}};
     addChild(ClothesEvolveSelectLayer::create(*kind, candidates, &itemId));
 }
 

@@ -10,7 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr CompoundBoard::Plan kPlan{
-    .rules = "蓝色装备50级后可以升为特定紫色装备，需要消耗特定配方、特定碎片及材料。配方必须要有；碎片及材料缺少时，需要消耗钻石才能合成。注意：在身上的装备会先卸下!!!",
+    .rules = "蓝色装备50级后可以升为特定紫色装备，需要消耗特定配方、特定碎片及材料。配方必须要有；碎片及材料缺少时，需"
+             "要消耗钻石才能合成。注意：在身上的装备会先卸下!!!",
     .pictureAboveCentre = 50,
     .itemY = 656,
     .materialsAt = {{{88, 478}, {80, 298}, {520, 298}}},
@@ -39,9 +40,13 @@ void CompoundLayer2::onEnter()
 
 void CompoundLayer2::buildBoard()
 {
-    board = CompoundBoard::addTo(*this, kPlan, {.compound = [this] { askToCompound(); }, .item = [this] { touchItem(); }, .material = [this](int index) { explainMaterial(index); }});
+    board = CompoundBoard::addTo(*this, kPlan,
+                                 {.compound = [this] { askToCompound(); },
+                                  .item = [this] { touchItem(); },
+                                  .material = [this](int index) { explainMaterial(index); }});
     formulaSlot = board->addFormulaSlot({508, 478}, getFormulaTitle(), {this, &CompoundLayer2::touchFormula});
-    fragmentSlot = board->addPricedSlot({windowSize().width / 2, 210}, kAnyFragment, {this, &CompoundLayer2::touchFragment});
+    fragmentSlot =
+        board->addPricedSlot({windowSize().width / 2, 210}, kAnyFragment, {this, &CompoundLayer2::touchFragment});
     showSlotIcons("mall");
 }
 
@@ -59,7 +64,8 @@ void CompoundLayer2::showSlotIcons(const char* fragmentFolder)
 
     formulaSlot.addIcon("icon/middle/pf.png", 0.8f, kFormulaIconTag);
     if (const auto kind = getShownKind())
-        fragmentSlot.addIcon(format("%s/%sIcon.png", fragmentFolder, kind == CardKind::Shirt ? "shirt" : "short"), 0.9f, kFragmentIconTag);
+        fragmentSlot.addIcon(format("%s/%sIcon.png", fragmentFolder, kind == CardKind::Shirt ? "shirt" : "short"), 0.9f,
+                             kFragmentIconTag);
 }
 
 void CompoundLayer2::loadItemIcon()

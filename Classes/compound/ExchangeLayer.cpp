@@ -79,7 +79,8 @@ void ExchangeLayer::show()
     scrolledToBottom = false;
     scrollView->removeAllChildren();
     for (int section = 0; section < kShelfCount; ++section)
-        scrollView->place(listParts::createHeading(kShelfTitles[section], font::trebuchet(26, {82, 15, 7}), 12), {.at = {scrollView->getWidth() / 2, 244 + kShelfPitch * section}});
+        scrollView->place(listParts::createHeading(kShelfTitles[section], font::trebuchet(26, {82, 15, 7}), 12),
+                          {.at = {scrollView->getWidth() / 2, 244 + kShelfPitch * section}});
     for (const Offer& offer : kOffers)
         scrollView->place(buildItem(offer), {.at = placeOf(offer.section, offer.column), .tag = tagOf(offer.fragment)});
     scrollView->place(buildAssignEntry(CardKind::Shirt), {.at = placeOf(kSpecific, 0)});
@@ -95,13 +96,17 @@ Node* ExchangeLayer::buildItem(const Offer& offer)
     const auto pictureOf = [&](const char* state) { return format("mall/%s%s.png", offer.colour, state); };
 
     Node* item = ImageView::create(pictureOf(""));
-    item->place(Label::create(format("碎片:%d/%d", count, price), font::trebuchet(22, listParts::kInk)), {.at = {item->getWidth() / 2, -14}});
+    item->place(Label::create(format("碎片:%d/%d", count, price), font::trebuchet(22, listParts::kInk)),
+                {.at = {item->getWidth() / 2, -14}});
     item->place(Sprite::create(offer.picture), {.at = item->getCentre()});
 
-    Button* button = item->place(Button::create(pictureOf("01"), pictureOf("02")), {.at = buttonPlaceOn(*item), .tag = tagOf(offer.fragment)});
-    button->onTap([this, type = static_cast<int>(offer.fragment)] { GameRequest::getInstance()->exchange(type, this); });
+    Button* button = item->place(Button::create(pictureOf("01"), pictureOf("02")),
+                                 {.at = buttonPlaceOn(*item), .tag = tagOf(offer.fragment)});
+    button->onTap(
+        [this, type = static_cast<int>(offer.fragment)] { GameRequest::getInstance()->exchange(type, this); });
     if (const int affordable = count / price; affordable != 0 && offer.showsBadge)
-        button->place(CommonUtil::buildCountIcon(affordable), {.at = {button->getWidth() - 8, button->getHeight() - 8}, .order = 2, .scale = 0.8f});
+        button->place(CommonUtil::buildCountIcon(affordable),
+                      {.at = {button->getWidth() - 8, button->getHeight() - 8}, .order = 2, .scale = 0.8f});
     return item;
 }
 
@@ -110,15 +115,22 @@ Node* ExchangeLayer::buildAssignEntry(CardKind kind)
     constexpr int kAssignOrder = 2;
     const bool shirt = kind == CardKind::Shirt;
     Node* item = ImageView::create(shirt ? "mall/shirtIcon.png" : "mall/shortIcon.png");
-    Button* button = page::addButton(*item, {"mall/bt_3.png", "mall/bt_4.png"}, buttonPlaceOn(*item), [this, kind] { getParent()->addChild(AssignExchangeLayer::create(kind), kAssignOrder); });
-    button->place(Sprite::create(shirt ? "mall/shirtText.png" : "mall/shortText.png"), {.at = button->getCentre() + Vec2{0, 5}});
+    Button* button = page::addButton(*item, {"mall/bt_3.png", "mall/bt_4.png"}, buttonPlaceOn(*item), [this, kind] {
+        getParent()->addChild(AssignExchangeLayer::create(kind), kAssignOrder);
+    });
+    button->place(Sprite::create(shirt ? "mall/shirtText.png" : "mall/shortText.png"),
+                  {.at = button->getCentre() + Vec2{0, 5}});
     return item;
 }
 
 void ExchangeLayer::hookExchange(const char* suffix, ItemCode fragment, int guideStep)
 {
-    guide::hook(*this, guide::HookNames::withPos("exchangeButton", suffix), [this, fragment] { return getGuideRect(fragment); },
-        [this, fragment, guideStep] { GameRequest::getInstance()->exchangeGuide(static_cast<int>(fragment), this, guideStep); }, guide::Advance::Later);
+    guide::hook(
+        *this, guide::HookNames::withPos("exchangeButton", suffix), [this, fragment] { return getGuideRect(fragment); },
+        [this, fragment, guideStep] {
+            GameRequest::getInstance()->exchangeGuide(static_cast<int>(fragment), this, guideStep);
+        },
+        guide::Advance::Later);
 }
 
 Rect ExchangeLayer::getGuideRect(ItemCode fragment)

@@ -14,7 +14,8 @@ void Pop_ItemListLayer::init()
     actionButton = build({"", ""}, {this, &Pop_ItemListLayer::touchEvent});
     setTouchEnabled(true); // keeps taps from the cells scrolled beneath
     nameLabel = addName();
-    descriptionLabel = place(Label::create("", font::trebuchet(24, kBlack, {380, 80})), {.at = {36, 70}, .anchor = Anchor::TopLeft});
+    descriptionLabel =
+        place(Label::create("", font::trebuchet(24, kBlack, {380, 80})), {.at = {36, 70}, .anchor = Anchor::TopLeft});
 }
 
 void Pop_ItemListLayer::setInfo(BaseModel* record)

@@ -12,7 +12,8 @@ void OfferListLayer::buildPage(std::string titlePicture)
 {
     page::addTitle(*this, std::move(titlePicture));
     page::addBackground(*this, "signin/bg2.png");
-    listView = place(listParts::createList({windowSize().width, page::contentHeight()}, 10), {.at = {0, page::kBottomBarHeight}});
+    listView = place(listParts::createList({windowSize().width, page::contentHeight()}, 10),
+                     {.at = {0, page::kBottomBarHeight}});
 }
 
 void OfferListLayer::addHeading(std::string group)

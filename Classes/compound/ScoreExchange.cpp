@@ -31,7 +31,8 @@ void ScoreExchange::onEnter()
     addChild(ColorLayer::create({0, 0, 0, 150}), -1);
 
     Node* band = ImageView::create("ladder/titleBg.png");
-    Node* popup = place(ImageView::create("ladder/popupBg.png"), {.at = windowSize().centre() - Vec2{0, band->getHeight() / 2}});
+    Node* popup =
+        place(ImageView::create("ladder/popupBg.png"), {.at = windowSize().centre() - Vec2{0, band->getHeight() / 2}});
     place(band, {.at = popup->getPosition() + Vec2{0, popup->getHeight() / 2}, .anchor = Anchor::Bottom});
     fillTitleBand(*band);
     buildList(*popup);
@@ -43,7 +44,8 @@ void ScoreExchange::fillTitleBand(Node& band)
     Row title(band, {34, middle});
     title.add(Sprite::create("ladder/titleText.png"));
     pointsLabel = title.add(createNumber(profileValue(&SelfInfo::points_n)), 10);
-    page::addButton(band, {"signin/gb01.png", "signin/gb02.png"}, {band.getWidth() - 40, middle}, [this] { removeFromParent(); });
+    page::addButton(band, {"signin/gb01.png", "signin/gb02.png"}, {band.getWidth() - 40, middle},
+                    [this] { removeFromParent(); });
 }
 
 void ScoreExchange::buildList(Node& popup)
@@ -51,7 +53,8 @@ void ScoreExchange::buildList(Node& popup)
     static constexpr Goods kGoods[] = {
         {1, 100, "每天2次"}, {2, 20, "每天5次"}, {3, 50}, {4, 50}, {5, 50}, {6, 60}, {7, 60}, {8, 30, nullptr, 0.76f},
     };
-    ListView* list = popup.place(listParts::createList({popup.getWidth() - 16, popup.getHeight() - 16}, 10), {.at = {8, 8}});
+    ListView* list =
+        popup.place(listParts::createList({popup.getWidth() - 16, popup.getHeight() - 16}, 10), {.at = {8, 8}});
     for (const Goods& goods : kGoods)
         list->addItem(buildRow(goods));
 }
@@ -61,7 +64,8 @@ Widget* ScoreExchange::buildRow(const Goods& goods)
     constexpr Vec2 kNameAt{148, 100};
     Widget* row = ImageView::create("ladder/listItemBg.png");
     Node* frame = row->place(ImageView::create("ladder/exchangeItemBg.png"), {.at = {68, 68}});
-    frame->place(Sprite::create(format("ladder/icon%d.png", goods.type)), {.at = frame->getCentre(), .scale = goods.iconScale});
+    frame->place(Sprite::create(format("ladder/icon%d.png", goods.type)),
+                 {.at = frame->getCentre(), .scale = goods.iconScale});
 
     Row name(*row, kNameAt);
     name.add(Sprite::create(format("ladder/item%d.png", goods.type)));
@@ -73,7 +77,8 @@ Widget* ScoreExchange::buildRow(const Goods& goods)
     price.add(Sprite::create("ladder/text.png"), 20);
     price.add(createNumber(goods.price), 8);
 
-    page::addButton(*row, {"ladder/btn_exc1.png", "ladder/btn_exc2.png"}, {490, row->getHeight() / 2}, [this, type = goods.type] { buy(type); });
+    page::addButton(*row, {"ladder/btn_exc1.png", "ladder/btn_exc2.png"}, {490, row->getHeight() / 2},
+                    [this, type = goods.type] { buy(type); });
     return row;
 }
 

@@ -44,9 +44,11 @@ void SelectFormulaLayer::addFormula(Formula2* formula)
         if (ItemCode{formula->type} == traitsOf(kind).itemCode)
             picture = createCardPicture(kind, formula->pic);
     row->place(createCardIcon(picture, formula->name, 20), {.at = {70, middle}});
-    row->place(Label::create(format("当前拥有:%d", formula->num), font::trebuchet(22, listParts::kInk)), {.at = {200, middle}});
+    row->place(Label::create(format("当前拥有:%d", formula->num), font::trebuchet(22, listParts::kInk)),
+               {.at = {200, middle}});
 
-    Button* button = page::addButton(*row, {"compound/redButton2.png", "compound/redButton1.png"}, {500, middle}, {this, &SelectFormulaLayer::touchEvent});
+    Button* button = page::addButton(*row, {"compound/redButton2.png", "compound/redButton1.png"}, {500, middle},
+                                     {this, &SelectFormulaLayer::touchEvent});
     button->setUserObject(formula);
     button->place(Sprite::create("compound/selectText.png"), {.at = button->getCentre()});
 }

@@ -1,7 +1,7 @@
 #include "Classes/home/HomeLayer.h"
 
-#include "Classes/compound/PackageLayer.h"
 #include "Classes/compound/AlbumLayer.h"
+#include "Classes/compound/PackageLayer.h"
 #include "Classes/core/Core.h"
 #include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"

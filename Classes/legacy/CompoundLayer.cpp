@@ -9,7 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr CompoundBoard::Plan kPlan{
-    .rules = "蓝色装备50级后可以升为紫色装备，需要消耗配方及材料。配方必须要有；材料缺少时，需要消耗钻石才能合成。合成得到的装备是从当前装备所属球队里随机一个特定球员的装备。注意：在身上的装备会先卸下!!!",
+    .rules = "蓝色装备50级后可以升为紫色装备，需要消耗配方及材料。配方必须要有；材料缺少时，需要消耗钻石才能合成。合成"
+             "得到的装备是从当前装备所属球队里随机一个特定球员的装备。注意：在身上的装备会先卸下!!!",
     .pictureAboveCentre = 0,
     .itemY = 526,
     .materialsAt = {{{104, 428}, {80, 258}, {520, 258}}},
@@ -22,7 +23,10 @@ void CompoundLayer::onEnter()
     CompoundFlow::onEnter();
     observe("formulaChange", &CompoundLayer::FormulaChange);
 
-    board = CompoundBoard::addTo(*this, kPlan, {.compound = [this] { askToCompound(); }, .item = [this] { pickItem(); }, .material = [this](int index) { explainMaterial(index); }});
+    board = CompoundBoard::addTo(*this, kPlan,
+                                 {.compound = [this] { askToCompound(); },
+                                  .item = [this] { pickItem(); },
+                                  .material = [this](int index) { explainMaterial(index); }});
     formulaSlot = board->addFormulaSlot({492, 428}, getFormulaTitle(), [this] { addChild(MaterialLayer::create()); });
     formulaSlot.addIcon("icon/middle/pf.png", 0.8f);
     formulaSlot.addCount();

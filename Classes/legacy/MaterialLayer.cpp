@@ -56,7 +56,11 @@ public:
         stockLabel->setText(std::to_string(owned));
         exchangeButton->removeChildByTag(kBadgeTag);
         if (const int affordable = owned / kPrice; affordable != 0)
-            exchangeButton->place(CommonUtil::buildCountIcon(affordable), {.at = {exchangeButton->getWidth() - 12, exchangeButton->getHeight() - 12}, .order = 2, .tag = kBadgeTag, .scale = 0.8f});
+            exchangeButton->place(CommonUtil::buildCountIcon(affordable),
+                                  {.at = {exchangeButton->getWidth() - 12, exchangeButton->getHeight() - 12},
+                                   .order = 2,
+                                   .tag = kBadgeTag,
+                                   .scale = 0.8f});
     }
 
 private:
@@ -64,7 +68,8 @@ private:
     {
         place(Sprite::create(look.stockIcon), {.at = {252, 300}, .anchor = Anchor::Left});
         place(Label::create("拥有", font::trebuchet(24, listParts::kInk)), {.at = {316, 314}, .anchor = Anchor::Left});
-        stockLabel = place(Label::create("", font::trebuchet(26, {255, 0, 0})), {.at = {316, 288}, .anchor = Anchor::Left});
+        stockLabel =
+            place(Label::create("", font::trebuchet(26, {255, 0, 0})), {.at = {316, 288}, .anchor = Anchor::Left});
     }
 
     void buildTeams(const Look& look)
@@ -81,7 +86,8 @@ private:
 
     void buildButton(const Look& look)
     {
-        exchangeButton = page::addButton(*this, {"material/icon10.png", "material/icon10-1.png"}, {getWidth() / 2, 50}, {this, &Panel::exchange});
+        exchangeButton = page::addButton(*this, {"material/icon10.png", "material/icon10-1.png"}, {getWidth() / 2, 50},
+                                         {this, &Panel::exchange});
         Row price(*exchangeButton, {124, exchangeButton->getHeight() / 2});
         price.add(Sprite::create(look.priceIcon));
         price.add(Label::create(std::to_string(kPrice), font::trebuchet(24)), 6);
@@ -91,7 +97,8 @@ private:
     {
         teamId = id;
         for (std::size_t i = 0; i < kTeams.size(); ++i)
-            teamButtons[i]->setPicture(format("material/icon%d%s.png", kTeams[i].picture, kTeams[i].id == id ? "" : "-1"));
+            teamButtons[i]->setPicture(
+                format("material/icon%d%s.png", kTeams[i].picture, kTeams[i].id == id ? "" : "-1"));
     }
 
     void exchange()
@@ -111,12 +118,26 @@ private:
 
 void MaterialLayer::onEnter()
 {
-    static constexpr Panel::Look kShirts{ItemCode::PurpleShirtFragment, "material/font1.png", "material/icon12.png", "material/icon13.png", true, 120, {130, 44}};
-    static constexpr Panel::Look kShorts{ItemCode::PurpleShortsFragment, "material/font2.png", "material/icon1.png", "material/icon8.png", false, 208, {222, 138}};
+    static constexpr Panel::Look kShirts{ItemCode::PurpleShirtFragment,
+                                         "material/font1.png",
+                                         "material/icon12.png",
+                                         "material/icon13.png",
+                                         true,
+                                         120,
+                                         {130, 44}};
+    static constexpr Panel::Look kShorts{ItemCode::PurpleShortsFragment,
+                                         "material/font2.png",
+                                         "material/icon1.png",
+                                         "material/icon8.png",
+                                         false,
+                                         208,
+                                         {222, 138}};
 
     BaseLayer::onEnter();
     page::addTitle(*this, "material/font3.png");
-    ListView* list = addRulesList(*this, "蓝色装备满级后可以升为紫色装备，需要消耗配方及材料。配方和材料缺少时，需要消耗钻石才能合成。合成得到的装备是从当前装备所属球队里随机一个特定球员的装备。");
+    ListView* list =
+        addRulesList(*this, "蓝色装备满级后可以升为紫色装备，需要消耗配方及材料。配方和材料缺少时，需要消耗钻石才能合成"
+                            "。合成得到的装备是从当前装备所属球队里随机一个特定球员的装备。");
     shirtPanel = engine::create<Panel>(kShirts, this);
     shortsPanel = engine::create<Panel>(kShorts, this);
     list->addItem(shirtPanel);

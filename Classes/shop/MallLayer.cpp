@@ -72,5 +72,6 @@ void MallLayer::openTab(int index)
 void MallLayer::evolveTab()
 {
     openTab(kEvolveTab);
-    if (auto* shoes = as<EvolveShoesLayer>(content)) shoes->moveLevelToTop(3);
+    if (auto* shoes = as<EvolveShoesLayer>(content))
+        shoes->moveLevelToTop(3);
 }

@@ -1,8 +1,8 @@
 #include "Classes/widgets/IconParts.h"
 
-#include "Classes/data/Card.h"
 #include "Classes/core/CommonUtil.h"
 #include "Classes/core/Fonts.h"
+#include "Classes/data/Card.h"
 #include "Classes/data/Quality.h"
 #include "engine/base/Strings.h"
 
@@ -87,7 +87,8 @@ Sprite* addCountBadge(Node& icon, int count)
 {
     Sprite* badge = icon.place(Sprite::create("icon/middle/shuliang.png"), {.at = {14, 92}});
     if (badge)
-        badge->place(BitmapLabel::create(font::kNumbers, std::to_string(count)), {.at = badge->getCentre() + Vec2{0, 2}});
+        badge->place(BitmapLabel::create(font::kNumbers, std::to_string(count)),
+                     {.at = badge->getCentre() + Vec2{0, 2}});
     return badge;
 }
 

@@ -29,7 +29,8 @@ ListView* createList(Size size, float itemMargin)
 ImageView* createHeading(std::string title, const TextStyle& style, float indent)
 {
     ImageView* strip = ImageView::create("mall/tiao.png");
-    strip->place(Label::create(std::move(title), style), {.at = {indent, strip->getHeight() / 2}, .anchor = Anchor::Left});
+    strip->place(Label::create(std::move(title), style),
+                 {.at = {indent, strip->getHeight() / 2}, .anchor = Anchor::Left});
     return strip;
 }
 
@@ -44,7 +45,9 @@ ScrollView* addTabArea(Node& tab, float innerHeight)
 
 void addTabHint(Node& tab, std::string text, int order)
 {
-    Label* hint = tab.place(Label::create(std::move(text), font::trebuchet(24, kBlack)), {.at = {windowSize().width / 2 - 110, tabTop()}, .anchor = Anchor::TopLeft, .order = order});
+    Label* hint =
+        tab.place(Label::create(std::move(text), font::trebuchet(24, kBlack)),
+                  {.at = {windowSize().width / 2 - 110, tabTop()}, .anchor = Anchor::TopLeft, .order = order});
     hint->run(forever(sequence(tintTo(1, {60, 60, 60}), tintTo(1, kBlack))));
 }
 

@@ -1,11 +1,11 @@
 // Compounding, the exchanges, the bag and the album, by taps, each time until the client and the server agree.
+#include "Classes/cards/ClothesDetailLayer.h"
 #include "Classes/compound/CompoundLayer2.h"
 #include "Classes/core/Core.h"
 #include "Classes/data/Fragments.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/select/SelectWidget.h"
 #include "Classes/widgets/GetCardLayer.h"
-#include "Classes/cards/ClothesDetailLayer.h"
 #include "tests/Classes/cards/CardsTest.h"
 #include "tests/support/Superseded.h"
 
@@ -69,7 +69,9 @@ protected:
         EXPECT_EQ(store().selfInfo->stone, saved.diamonds);
         EXPECT_EQ(store().selfInfo->points_n, saved.arenaPoints);
         for (const FragmentKind& kind : fragmentKinds())
-            EXPECT_EQ(store().getFragmentCountByType(kind.code), practice::countIn(saved.fragments, static_cast<int>(kind.code))) << kind.name;
+            EXPECT_EQ(store().getFragmentCountByType(kind.code),
+                      practice::countIn(saved.fragments, static_cast<int>(kind.code)))
+                << kind.name;
         for (const BoxItem* box : store().boxes)
             EXPECT_EQ(box->num, practice::countIn(saved.boxes, box->id));
         for (const Formula2* formula : store().getFormulas2())
@@ -132,7 +134,8 @@ TEST_P(WornCompounding, WithEverythingAtHandTheCardStaysOnAndTheTotalsAreRefresh
     listener->removeFromParent();
 
     EXPECT_TRUE(totalsRefreshed);
-    EXPECT_TRUE(server().requests("/card/jacketCardReplace").empty() && server().requests("/card/pantsCardReplace").empty());
+    EXPECT_TRUE(server().requests("/card/jacketCardReplace").empty() &&
+                server().requests("/card/pantsCardReplace").empty());
     EXPECT_EQ(worn()->card_id, GetParam().purple);
     expectSameStock();
 }
@@ -177,7 +180,8 @@ TEST_F(CompoundJourney, FromTheBagAFormulaTakesFragmentsAndOnlyAGrownCard)
     tap("class:AssignExchangeLayer > image:signin/gb01");
     expect("text=1/10");
 
-    const Card* young = records::findIf(store().shortsCards, [](const ShortsCard& card) { return card.card_id == kShorts.blue && card.level < 50; });
+    const Card* young = records::findIf(
+        store().shortsCards, [](const ShortsCard& card) { return card.card_id == kShorts.blue && card.level < 50; });
     tap("image=compound/icon1.png#1");
     pick(cellOf(young));
     tap("image:replace/xz01");
@@ -281,6 +285,7 @@ TEST_F(CompoundJourney, TheFirstScreenExchangesAFormulaAndCompoundsAWornCard)
     settle();
     shot("board");
     expect("text=0/1");
+    expect("text=高级面料");
 
     tap("image=icon/middle/pf.png");
     tap("image=material/icon10.png#1");
