@@ -4,6 +4,7 @@
 
 #include "Classes/data/Replay.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
 
 class ResultLayer : public engine::Layer {

@@ -19,15 +19,15 @@ ActionRunner& actionRunner()
     return instance;
 }
 
-void ActionRunner::add(Node& node, const Action& action, int tag)
+void ActionRunner::add(Node& node, const Action& action)
 {
-    runs.push_back(std::make_unique<Run>(&node, action, tag));
+    runs.push_back(std::make_unique<Run>(&node, action));
 }
 
-void ActionRunner::stop(const Node& node, std::optional<int> tag)
+void ActionRunner::stop(const Node& node)
 {
     for (const auto& run : runs)
-        if (run->node == &node && (!tag || run->tag == *tag))
+        if (run->node == &node)
             run->stopped = true;
 }
 

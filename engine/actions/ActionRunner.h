@@ -2,16 +2,13 @@
 
 #include "engine/actions/Action.h"
 
-#include <optional>
-
 namespace engine {
 
 /// Advances every running action, in the order in which they were started. It does not keep their nodes alive.
 class ActionRunner {
 public:
-    void add(Node& node, const Action& action, int tag);
-    /// Stops the node's actions with the tag, or all of them.
-    void stop(const Node& node, std::optional<int> tag = {});
+    void add(Node& node, const Action& action);
+    void stop(const Node& node);
     int count(const Node& node) const;
 
     void update(float seconds);
@@ -21,7 +18,6 @@ private:
     struct Run {
         Node* node;
         Action action;
-        int tag;
         Action::Playback playback;
         double elapsed = 0;
         bool stopped = false;

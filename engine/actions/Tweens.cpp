@@ -55,11 +55,6 @@ auto scaling(Node& node, Vec2 to)
     };
 }
 
-auto turning(Node& node, float from, float to)
-{
-    return [=, &node](float t) { node.setRotation(std::lerp(from, to, t)); };
-}
-
 Action fade(float seconds, int opacity, std::function<Action()> reverse)
 {
     const auto begin = [=](Node& node) {
@@ -110,16 +105,11 @@ Action scaleBy(float seconds, float factorX, float factorY)
     return tween(seconds, begin, [=] { return scaleBy(seconds, 1 / factorX, 1 / factorY); });
 }
 
-Action rotateTo(float seconds, float degrees)
-{
-    return tween(seconds, [=](Node& node) {
-        return turning(node, degrees - std::remainder(degrees - node.getRotation(), 360.f), degrees);
-    });
-}
-
 Action rotateBy(float seconds, float degrees)
 {
-    const auto begin = [=](Node& node) { return turning(node, node.getRotation(), node.getRotation() + degrees); };
+    const auto begin = [=](Node& node) {
+        return [=, &node, from = node.getRotation()](float t) { node.setRotation(from + degrees * t); };
+    };
     return tween(seconds, begin, [=] { return rotateBy(seconds, -degrees); });
 }
 

@@ -46,11 +46,6 @@ void Scheduler::scheduleOnce(const void* target, TimerKey key, float delay, Call
     add(target, std::move(key), delay, false, std::move(handler));
 }
 
-void Scheduler::nextFrame(Callback<> task)
-{
-    timers.push_back(std::make_shared<Timer>(this, "", 0.f, false, std::move(task)));
-}
-
 void Scheduler::add(const void* target, TimerKey key, float interval, bool repeats, Callback<float> handler)
 {
     if (Timer* timer = find(target, key))

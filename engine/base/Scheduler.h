@@ -37,9 +37,6 @@ public:
     /// Holds or releases the timers that the target has now.
     void setPaused(const void* target, bool paused);
 
-    /// Runs the task once, in the next frame.
-    void nextFrame(Callback<> task);
-
     /// A frame begins with advance(), so that a timer set during the frame is not charged for it, and ends with fire().
     void advance(float seconds);
     void fire(const Callback<>& beforeEach = {});

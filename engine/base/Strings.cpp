@@ -21,17 +21,6 @@ std::string_view numberAtStartOf(std::string_view text)
     return text;
 }
 
-template <class Integer>
-Integer leadingInteger(std::string_view text)
-{
-    using Limits = std::numeric_limits<Integer>;
-    text = numberAtStartOf(text);
-    Integer value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
-        return text.starts_with('-') ? Limits::min() : Limits::max();
-    return value;
-}
-
 /// Takes one code point off the front of the text.
 char32_t takeCodePoint(std::string_view& text)
 {
@@ -95,12 +84,11 @@ std::vector<std::string> split(std::string_view text, char delimiter)
 
 int toInt(std::string_view text)
 {
-    return leadingInteger<int>(text);
-}
-
-std::int64_t toInt64(std::string_view text)
-{
-    return leadingInteger<std::int64_t>(text);
+    text = numberAtStartOf(text);
+    int value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        return text.starts_with('-') ? INT_MIN : INT_MAX;
+    return value;
 }
 
 float toFloat(std::string_view text)

@@ -18,7 +18,6 @@ std::vector<std::string> split(std::string_view text, char delimiter);
 
 /// The number that the text starts with, after white space and a sign: 0 without digits, saturated when too large.
 int toInt(std::string_view text);
-std::int64_t toInt64(std::string_view text);
 float toFloat(std::string_view text);
 
 /// Truncates towards zero like a cast, but saturates, and gives 0 for what is not a number.

@@ -19,10 +19,7 @@ public:
     static Json parse(std::string_view text);
 
     bool isNull() const { return std::holds_alternative<std::monostate>(value); }
-    bool isString() const { return std::holds_alternative<std::string>(value); }
     bool isInteger() const { return std::holds_alternative<std::int64_t>(value); }
-    bool isArray() const { return std::holds_alternative<Items>(value); }
-    bool isObject() const { return std::holds_alternative<Members>(value); }
 
     /// A string's text; empty for every other kind.
     const std::string& text() const;

@@ -98,25 +98,6 @@ Label* Label::create(std::string text, const TextStyle& style)
     return label;
 }
 
-void Label::setFontSize(float value)
-{
-    fontSize = value;
-    layOut();
-}
-
-void Label::setBox(Size value)
-{
-    box = value;
-    layOut();
-}
-
-void Label::setAlignment(Align horizontal, VerticalAlign vertical)
-{
-    align = horizontal;
-    verticalAlign = vertical;
-    layOut();
-}
-
 void Label::setOutline(Color color, int width)
 {
     outlineColor = color;

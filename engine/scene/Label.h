@@ -45,9 +45,6 @@ class Label : public TextNode {
 public:
     static Label* create(std::string text, const TextStyle& style);
 
-    void setFontSize(float value);
-    void setBox(Size value);
-    void setAlignment(Align horizontal, VerticalAlign vertical = VerticalAlign::Top);
     void setOutline(Color color, int width);
 
 protected:

@@ -191,18 +191,12 @@ Color Node::getDisplayedColor() const
     return shown;
 }
 
-void Node::run(const Action& action, int actionTag)
+void Node::run(const Action& action)
 {
     if (!action)
         return;
     usesActions = true;
-    actionRunner().add(*this, action, actionTag);
-}
-
-void Node::stopAction(int actionTag)
-{
-    if (usesActions)
-        actionRunner().stop(*this, actionTag);
+    actionRunner().add(*this, action);
 }
 
 void Node::stopAllActions()

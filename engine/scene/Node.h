@@ -172,8 +172,7 @@ public:
     // Actions and timers. They advance only while the node is on stage.
 
     /// The action starts in the next frame's update, from the node's state at that moment.
-    void run(const Action& action, int actionTag = kNoTag);
-    void stopAction(int actionTag);
+    void run(const Action& action);
     void stopAllActions();
     int countActions() const;
 

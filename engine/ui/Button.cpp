@@ -12,10 +12,10 @@ Affine zoomAbout(Vec2 centre, float factor)
 
 } // namespace
 
-Button* Button::create(std::string_view normal, std::string_view pressed, std::string_view disabled)
+Button* Button::create(std::string_view normal, std::string_view pressed)
 {
     auto* button = engine::create<Button>();
-    button->setPictures(normal, pressed, disabled);
+    button->setPictures(normal, pressed);
     return button;
 }
 
@@ -24,17 +24,16 @@ Button::Button()
     setTouchEnabled(true);
 }
 
-void Button::setPictures(std::string_view normal, std::string_view pressed, std::string_view disabled)
+void Button::setPictures(std::string_view normal, std::string_view pressed)
 {
     normalPicture.load(normal);
     pressedPicture.load(pressed);
-    disabledPicture.load(disabled);
     fit();
 }
 
 void Button::setNinePart(const Rect& centre)
 {
-    for (Picture* picture : {&normalPicture, &pressedPicture, &disabledPicture})
+    for (Picture* picture : {&normalPicture, &pressedPicture})
         picture->setNinePart(centre);
     fit();
 }
@@ -57,21 +56,10 @@ void Button::setTitleStyle(const TextStyle& style)
     fit();
 }
 
-void Button::setTitleColor(Color color)
-{
-    titleLabel().setColor(color);
-}
-
 void Button::setContentSize(Size value)
 {
     askedSize = value;
     fit();
-}
-
-void Button::react(TouchPhase phase)
-{
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
-        highlighted = false;
 }
 
 void Button::draw(Renderer& renderer, const Affine& toWorld)
@@ -87,8 +75,7 @@ void Button::draw(Renderer& renderer, const Affine& toWorld)
 
 const Picture& Button::currentPicture() const
 {
-    const Picture& wanted = dimmed ? disabledPicture : isPressed() || highlighted ? pressedPicture : normalPicture;
-    return wanted.isEmpty() ? normalPicture : wanted;
+    return isPressed() && !pressedPicture.isEmpty() ? pressedPicture : normalPicture;
 }
 
 Label& Button::titleLabel()

@@ -16,17 +16,6 @@ Layout::Layout()
     setAnchor(Anchor::BottomLeft);
 }
 
-void Layout::setBackgroundPicture(std::string_view path)
-{
-    if (!path.empty())
-        background = Sprite::create(path);
-}
-
-std::string Layout::getShownPicture() const
-{
-    return background ? background->getShownPicture() : std::string();
-}
-
 void Layout::visit(Renderer& renderer, const Affine& parentToWorld)
 {
     if (!clipping || !isVisible()) {
@@ -47,10 +36,6 @@ void Layout::draw(Renderer& renderer, const Affine& toWorld)
         Color fill = *backgroundColor;
         fill.a = static_cast<std::uint8_t>(fill.a * getDisplayedColor().a / 255);
         renderer.fillRect(toWorld, {{}, getContentSize()}, fill);
-    }
-    if (background) {
-        background->setPosition(getCentre());
-        drawPiece(*background, renderer, toWorld);
     }
 }
 

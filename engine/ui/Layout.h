@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -16,17 +15,13 @@ public:
     void setClipping(bool value) { clipping = value; }
     /// Fills the panel; the alpha counts.
     void setBackgroundColor(Color value) { backgroundColor = value; }
-    /// Centred on the panel, at its own size.
-    void setBackgroundPicture(std::string_view path);
 
-    std::string getShownPicture() const override;
     void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    Ref<Sprite> background;
     std::optional<Color> backgroundColor;
     bool clipping = false;
 };

@@ -25,15 +25,10 @@ ListView* ListView::create(Size size, Direction direction)
 
 void ListView::addItem(Widget* item)
 {
-    insertItem(item, static_cast<int>(items.size()));
-}
-
-void ListView::insertItem(Widget* item, int index)
-{
     if (!item)
         return;
     item->removeFromParent();
-    items.insert(items.begin() + std::clamp(index, 0, static_cast<int>(items.size())), item);
+    items.emplace_back(item);
     addChild(item);
     layOutSoon();
 }
@@ -101,11 +96,11 @@ void ListView::layOut()
     fitContainerTo(length);
 
     const Size room = getContainer()->getContentSize();
-    const Gravity usual = itemGravity.value_or(isVertical() ? Gravity::Start : Gravity::Centre);
+    const Gravity gravity = itemGravity.value_or(isVertical() ? Gravity::Start : Gravity::Centre);
     float filled = 0;
     for (Widget* item : items) {
         const Size size = item->getContentSize();
-        const float share = shareBefore(item->getGravity().value_or(usual));
+        const float share = shareBefore(gravity);
         const Vec2 corner = isVertical() ? Vec2{(room.width - size.width) * share, room.height - filled - size.height}
                                          : Vec2{filled, (room.height - size.height) * (1 - share)};
         item->setPosition(corner + Vec2{item->getAnchor().x * size.width, item->getAnchor().y * size.height});

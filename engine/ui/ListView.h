@@ -4,13 +4,15 @@
 
 namespace engine {
 
+/// Where a list puts its items across its direction.
+enum class Gravity { Start, Centre, End };
+
 /// A scroll view that lines its items up. It lays out before the next timer, touch or draw.
 class ListView : public ScrollView {
 public:
     static ListView* create(Size size = {}, Direction direction = Direction::Vertical);
 
     void addItem(Widget* item);
-    void insertItem(Widget* item, int index);
     void removeItem(int index);
     void removeAllItems();
     const Vector<Widget>& getItems() const { return items; }
@@ -18,7 +20,7 @@ public:
     Widget* getItem(int index) const;
 
     void setItemMargin(float value);
-    /// For items that name no gravity of their own. At first Start (left) in a vertical list, Centre in a horizontal.
+    /// At first Start (left) in a vertical list, Centre in a horizontal.
     void setItemGravity(Gravity value);
     /// Lays out at once, for a caller that needs positions or the container's size.
     void layOut();

@@ -34,12 +34,6 @@ void PageView::addPage(Layout* page)
     addChild(page);
 }
 
-void PageView::removePage(int index)
-{
-    if (Layout* page = getPage(index))
-        page->removeFromParent();
-}
-
 void PageView::removeAllPages()
 {
     while (!pages.empty())

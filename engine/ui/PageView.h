@@ -12,7 +12,6 @@ public:
     PageView();
 
     void addPage(Layout* page);
-    void removePage(int index);
     void removeAllPages();
     const Vector<Layout>& getPages() const { return pages; }
     /// Null for a bad index.

@@ -6,9 +6,6 @@ namespace engine {
 
 class Viewport;
 
-/// Where a list puts a row across its direction.
-enum class Gravity { Start, Centre, End };
-
 /// A node that can take touches inside its content size. It anchors at its centre and starts with touch disabled.
 class Widget : public Node {
 public:
@@ -29,10 +26,6 @@ public:
     void onTap(Callback<Widget*> handler);
     /// The touch that is on the widget, or last was.
     const Touch& getTouch() const { return touch; }
-
-    /// Overrides the gravity of the list that the widget is a row of.
-    void setGravity(Gravity value) { gravity = value; }
-    std::optional<Gravity> getGravity() const { return gravity; }
 
     void onExit() override;
 
@@ -62,7 +55,6 @@ private:
     /// While a finger is down: the viewports that its drag could move, the nearest first, and the one that it does.
     std::vector<Viewport*> heldViewports;
     Viewport* draggedViewport = nullptr;
-    std::optional<Gravity> gravity;
     bool touchEnabled = false;
     bool enabled = true;
     bool pressed = false;

@@ -28,14 +28,14 @@ TEST_F(ViewportTest, AListLinesUpRowsThatSizeThemselvesLate)
     Widget* centred = Widget::create();
     Layout* scaled = Layout::create({100, 300});
     scaled->setScale(0.5f);
-    scaled->setGravity(Gravity::End);
+    list->setItemGravity(Gravity::End);
+    list->addItem(centred);
+    list->addItem(Layout::create());
     list->addItem(scaled);
-    list->insertItem(centred, 0);
-    list->insertItem(Layout::create(), 1);
     centred->setContentSize({200, 100});
     driver.frame();
     EXPECT_EQ(list->getContainer()->getHeight(), 380);
-    EXPECT_EQ(centred->getPosition(), Vec2(100, 330));
+    EXPECT_EQ(centred->getPosition(), Vec2(300, 330));
     EXPECT_EQ(scaled->getPosition(), Vec2(300, 0));
 
     centred->removeFromParent();
@@ -150,7 +150,7 @@ TEST_F(ViewportTest, PagesTurnByCallAndByADragAcrossAListInside)
     EXPECT_NEAR(offsetOf(list), 200, 0.01);
     EXPECT_EQ(trace, "12");
 
-    pages->removePage(2);
+    pages->getPage(2)->removeFromParent();
     EXPECT_EQ(pages->getPage(1)->getPosition(), Vec2());
     pages->removeAllPages();
     pages->addPage(Layout::create());
