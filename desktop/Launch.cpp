@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "practice/server/PracticeServer.h"
 
+#include <malloc.h>
 #include <random>
 #include <regex.h>
 
@@ -62,10 +63,20 @@ std::string baseAddress(std::string address)
     return address;
 }
 
+/// A picture passes through several buffers of megabytes on its way to the GPU, and fresh pages from the system cost
+/// more than decoding it does. This lets each buffer have the pages of the one before.
+void reuseLargeBuffers()
+{
+    constexpr int kLargestBuffer = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestBuffer);
+    mallopt(M_TRIM_THRESHOLD, kLargestBuffer);
+}
+
 } // namespace
 
 Launch::Launch(const Options& options)
 {
+    reuseLargeBuffers();
     const fs::path resources = findResources(options.resources);
     prepareDataFolder(options.dataFolder);
     chooseServers(options);

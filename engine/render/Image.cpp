@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -28,6 +29,12 @@ Surface loadSurface(std::string_view bytes)
     return surface;
 }
 
+/// Shares the image's pixels.
+Surface surfaceOver(const Image& image)
+{
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+}
+
 } // namespace
 
 Color premultiplied(Color color)
@@ -41,16 +48,16 @@ std::optional<Image> Image::decode(std::string_view bytes)
     const Surface loaded = loadSurface(bytes);
     if (!loaded)
         return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba)
-        return std::nullopt;
 
-    // Rows of four-byte pixels have no padding.
-    const auto* first = static_cast<const Color*>(rgba->pixels);
-    Image image{rgba->w, rgba->h, {first, first + rgba->w * rgba->h}};
-    for (Color& pixel : image.pixels)
-        if (pixel.a != 255)
-            pixel = premultiplied(pixel);
+    // Converted straight into the image: a third copy of a backdrop would cost as much as decoding it.
+    Image image = filled(loaded->w, loaded->h, {0, 0, 0, 0});
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0)
+        return std::nullopt;
+    if (loaded->format->Amask != 0 || loaded->format->palette)
+        for (Color& pixel : image.pixels)
+            if (pixel.a != 255)
+                pixel = premultiplied(pixel);
     return image;
 }
 
@@ -66,11 +73,14 @@ Image Image::filled(int width, int height, Color color)
     return {width, height, std::vector<Color>(static_cast<std::size_t>(width * height), color)};
 }
 
+bool Image::isOpaque() const
+{
+    return !pixels.empty() && std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
 bool Image::savePng(const std::filesystem::path& file) const
 {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
-                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = surfaceOver(*this);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

@@ -24,6 +24,8 @@ struct Image {
     /// y counts down from the top.
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    /// It has pixels, and none lets anything through.
+    bool isOpaque() const;
     /// False when the file cannot be written.
     bool savePng(const std::filesystem::path& file) const;
 };

@@ -42,6 +42,17 @@ int toPixel(float value)
     return truncateToInt(std::round(value));
 }
 
+/// Worth a pass over the queue, or a draw call of its own.
+bool isLarge(const Rect& area, Size stage)
+{
+    return area.size.width * area.size.height >= stage.width * stage.height / 8;
+}
+
+bool isOpaque(Color color, const Material& material)
+{
+    return color.a == 255 && !material.shader && material.blend == Blend{} && (!material.texture || material.texture->isOpaque());
+}
+
 void uploadQuadIndices()
 {
     std::vector<GLushort> indices;
@@ -102,6 +113,7 @@ void Renderer::beginFrame(Size stageSize, const Rect& viewportArea)
 void Renderer::endFrame()
 {
     flush();
+    applyClip(getClip());
 }
 
 void Renderer::fillRect(const Affine& toWorld, const Rect& rect, Color color)
@@ -114,17 +126,21 @@ void Renderer::fillPolygon(const Affine& toWorld, std::span<const Vec2> corners,
     // A fan, two triangles at a time.
     const auto corner = [&](std::size_t index) { return toWorld.apply(corners[std::min(index, corners.size() - 1)]); };
     for (std::size_t next = 1; next + 1 < corners.size(); next += 2)
-        addQuad({corner(0), corner(next), corner(next + 1), corner(next + 2)}, {}, color, {});
+        addQuad({corner(0), corner(next), corner(next + 1), corner(next + 2)}, getClip(), {}, color, {});
 }
 
 void Renderer::drawQuad(const Affine& toWorld, const Rect& rect, const TexCorners& source, Color color,
                         const Material& material)
 {
-    if (color.a == 0 || !canSee(toWorld.bounds(rect)))
+    const Rect shown = getClip().intersection(toWorld.bounds(rect));
+    if (color.a == 0 || shown.isEmpty())
         return;
-    addQuad({toWorld.apply(rect.origin), toWorld.apply({rect.right(), rect.bottom()}),
-             toWorld.apply({rect.right(), rect.top()}), toWorld.apply({rect.left(), rect.top()})},
-            source, color, material);
+    const std::array corners{toWorld.apply(rect.origin), toWorld.apply({rect.right(), rect.bottom()}),
+             toWorld.apply({rect.right(), rect.top()}), toWorld.apply({rect.left(), rect.top()})};
+    const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x;
+    if (isLarge(shown, stage) && upright && isOpaque(color, material))
+        hideBehind(shown);
+    addQuad(corners, shown, source, color, material);
 }
 
 void Renderer::drawFrame(const Affine& toWorld, const Rect& rect, const SpriteFrame& frame, const Rect& part,
@@ -140,27 +156,60 @@ void Renderer::drawFrame(const Affine& toWorld, const Rect& rect, const SpriteFr
     drawQuad(toWorld, target, frame.cornersOf(shown), color, {frame.getTexture(), shader});
 }
 
-void Renderer::addQuad(const std::array<Vec2, 4>& corners, const TexCorners& source, Color color,
+void Renderer::addQuad(const std::array<Vec2, 4>& corners, const Rect& shown, const TexCorners& source, Color color,
                        const Material& material)
 {
-    if (material != batchMaterial || batch.size() == kQuadsPerBatch * 4) {
-        flush();
-        batchMaterial = material;
-    }
     const Color tint = premultiplied(color);
+    Quad& quad = queue.emplace_back(Quad{.material = material, .clip = getClip(), .shown = shown});
     for (std::size_t i = 0; i < corners.size(); ++i)
-        batch.push_back({corners[i], tint, source[i]});
+        quad.vertices[i] = {corners[i], tint, source[i]};
+}
+
+void Renderer::hideBehind(const Rect& cover)
+{
+    for (Quad& quad : queue) {
+        const Rect& shown = quad.shown;
+        if (shown.left() < cover.left() || shown.right() > cover.right())
+            continue;
+        const bool showsBelow = shown.bottom() < cover.bottom();
+        const bool showsAbove = shown.top() > cover.top();
+        if (!showsBelow && !showsAbove) {
+            quad.shown = {};
+        } else if (showsBelow != showsAbove && isLarge(shown, stage)) {
+            // The strip that remains reaches a little under the cover, so that rounding opens no seam.
+            const float bottom = showsBelow ? 0 : cover.top() - 1;
+            const float top = showsBelow ? cover.bottom() + 1 : stage.height;
+            quad.clip = quad.clip.intersection({{0, bottom}, {stage.width, top - bottom}});
+            quad.shown = shown.intersection(quad.clip);
+        }
+    }
 }
 
 void Renderer::flush()
 {
-    if (batch.empty())
-        return;
+    const Quad* first = nullptr;
+    for (const Quad& quad : queue) {
+        if (quad.shown.isEmpty())
+            continue;
+        if (first && (quad.material != first->material || quad.clip != first->clip || batch.size() == kQuadsPerBatch * 4))
+            drawBatch(first->material, first->clip);
+        if (batch.empty())
+            first = &quad;
+        batch.insert(batch.end(), quad.vertices.begin(), quad.vertices.end());
+    }
+    if (first)
+        drawBatch(first->material, first->clip);
+    queue.clear();
+}
+
+void Renderer::drawBatch(const Material& material, const Rect& clip)
+{
     const float projection[16] = {2 / stage.width, 0, 0, 0, 0, 2 / stage.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
-    if (!batchMaterial.shader || !batchMaterial.shader->use(projection))
+    if (!material.shader || !material.shader->use(projection))
         plain->use(projection);
-    (batchMaterial.texture ? batchMaterial.texture : white.get())->bind();
-    glBlendFunc(batchMaterial.blend.source, batchMaterial.blend.destination);
+    (material.texture ? material.texture : white.get())->bind();
+    glBlendFunc(material.blend.source, material.blend.destination);
+    applyClip(clip);
 
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -170,27 +219,23 @@ void Renderer::flush()
 
 void Renderer::pushClip(const Rect& worldRect)
 {
-    flush();
     clips.push_back(getClip().intersection(worldRect));
-    applyClip();
 }
 
 void Renderer::popClip()
 {
-    flush();
     clips.pop_back();
-    applyClip();
 }
 
-void Renderer::applyClip()
+void Renderer::applyClip(const Rect& clip) const
 {
-    if (clips.size() == 1) {
+    if (clip == clips.front()) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     const Affine toPixels{
         {viewport.size.width / stage.width, 0}, {0, viewport.size.height / stage.height}, viewport.origin};
-    const Rect box = getClip().isEmpty() ? Rect{} : toPixels.bounds(getClip());
+    const Rect box = clip.isEmpty() ? Rect{} : toPixels.bounds(clip);
     const int left = toPixel(box.left());
     const int bottom = toPixel(box.bottom());
     glEnable(GL_SCISSOR_TEST);
@@ -209,6 +254,7 @@ void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, cons
     const GLuint bit = 1u << maskDepth;
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
+    applyClip(getClip());
     glClearStencil(inverted ? 0xFF : 0);
     glClear(GL_STENCIL_BUFFER_BIT);
     glStencilFunc(GL_NEVER, inverted ? 0 : 0xFF, bit);

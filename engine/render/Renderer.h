@@ -1,4 +1,5 @@
-// Draws a frame on OpenGL ES 2. Consecutive shapes of one material share a draw call.
+// Draws a frame on OpenGL ES 2. Shapes are queued first, so that those behind an opaque backdrop are never drawn: screens
+// pile up on one another. Consecutive shapes of one material share a draw call.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -71,9 +72,19 @@ private:
         Vec2 texCoord;
     };
 
-    void addQuad(const std::array<Vec2, 4>& corners, const TexCorners& source, Color color, const Material& material);
+    struct Quad {
+        std::array<Vertex, 4> vertices;
+        Material material;
+        Rect clip;
+        Rect shown; ///< bounds what can be seen of it; empty once it is hidden
+    };
+
+    void addQuad(const std::array<Vec2, 4>& corners, const Rect& shown, const TexCorners& source, Color color, const Material& material);
+    /// Drops, or clips, the queued quads that the area will cover.
+    void hideBehind(const Rect& cover);
     void flush();
-    void applyClip();
+    void drawBatch(const Material& material, const Rect& clip);
+    void applyClip(const Rect& clip) const;
     void applyMasks() const;
 
     Ref<Texture> white;
@@ -87,8 +98,8 @@ private:
     int maskDepth = 0;
     int drawCalls = 0;
 
+    std::vector<Quad> queue;
     std::vector<Vertex> batch;
-    Material batchMaterial;
 };
 
 } // namespace engine

@@ -54,7 +54,7 @@ Ref<Texture> loadTexture(std::string_view path, const std::filesystem::path& fil
 } // namespace
 
 Texture::Texture(std::string path, Size size, Image decoded)
-    : path(std::move(path)), size(size), image(std::move(decoded)), name(deleteTexture)
+    : path(std::move(path)), size(size), image(std::move(decoded)), opaque(image.isOpaque()), name(deleteTexture)
 {
     ++liveFileTextures;
 }
@@ -95,8 +95,10 @@ void Texture::bind()
         return;
     }
 
-    if (image.pixels.empty())
+    if (image.pixels.empty()) {
         image = Image::decode(files::read(path)).value_or(Image::filled(1, 1, {0, 0, 0, 0}));
+        opaque = image.isOpaque();
+    }
     GLuint made = 0;
     glGenTextures(1, &made);
     name.reset(made);

@@ -27,6 +27,8 @@ public:
     ~Texture() override;
 
     Size getSize() const { return size; }
+    /// Whether it is known to have no see-through pixel.
+    bool isOpaque() const { return opaque; }
     /// `area` is in pixels, y down from the top.
     TexCorners cornersOf(const Rect& area) const;
 
@@ -39,6 +41,7 @@ private:
     std::string path;
     Size size;
     Image image;
+    bool opaque = false;
     GpuName name;
     int firstStaleRow = 0;
     int endStaleRow = 0;

@@ -56,6 +56,26 @@ TEST_F(Pixels, NodesDrawInOrderAndBlend)
     EXPECT_NEAR(mixed.b, 128, 2);
 }
 
+TEST_F(Pixels, OnlyWhatAnOpaquePictureCoversIsLeftUndrawn)
+{
+    scene->place(ColorLayer::create(kWhite));
+    scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
+    auto* cover = scene->place(ColorLayer::create(kBlue, {100, 60.25f}));
+    EXPECT_EQ(look({{5, 15}, {50, 59.5f}, {50, 60.5f}, {50, 99}}), "BBWW");
+    EXPECT_NE(look({{50, 60}}), "K") << "a seam in the row whose centre lies on the edge";
+    EXPECT_EQ(screen->getRenderer().countDrawCalls(), 2);
+
+    cover->setOpacity(128);
+    EXPECT_EQ(look({{5, 15}, {5, 5}}), "?B");
+    EXPECT_NEAR(screen->capture().at(10, 170).r, 127, 2);
+
+    cover->setOpacity(255);
+    cover->setPositionY(20);
+    cover->setRotation(45);
+    EXPECT_EQ(look({{5, 5}, {50, 50}, {98, 98}}), "BBW");
+    EXPECT_EQ(screen->getRenderer().countDrawCalls(), 3);
+}
+
 TEST_F(Pixels, SpritesFlipCropAndOutliveAContext)
 {
     auto* sprite = scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
