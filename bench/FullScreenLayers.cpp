@@ -1,7 +1,6 @@
 #include "bench/Stage.h"
 #include "bench/Target.h"
-
-#include <GLES2/gl2.h>
+#include "bench/bare/BareQuads.h"
 
 using namespace engine;
 
@@ -23,50 +22,13 @@ void drawLayers(benchmark::State& state)
     stage.timeFrames(state);
 }
 
-/// The least that shows a picture: no transform and no tint.
-void useBareProgram()
-{
-    const std::pair<GLenum, const char*> stages[] = {
-        {GL_VERTEX_SHADER,
-         "attribute vec2 corner; varying vec2 place;"
-         "void main() { place = vec2(corner.x, -corner.y) * 0.5 + 0.5; gl_Position = vec4(corner, 0.0, 1.0); }"},
-        {GL_FRAGMENT_SHADER, "precision mediump float; uniform sampler2D picture; varying vec2 place;"
-                             "void main() { gl_FragColor = texture2D(picture, place); }"},
-    };
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : stages) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glBindAttribLocation(program, 0, "corner");
-    glLinkProgram(program);
-    glUseProgram(program);
-}
-
 void drawBareQuads(benchmark::State& state)
 {
     const bench::Stage stage;
-    const Vector<SpriteFrame> pictures = makeBackdrops();
-    constexpr GLfloat kCorners[] = {-1, -1, 1, -1, 1, 1, -1, 1};
-    useBareProgram();
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kCorners);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    const auto frame = [&] {
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (const SpriteFrame* picture : pictures) {
-            picture->getTexture()->bind();
-            glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-        }
-        glFinish();
-    };
-    frame();
+    const bench::BareQuads quads;
+    quads.draw();
     for ([[maybe_unused]] const auto iteration : state)
-        frame();
+        quads.draw();
 }
 
 BENCHMARK(drawLayers)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
 // Runs the benchmarks, then judges every target whose benchmarks ran. Takes Google Benchmark's options.
+#include "bench/Child.h"
 #include "bench/Target.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,8 @@ public:
                     ConsoleReporter::ReportRuns({run});
                 continue;
             }
+            if (run.repetitions == 1)
+                ConsoleReporter::ReportRuns({run});
             const std::string name =
                 run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
             keep(name, "", run.real_accumulated_time / static_cast<double>(run.iterations));
@@ -35,7 +38,7 @@ public:
     std::optional<double> measure(const bench::Limit& limit) const
     {
         const auto figure = lowest.find({limit.benchmark, limit.counter});
-        const auto baseline = lowest.find({limit.baseline, limit.counter});
+        const auto baseline = lowest.find({limit.baseline, limit.baselineCounter});
         if (figure == lowest.end() || (!limit.baseline.empty() && baseline == lowest.end()))
             return std::nullopt;
         return limit.baseline.empty() ? figure->second : figure->second / baseline->second;
@@ -68,9 +71,7 @@ bool meetsTargets(const Figures& figures, bool filtered)
     return allMet;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int runBenchmarks(int argc, char** argv)
 {
     // Our defaults come first, so that the command line overrides them.
     std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.1",
@@ -89,4 +90,20 @@ int main(int argc, char** argv)
     const bool met = meetsTargets(figures, !benchmark::GetBenchmarkFilter().empty());
     benchmark::Shutdown();
     return met ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const bench::Role* role = argc == 2 ? bench::Role::find(argv[1]) : nullptr;
+        if (!role)
+            return runBenchmarks(argc, argv);
+        role->play();
+        return 0;
+    } catch (const std::runtime_error& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 2;
+    }
 }

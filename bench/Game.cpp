@@ -1,0 +1,58 @@
+#include "bench/Game.h"
+
+#include "practice/server/PracticeServer.h"
+#include "practice/server/model/Catalogue.h"
+
+namespace bench {
+namespace {
+
+/// Longer than the screens' entrances and their guards against a double tap.
+constexpr float kSecondsAfterTap = 1.2f;
+constexpr float kSecondsBetweenDraws = 0.4f;
+
+} // namespace
+
+Game::Game(const Setup& setup) : screen(setup.pixels), game({.practiceOnly = true, .seed = 1})
+{
+    createVeteran(setup.cards);
+    game.start();
+    for (const char* target : {"image:start/qq", "image:start/btn_server", "image:serverlist/btn_long#2",
+                               "image:serverlist/btn_ok", "image:start/btn_enter"})
+        tap(target);
+    getDriver().expect("class:HomeLayer");
+}
+
+void Game::createVeteran(int cards)
+{
+    using namespace practice;
+    const std::string account = game.getLaunch().getHost().getCredentials(desktop::DesktopHost::Platform::QQ).openId;
+    getServer().createRole({account, Realm::Veteran}, "快攻");
+
+    std::vector<int> kinds;
+    for (const auto& [id, kind] : catalogue().cards)
+        if (kind.type == ItemType::PlayerCard)
+            kinds.push_back(id);
+    getServer().editPlayer([&](Player& player) {
+        for (auto owned = player.cardsOf(ItemType::PlayerCard).size(); std::cmp_less(owned, cards); ++owned)
+            player.addCard(kinds[owned % kinds.size()]);
+    });
+}
+
+void Game::tap(const drive::Target& target)
+{
+    if (!target.getPoint())
+        getDriver().waitFor(target);
+    getDriver().tap(target);
+    getDriver().settle();
+    wait(kSecondsAfterTap);
+}
+
+void Game::wait(float seconds)
+{
+    for (float left = seconds; left > 0; left -= kSecondsBetweenDraws) {
+        getDriver().wait(std::min(left, kSecondsBetweenDraws));
+        screen.draw();
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/platform/Offscreen.h"
+#include "tests/support/HeadlessGame.h"
+
+namespace bench {
+
+/// The real game against the practice server, signed in as a veteran and on the home screen, drawn off screen by the
+/// real renderer.
+class Game {
+public:
+    static constexpr engine::Size kPhone{640, 1136};
+
+    struct Setup {
+        /// The role gets more player cards, of every kind in turn, until it has this many.
+        int cards = 0;
+        /// The surface. The game lays itself out for a phone whatever this is.
+        engine::Size pixels = kPhone;
+    };
+
+    explicit Game(const Setup& setup);
+
+    drive::Driver& getDriver() { return game.getDriver(); }
+    engine::Offscreen& getScreen() { return screen; }
+    practice::PracticeServer& getServer() { return *game.getLaunch().getPracticeServer(); }
+
+    /// Waits for the target, taps it, and lets what that opens load and arrive.
+    void tap(const drive::Target& target);
+    /// Lets game time pass, drawing only often enough for everything shown to reach the GPU.
+    void wait(float seconds);
+
+private:
+    void createVeteran(int cards);
+
+    engine::Offscreen screen;
+    drive::HeadlessGame game;
+};
+
+} // namespace bench
