@@ -67,7 +67,8 @@ void playBag(Game& game, const TimeFrame& timeFrame)
 void playMatch(Game& game, const TimeFrame& timeFrame)
 {
     constexpr int kStride = 7;
-    for (const char* target : {"image:home/tab_battle", "image=instance/tzs.png", "class:EliteWidget2#1", "image=instance/zd.png#1"})
+    for (const char* target :
+         {"image:home/tab_battle", "image=instance/tzs.png", "class:EliteWidget2#1", "image=instance/zd.png#1"})
         game.tap(target);
     game.getDriver().waitFor("class:ReplayLayer5");
     while (!drive::Target("class:ResultLayer").find()) {
@@ -159,7 +160,8 @@ std::string addBenchmark(const Scenario& scenario, Cost cost)
             bench::Target({.description = format("%s: %s, against the bare loop", scenario.name, figure),
                            .benchmark = benchmark,
                            .baseline = whole,
-                           .counter = counter, .baselineCounter = "bare",
+                           .counter = counter,
+                           .baselineCounter = "bare",
                            .atMost = atMost});
         };
         limit("the median frame", whole, "", 2);

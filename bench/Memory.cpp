@@ -29,7 +29,8 @@ void watchMatch(Game& game)
     for (int second = 0; second < kMostSeconds && !shows("ResultLayer"); ++second)
         game.wait(1);
     game.getDriver().expect("class:ResultLayer");
-    for (int taps = 0; taps < kMostSeconds && (shows("ResultLayer") || shows("GetCardLayer") || shows("LevelupLayer")); ++taps)
+    for (int taps = 0; taps < kMostSeconds && (shows("ResultLayer") || shows("GetCardLayer") || shows("LevelupLayer"));
+         ++taps)
         game.tap({320, 140});
 }
 

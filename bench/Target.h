@@ -1,5 +1,6 @@
-// What the benchmarks must achieve. Most targets compare figures of one run, so they hold on fast and slow machines alike.
-// To add one, put a file in this folder with its BENCHMARKs and a `const bench::Target`; nothing else needs to know.
+// What the benchmarks must achieve. Most targets compare figures of one run, so they hold on fast and slow machines
+// alike. To add one, put a file in this folder with its BENCHMARKs and a `const bench::Target`; nothing else needs to
+// know.
 #pragma once
 
 #include <string>
@@ -9,9 +10,9 @@ namespace bench {
 
 struct Limit {
     std::string description;
-    std::string benchmark; ///< as listed, with its arguments: "scrollList/2000"
-    std::string baseline;  ///< the benchmark whose figure divides it; empty for none
-    std::string counter;   ///< the figure; empty for the time of an iteration, in seconds
+    std::string benchmark;       ///< as listed, with its arguments: "scrollList/2000"
+    std::string baseline;        ///< the benchmark whose figure divides it; empty for none
+    std::string counter;         ///< the figure; empty for the time of an iteration, in seconds
     std::string baselineCounter; ///< the same for the baseline
     double atMost = 0;
 };

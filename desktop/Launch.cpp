@@ -67,9 +67,10 @@ std::string baseAddress(std::string address)
 /// more than decoding it does. This lets each buffer have the pages of the one before.
 void reuseLargeBuffers()
 {
-    constexpr int kLargestBuffer = 16 << 20;
+    // Up to a backdrop's size. The larger sheets would leave holes in the heap.
+    constexpr int kLargestBuffer = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestBuffer);
-    mallopt(M_TRIM_THRESHOLD, kLargestBuffer);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargestBuffer);
 }
 
 } // namespace

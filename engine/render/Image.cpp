@@ -32,7 +32,9 @@ Surface loadSurface(std::string_view bytes)
 /// Shares the image's pixels.
 Surface surfaceOver(const Image& image)
 {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width, image.height, 32,
+                                               image.width * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
 }
 
 } // namespace

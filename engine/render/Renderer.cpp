@@ -50,7 +50,8 @@ bool isLarge(const Rect& area, Size stage)
 
 bool isOpaque(Color color, const Material& material)
 {
-    return color.a == 255 && !material.shader && material.blend == Blend{} && (!material.texture || material.texture->isOpaque());
+    return color.a == 255 && !material.shader && material.blend == Blend{} &&
+           (!material.texture || material.texture->isOpaque());
 }
 
 void uploadQuadIndices()
@@ -136,7 +137,7 @@ void Renderer::drawQuad(const Affine& toWorld, const Rect& rect, const TexCorner
     if (color.a == 0 || shown.isEmpty())
         return;
     const std::array corners{toWorld.apply(rect.origin), toWorld.apply({rect.right(), rect.bottom()}),
-             toWorld.apply({rect.right(), rect.top()}), toWorld.apply({rect.left(), rect.top()})};
+                             toWorld.apply({rect.right(), rect.top()}), toWorld.apply({rect.left(), rect.top()})};
     const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x;
     if (isLarge(shown, stage) && upright && isOpaque(color, material))
         hideBehind(shown);
@@ -191,7 +192,8 @@ void Renderer::flush()
     for (const Quad& quad : queue) {
         if (quad.shown.isEmpty())
             continue;
-        if (first && (quad.material != first->material || quad.clip != first->clip || batch.size() == kQuadsPerBatch * 4))
+        if (first &&
+            (quad.material != first->material || quad.clip != first->clip || batch.size() == kQuadsPerBatch * 4))
             drawBatch(first->material, first->clip);
         if (batch.empty())
             first = &quad;

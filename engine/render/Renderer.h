@@ -1,5 +1,5 @@
-// Draws a frame on OpenGL ES 2. Shapes are queued first, so that those behind an opaque backdrop are never drawn: screens
-// pile up on one another. Consecutive shapes of one material share a draw call.
+// Draws a frame on OpenGL ES 2. Shapes are queued first, so that those behind an opaque backdrop are never drawn:
+// screens pile up on one another. Consecutive shapes of one material share a draw call.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -79,7 +79,8 @@ private:
         Rect shown; ///< bounds what can be seen of it; empty once it is hidden
     };
 
-    void addQuad(const std::array<Vec2, 4>& corners, const Rect& shown, const TexCorners& source, Color color, const Material& material);
+    void addQuad(const std::array<Vec2, 4>& corners, const Rect& shown, const TexCorners& source, Color color,
+                 const Material& material);
     /// Drops, or clips, the queued quads that the area will cover.
     void hideBehind(const Rect& cover);
     void flush();

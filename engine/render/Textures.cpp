@@ -1,11 +1,13 @@
 #include "engine/render/Textures.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -15,6 +17,63 @@ int liveFileTextures = 0;
 void deleteTexture(unsigned name)
 {
     glDeleteTextures(1, &name);
+}
+
+/// The textures of files whose pixels are held, in memory or on the GPU. Most screens never evict their pictures, so
+/// beyond a budget the longest unused give their pixels up, and read their files again if they are drawn again.
+class Residents {
+public:
+    enum class Use { Loaded, Drawn };
+
+    void note(Use use, const Texture& texture, GpuName& name, Image& image)
+    {
+        const std::int64_t now = clock::milliseconds();
+        // A match loads far more sheets than it shows, so loading alone protects nothing.
+        const std::int64_t usedAt = use == Use::Drawn ? now : now - kInUseMilliseconds;
+        if (!byTexture.insert_or_assign(&texture, Resident{&name, &image, usedAt}).second)
+            return;
+        bytes += bytesOf(texture);
+        while (bytes > kBudgetBytes) {
+            const auto oldest =
+                std::ranges::min_element(byTexture, {}, [](const auto& each) { return each.second.usedAt; });
+            if (now - oldest->second.usedAt < kInUseMilliseconds)
+                break;
+            oldest->second.name->reset(0);
+            *oldest->second.image = {};
+            forget(*oldest->first);
+        }
+    }
+
+    void forget(const Texture& texture)
+    {
+        if (byTexture.erase(&texture) > 0)
+            bytes -= bytesOf(texture);
+    }
+
+private:
+    static constexpr std::size_t kBudgetBytes = 48 << 20;
+    /// What was drawn this lately stays whatever the budget, so that a crowded screen is not decoded every frame.
+    static constexpr std::int64_t kInUseMilliseconds = 2000;
+
+    struct Resident {
+        GpuName* name;
+        Image* image;
+        std::int64_t usedAt;
+    };
+
+    static std::size_t bytesOf(const Texture& texture)
+    {
+        return static_cast<std::size_t>(texture.getSize().width * texture.getSize().height) * sizeof(Color);
+    }
+
+    std::unordered_map<const Texture*, Resident> byTexture;
+    std::size_t bytes = 0;
+};
+
+Residents& residents()
+{
+    static auto& instance = *new Residents;
+    return instance;
 }
 
 /// By path. A corrupt file is kept as null, so that it is reported once.
@@ -57,6 +116,8 @@ Texture::Texture(std::string path, Size size, Image decoded)
     : path(std::move(path)), size(size), image(std::move(decoded)), opaque(image.isOpaque()), name(deleteTexture)
 {
     ++liveFileTextures;
+    if (!image.pixels.empty())
+        residents().note(Residents::Use::Loaded, *this, name, image);
 }
 
 Texture::Texture(Image pixels) : size(pixels.width, pixels.height), image(std::move(pixels)), name(deleteTexture) {}
@@ -65,6 +126,7 @@ Texture::~Texture()
 {
     if (!path.empty())
         --liveFileTextures;
+    residents().forget(*this);
 }
 
 TexCorners Texture::cornersOf(const Rect& area) const
@@ -86,6 +148,8 @@ void Texture::paste(const Image& patch, int left, int top)
 
 void Texture::bind()
 {
+    if (!path.empty())
+        residents().note(Residents::Use::Drawn, *this, name, image);
     if (name.get() != 0) {
         glBindTexture(GL_TEXTURE_2D, name.get());
         if (firstStaleRow < endStaleRow)

@@ -76,6 +76,17 @@ TEST_F(Pixels, OnlyWhatAnOpaquePictureCoversIsLeftUndrawn)
     EXPECT_EQ(screen->getRenderer().countDrawCalls(), 3);
 }
 
+TEST_F(Pixels, APictureThatGaveUpItsPixelsIsReadAgain)
+{
+    scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
+    // Together these are over the budget.
+    const Image sheet = Image::filled(2048, 2048, kRed);
+    Vector<Texture> sheets;
+    for (int i = 0; i < 4; ++i)
+        sheets.push_back(makeRef<Texture>("sheet.png", Size{2048, 2048}, sheet));
+    EXPECT_EQ(lookAtCorner(), "RGBW");
+}
+
 TEST_F(Pixels, SpritesFlipCropAndOutliveAContext)
 {
     auto* sprite = scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
