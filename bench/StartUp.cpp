@@ -24,7 +24,7 @@ void showLogin()
     {
         desktop::Launch launch({.dataFolder = dataFolder, .practiceOnly = true});
         Window window("Brivanta", View{}.pixels);
-        scheduler().nextFrame([] { director().end(); });
+        scheduler().scheduleOnce(&window, "end", 0, [] { director().end(); });
         window.run(launch.getApplication());
         glFinish();
         if (drive::Target("class:LoginLayer").find())
