@@ -80,8 +80,13 @@ void Session::logOut()
 
 bool Session::isCurrent(const HttpRequest& request)
 {
+    return isCurrent(request.body);
+}
+
+bool Session::isCurrent(const std::string& sentForm)
+{
     const DataCenter& store = *DataCenter::getInstance();
-    return !store.loginUid.empty() && CommonUtil::valueForKeyInData(request.body, "token") == store.token;
+    return !store.loginUid.empty() && CommonUtil::valueForKeyInData(sentForm, "token") == store.token;
 }
 
 void Session::dropSingletons()

@@ -27,6 +27,7 @@ public:
 
     /// Whether the request was sent by the player who is signed in now, and not before a logout or an expiry.
     static bool isCurrent(const engine::HttpRequest& request);
+    static bool isCurrent(const std::string& sentForm);
 
     /// Destroys every process-wide service; each comes back fresh on its next use.
     static void dropSingletons();

@@ -1,6 +1,7 @@
 #include "Classes/shop/PaymentLayer.h"
 
 #include "Classes/core/GameRequest.h"
+#include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"
 
 using namespace engine;
@@ -17,11 +18,11 @@ void PaymentLayer::checkPayed()
     GameRequest::getInstance()->checkPay(this);
 }
 
-void PaymentLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void PaymentLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
 {
-    // After a logout there is nobody to credit; the next login brings the new profile.
+    // The answer can outlast the payer's session, and must not reach the next player's profile.
     DataCenter& store = *DataCenter::getInstance();
-    if (tag != "checkPay" || !store.selfInfo)
+    if (tag != "checkPay" || !store.selfInfo || !Session::isCurrent(body))
         return;
 
     const int before = purchased();

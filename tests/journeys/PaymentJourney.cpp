@@ -1,4 +1,5 @@
 // Paying with money: the recharge screen, the desktop's payment platform and the practice server together.
+#include "Classes/core/Session.h"
 #include "tests/Classes/shop/ShopTest.h"
 
 using namespace engine;
@@ -23,6 +24,17 @@ public:
     void deposit(int yuan)
     {
         host().topUp(yuan);
+        letTimePass();
+    }
+    /// Pays, and logs out while the game server's answer is still on its way.
+    void logOutBeforeTheCheck()
+    {
+        server().hold(kCheck);
+        openShop();
+        openRecharge();
+        buy(10);
+        waitUntil([this] { return server().heldCount() == 1; });
+        Session::logOut();
         letTimePass();
     }
     void letTimePass(float seconds = 1)
@@ -220,6 +232,28 @@ TEST_P(PaymentRuns, CreditOnlyWhatThePlayerConfirmed)
 }
 
 INSTANTIATE_TEST_SUITE_P(, PaymentRuns, testing::ValuesIn(kRuns), testing::PrintToStringParamName());
+
+TEST_F(PaymentJourney, ACheckAnsweredAfterALogoutMakesNoProfile)
+{
+    logOutBeforeTheCheck();
+    server().release(kCheck);
+    settle();
+
+    EXPECT_FALSE(store().selfInfo);
+    expectNo("text=充值成功");
+}
+
+TEST_F(PaymentJourney, ACheckAnsweredAfterAChangeOfRoleLeavesTheNewRoleAlone)
+{
+    logOutBeforeTheCheck();
+    signInFresh();
+    const int diamonds = store().selfInfo->stone;
+    server().release(kCheck);
+    settle();
+
+    EXPECT_EQ(store().selfInfo->stone, diamonds);
+    expectNo("text=充值成功");
+}
 
 TEST_F(PaymentJourney, AFirstRechargeEarnsTheFirstGift)
 {
