@@ -56,6 +56,16 @@ void CommandLine::addSeedOption()
     app->add_option("--seed", options.seed, "Seed of all chance, the practice server's included");
 }
 
+void CommandLine::addCountOption(const std::string& name, int& count, const std::string& help)
+{
+    app->add_option(name, count, help)->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
+}
+
+void CommandLine::addFlag(const std::string& name, bool& flag, const std::string& help)
+{
+    app->add_flag(name, flag, help);
+}
+
 void CommandLine::addFileArgument(const std::string& name, std::string& file, const std::string& help)
 {
     app->add_option(name, file, help)->check(CLI::ExistingFile);

@@ -19,6 +19,8 @@ public:
     ~CommandLine();
 
     void addSeedOption();
+    void addCountOption(const std::string& name, int& count, const std::string& help);
+    void addFlag(const std::string& name, bool& flag, const std::string& help);
     /// An optional argument that names an existing file.
     void addFileArgument(const std::string& name, std::string& file, const std::string& help);
 

@@ -14,6 +14,7 @@ namespace drive {
 namespace {
 
 constexpr int kSlideFrames = 8;
+constexpr float kLongFrameSeconds = 0.25f;
 constexpr float kRestSeconds = 0.15f;
 // In real time: how long a frame waits for answers, and how long settling does, which outlasts a request's time-out.
 constexpr auto kFrameWait = 5s;
@@ -28,7 +29,7 @@ int framesIn(float seconds)
 
 } // namespace
 
-Driver::Driver(std::uint32_t seed) : dice(seed)
+Driver::Driver(std::uint32_t seed) : seed(seed)
 {
     clock::freezeAt(kStartMilliseconds);
 }
@@ -170,18 +171,24 @@ bool Driver::awaitAnswers(int tolerated, std::chrono::seconds limit) const
     return true;
 }
 
-void Driver::frame()
+void Driver::frame(double seconds)
 {
     slowRequests = awaitAnswers(slowRequests, kFrameWait) ? std::min(slowRequests, http::countUnanswered())
                                                           : http::countUnanswered();
-    clock::advance(1.0 / kFramesPerSecond);
-    director().update(1.0f / kFramesPerSecond);
+    clock::advance(seconds);
+    director().update(static_cast<float>(seconds));
 }
 
 void Driver::wait(float seconds)
 {
     for (int left = framesIn(seconds); left > 0; --left)
         frame();
+}
+
+void Driver::skip(float seconds)
+{
+    for (; seconds > 0; seconds -= kLongFrameSeconds)
+        frame(std::min(seconds, kLongFrameSeconds));
 }
 
 void Driver::settle()
@@ -231,52 +238,6 @@ void Driver::shot(const std::filesystem::path& file)
         offscreen = std::make_unique<Offscreen>(director().getView() ? director().getView()->pixels : windowSize());
     if (!offscreen->capture().savePng(file))
         throw Failure("cannot write " + file.string());
-}
-
-int Driver::roll(int count)
-{
-    return static_cast<int>(dice() % static_cast<unsigned>(std::max(count, 1)));
-}
-
-Vec2 Driver::anyPoint()
-{
-    return {roll(truncateToInt(windowSize().width)), roll(truncateToInt(windowSize().height))};
-}
-
-Vec2 Driver::anyWidgetsPoint()
-{
-    std::vector<Vec2> points;
-    for (Node* node : shownNodes(runningScene()))
-        if (const auto* widget = as<Widget>(node); widget && widget->isTouchEnabled())
-            if (const auto part = partInView(*node))
-                points.push_back(part->centre());
-    // Lean towards the topmost: the others are often under a popup.
-    const int count = static_cast<int>(points.size());
-    return points.empty() ? anyPoint() : points[count - 1 - roll(roll(count) + 2) % count];
-}
-
-void Driver::monkey(int steps)
-{
-    if (finger)
-        release();
-    for (; steps > 0; --steps) {
-        const int percent = roll(100);
-        if (textInput::focused() && percent < 50) {
-            constexpr std::array kTexts{"a", "42", "篮球", "%s&=", " "};
-            type(kTexts[roll(kTexts.size())]);
-        } else if (percent < 55) {
-            tap(anyWidgetsPoint());
-        } else if (percent < 70) {
-            tap(anyPoint());
-        } else if (percent < 80) {
-            const Vec2 from = anyPoint();
-            flick(from, anyPoint());
-        } else if (percent < 83) {
-            back();
-        } else {
-            wait(static_cast<float>(1 + roll(20)) / 10);
-        }
-    }
 }
 
 } // namespace drive

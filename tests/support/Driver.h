@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <random>
 
 namespace engine {
 class Offscreen;
@@ -33,6 +32,8 @@ public:
     Driver& operator=(const Driver&) = delete;
     ~Driver();
 
+    std::uint32_t getSeed() const { return seed; }
+
     /// Tells how many answers the server holds back on purpose; nothing waits for those.
     void setHeldAnswerCounter(std::function<int()> counter) { countHeldAnswers = std::move(counter); }
 
@@ -55,8 +56,10 @@ public:
 
     // Time.
 
-    void frame();
+    void frame(double seconds = 1.0 / kFramesPerSecond);
     void wait(float seconds);
+    /// Waits in a few long frames, as a struggling phone would.
+    void skip(float seconds);
     /// Runs frames until no request is in flight.
     void settle();
     /// Runs frames until the condition holds; false when the time runs out first.
@@ -71,23 +74,17 @@ public:
     /// Draws the scene with the real renderer, which the first call starts, into a PNG file.
     void shot(const std::filesystem::path& file);
 
-    /// Random taps, drags, keys and waits.
-    void monkey(int steps);
-
 private:
     bool awaitAnswers(int tolerated, std::chrono::seconds limit) const;
     engine::Vec2 aimAt(const Target& target);
     void scrollIntoView(engine::Node& node, engine::ScrollView& list);
     void slide(engine::Vec2 from, engine::Vec2 to);
-    int roll(int count);
-    engine::Vec2 anyPoint();
-    engine::Vec2 anyWidgetsPoint();
 
     std::function<int()> countHeldAnswers = [] { return 0; };
     /// Requests that outlasted a frame's wait, which the following frames do not wait for again.
     int slowRequests = 0;
     std::optional<engine::Vec2> finger;
-    std::mt19937 dice;
+    std::uint32_t seed;
     std::unique_ptr<engine::Offscreen> offscreen;
 };
 

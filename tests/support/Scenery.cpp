@@ -118,6 +118,11 @@ std::string classOf(const Node& node)
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
+bool isOfTheGame(const Node& node)
+{
+    return !qualifiedClassOf(node).starts_with("engine::");
+}
+
 std::string dumpScene()
 {
     director().layOutNow();
@@ -133,7 +138,7 @@ std::string describeScene()
     for (Node* node : shownNodes(runningScene())) {
         if (!isWithinReach(*node))
             continue;
-        if (!qualifiedClassOf(*node).starts_with("engine::"))
+        if (isOfTheGame(*node))
             classes.push_back(classOf(*node));
         if (const std::string text = node->getShownText(); !text.empty())
             texts.push_back('"' + text + '"');

@@ -19,6 +19,8 @@ bool isWithinReach(engine::Node& node);
 
 /// Without its namespace.
 std::string classOf(const engine::Node& node);
+/// Whether its class is not one of the engine's.
+bool isOfTheGame(const engine::Node& node);
 
 /// The whole scene as one line of JSON.
 std::string dumpScene();

@@ -1,6 +1,7 @@
 #include "tests/support/Script.h"
 
 #include "engine/base/Strings.h"
+#include "tests/support/Monkey.h"
 #include "tests/support/Scenery.h"
 
 #include <istream>
@@ -66,7 +67,10 @@ Script::Script(Driver& driver)
     addCommand("wait-for-no", [&driver](Text target) { driver.waitForNo(target); });
     addCommand("expect", [&driver](Text target) { driver.expect(target); });
     addCommand("expect-no", [&driver](Text target) { driver.expectNo(target); });
-    addCommand("monkey", [&driver](Text text) { driver.monkey(engine::truncateToInt(amount(text, "STEPS"))); });
+    addCommand("monkey", [&driver, monkey = std::make_shared<Monkey>(driver.getSeed())](Text text) {
+        for (int steps = engine::truncateToInt(amount(text, "STEPS")); steps > 0; --steps)
+            monkey->step(driver);
+    });
     addCommand("shot", [&driver](Text file) {
         if (file.empty())
             throw Failure("expected FILE.png");

@@ -2,6 +2,7 @@
 #include "desktop/CommandLine.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/Script.h"
+#include "tests/support/Soak.h"
 #include "tests/support/Superseded.h"
 
 #include <fstream>
@@ -28,7 +29,18 @@ int main(int argc, char** argv)
     desktop::CommandLine commandLine(kDescription, options);
     commandLine.addSeedOption();
     commandLine.addFileArgument("script", scriptFile, "The commands (default: standard input)");
+    int soakSteps = 0;
+    bool hostile = false;
+    commandLine.addCountOption("--soak", soakSteps, "Play this many steps at random instead, and list the classes seen");
+    commandLine.addFlag("--hostile", hostile, "The soak's server spoils, loses and holds its answers");
     return commandLine.run(argc, argv, [&] {
+        if (soakSteps > 0) {
+            const auto answers = hostile ? drive::Answers::Hostile : drive::Answers::Honest;
+            for (const std::string& name : drive::soak(options, answers, soakSteps, std::cerr))
+                std::cout << name << '\n';
+            return EXIT_SUCCESS;
+        }
+
         std::ifstream file(scriptFile);
         if (!scriptFile.empty() && !file)
             throw std::runtime_error("The script \"" + scriptFile + "\" cannot be read.");

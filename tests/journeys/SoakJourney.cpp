@@ -1,0 +1,35 @@
+#include "tests/support/Soak.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+constexpr std::uint32_t kFresh = 1;
+constexpr std::uint32_t kVeteran = 2;
+
+std::set<std::string> shortSoak(std::uint32_t seed, drive::Answers answers, int steps = 1000)
+{
+    return drive::soak({.seed = seed}, answers, steps, std::cout);
+}
+
+} // namespace
+
+TEST(SoakJourney, RandomPlayGetsThroughTheFirstGuidesAndBackHome)
+{
+    const auto seen = shortSoak(kFresh, drive::Answers::Honest);
+    for (const char* name : {"GuideLayer", "ResultLayer", "TeamInfo"})
+        EXPECT_TRUE(seen.contains(name)) << name;
+}
+
+TEST(SoakJourney, AVeteransRandomPlayGetsFarAndBackHome)
+{
+    EXPECT_GT(shortSoak(kVeteran, drive::Answers::Honest).size(), 40u);
+}
+
+TEST(SoakJourney, TheGameOutlivesHostileAnswers)
+{
+    for (const std::uint32_t seed : {kFresh, kVeteran})
+        EXPECT_TRUE(shortSoak(seed, drive::Answers::Hostile).contains("HomeLayer"));
+}

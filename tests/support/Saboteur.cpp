@@ -1,0 +1,150 @@
+#include "tests/support/Saboteur.h"
+
+#include <nlohmann/json.hpp>
+
+#include <regex>
+
+using nlohmann::json;
+using practice::PracticeServer;
+
+namespace drive {
+namespace {
+
+constexpr int kSpoiltPercent = 35;
+constexpr std::array kSharedCodes{-1, 1, 2, 9, 100, 201, 203, 600};
+constexpr std::array<std::int64_t, 12> kOddNumbers{0,     1,         -1,        11,        -100,      1000,
+                                                   99999, INT32_MAX, INT32_MAX, INT32_MIN, INT64_MAX, INT32_MAX - 1};
+
+/// One number of the text, which may pack many, becomes an odd one.
+std::string withOddNumber(std::string text, Dice& dice)
+{
+    static const std::regex kNumber("[0-9]+");
+    const std::vector<std::smatch> numbers(std::sregex_iterator(text.begin(), text.end(), kNumber), {});
+    const std::string odd = std::to_string(dice.pick(kOddNumbers));
+    if (numbers.empty())
+        return odd;
+    const std::smatch& number = dice.pick(numbers);
+    return text.replace(number.position(), number.length(), odd);
+}
+
+void spoilValue(json& value, Dice& dice)
+{
+    static const json kMistyped = json::parse(R"([null, 7, 0.5, true, "", "%s%n,:|", [], {}, [null], [[]], [{}]])");
+    // An address is only ever lost: a changed one could lead off this machine.
+    if (value.is_string() && value.get<std::string>().starts_with("http"))
+        value = nullptr;
+    else if (dice.chance(30))
+        value = dice.pick(kMistyped);
+    else if (value.is_string())
+        value = withOddNumber(value, dice);
+    else if (value.is_primitive())
+        value = dice.pick(kOddNumbers);
+    else if (value.empty() || value.is_object() || dice.chance(50))
+        value.clear();
+    else if (const int index = dice.roll(static_cast<int>(value.size())); dice.chance(50))
+        value.erase(index);
+    else
+        value.insert(value.end(), 12, json(value[index]));
+}
+
+/// Files every value under its path, in which the elements of a list, and of a table by id, are alike.
+void collect(json& value, const std::string& path, std::map<std::string, std::vector<json*>>& byPath)
+{
+    if (!value.is_structured())
+        return;
+    for (auto& [key, inner] : value.items()) {
+        const std::string innerPath = path + '/' + (std::isdigit(static_cast<unsigned char>(key[0])) ? "" : key);
+        byPath[innerPath].push_back(&inner);
+        collect(inner, innerPath, byPath);
+    }
+}
+
+/// Every key stands the same chance, however often it recurs. It is spoilt in one place, or in all.
+void spoilKey(json& answer, Dice& dice)
+{
+    std::map<std::string, std::vector<json*>> byPath;
+    collect(answer, "", byPath);
+    if (byPath.empty())
+        return;
+    std::vector<json*> values = std::next(byPath.begin(), dice.roll(static_cast<int>(byPath.size())))->second;
+    if (dice.chance(50))
+        values = {dice.pick(values)};
+    const Dice alike(dice.roll(INT32_MAX));
+    for (json* value : values) {
+        Dice same = alike;
+        if (value->is_object() && !value->empty() && same.chance(70))
+            value->erase(std::next(value->begin(), same.roll(static_cast<int>(value->size()))));
+        else
+            spoilValue(*value, same);
+    }
+}
+
+std::optional<std::string> spoil(std::string answer, Dice dice)
+{
+    if (!dice.chance(kSpoiltPercent))
+        return answer;
+    const int percent = dice.roll(100);
+    if (percent < 5)
+        return std::nullopt;
+    if (percent < 8)
+        return answer.substr(0, dice.roll(static_cast<int>(answer.size())));
+    if (percent < 11)
+        return "<html><body><h1>502 Bad Gateway</h1></body></html>";
+    if (percent < 25)
+        return json{{"code", dice.pick(kSharedCodes)}, {"msg", "拒绝 %s%n"}}.dump();
+
+    json parsed = json::parse(answer, nullptr, false);
+    for (int keys = 1 << dice.roll(5); keys > 0; --keys)
+        spoilKey(parsed, dice);
+    return parsed.dump();
+}
+
+} // namespace
+
+Saboteur::Saboteur(PracticeServer& server, std::uint32_t seed) : server(server), dice(seed)
+{
+    spoiler = [seed, tally = tally](const practice::ReceivedRequest& request, std::string answer) {
+        const std::lock_guard lock(tally->mutex);
+        std::uint32_t mixed = seed * 7919 + ++tally->answers[request.path];
+        for (const unsigned char letter : request.path)
+            mixed = mixed * 31 + letter;
+        return spoil(std::move(answer), Dice(mixed));
+    };
+    server.rewrite(PracticeServer::kEveryRoute, spoiler);
+}
+
+Saboteur::~Saboteur()
+{
+    releaseAll();
+    server.restore(PracticeServer::kEveryRoute);
+}
+
+void Saboteur::step()
+{
+    if (!heldRoutes.empty()) {
+        std::erase_if(heldRoutes, [this](const std::string& route) {
+            const bool due = dice.chance(12);
+            if (due)
+                server.restore(route);
+            return due;
+        });
+    } else if (dice.chance(10)) {
+        const std::lock_guard lock(tally->mutex);
+        for (const auto& [route, count] : tally->answers) {
+            if (dice.chance(30))
+                continue;
+            // A route with a mishap of its own is spared that of every route.
+            server.rewrite(route, spoiler);
+            server.hold(route);
+            heldRoutes.push_back(route);
+        }
+    }
+}
+
+void Saboteur::releaseAll()
+{
+    for (const std::string& route : std::exchange(heldRoutes, {}))
+        server.restore(route);
+}
+
+} // namespace drive

@@ -1,0 +1,206 @@
+#include "tests/support/Soak.h"
+
+#include "Classes/core/Overlay.h"
+#include "Classes/home/LoginLayer.h"
+#include "Classes/match/PlaybackLayer.h"
+#include "Classes/widgets/GuideLayer.h"
+#include "engine/Engine.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/Saboteur.h"
+#include "tests/support/Scenery.h"
+
+#include <ostream>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr int kStepsPerSitting = 2500;
+/// The player roams for so many steps, and then makes for the home screen.
+constexpr int kRoamingSteps = 150;
+/// Enough for the longest chain of guides and their matches.
+constexpr int kStepsToGetHome = 800;
+/// Hostile answers may well leave no way home; the player then restarts the game.
+constexpr int kStepsBeforeRestart = 80;
+constexpr unsigned kHangSeconds = 120;
+
+/// Keeps the settings from one launch to the next.
+struct DataFolder {
+    DataFolder() { std::filesystem::remove_all(path); }
+    ~DataFolder() { std::filesystem::remove_all(path); }
+
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / format("brivanta-soak-%d", getpid());
+};
+
+/// One player on one practice server, through all his launches of the game.
+class Sitting {
+public:
+    Sitting(desktop::Options given, Answers answers, std::set<std::string>& classesSeen)
+        : options(std::move(given)), seed(*options.seed), classesSeen(classesSeen), server({.seed = seed}),
+          dice(~seed), monkey(seed)
+    {
+        server.setClock(clock::seconds);
+        if (answers == Answers::Hostile)
+            saboteur.emplace(server, seed);
+        options.loginServer = options.payServer = server.address();
+        options.dataFolder = folder.path;
+        setLogSink([verbose = options.verbose](LogLevel, std::string_view line) {
+            if (verbose)
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
+        launch();
+    }
+
+    ~Sitting()
+    {
+        alarm(0);
+        game.reset();
+        setLogSink({});
+    }
+
+    void play(int steps)
+    {
+        for (int step = 0; step < steps || (!saboteur && isHomeward()); ++step) {
+            alarm(kHangSeconds);
+            ++stepsAway;
+            if (saboteur) {
+                driver().settle();
+                saboteur->step();
+            }
+            move();
+            if (director().hasEnded())
+                launch();
+            if (isHomeward())
+                headHome();
+        }
+    }
+
+private:
+    Driver& driver() { return game->getDriver(); }
+    bool isHomeward() const { return stepsAway > kRoamingSteps; }
+
+    void launch()
+    {
+        const std::int64_t now = game ? clock::milliseconds() : Driver::kStartMilliseconds;
+        if (game) {
+            if (saboteur)
+                saboteur->releaseAll();
+            // The server must be done with the last launch before the clock is touched.
+            driver().settle();
+        }
+        game.emplace(options);
+        clock::freezeAt(now);
+        driver().setHeldAnswerCounter([this] { return server.heldCount(); });
+        game->start();
+    }
+
+    void move()
+    {
+        const GuideLayer* guide = nullptr;
+        bool atLogin = false;
+        bool inMatch = false;
+        for (Node* node : shownNodes(runningScene())) {
+            if (!isOfTheGame(*node))
+                continue;
+            classesSeen.insert(classOf(*node));
+            guide = as<GuideLayer>(node) ? as<GuideLayer>(node) : guide;
+            atLogin |= as<LoginLayer>(node) != nullptr;
+            inMatch |= as<PlaybackLayer>(node) != nullptr;
+        }
+
+        // Quitting is no way out of a screen.
+        if (runningScene()->getChildByTag(overlay::kExitPromptTag) && (isHomeward() || dice.chance(85)))
+            overlay::dismiss(overlay::kExitPromptTag);
+        else if (inMatch && dice.chance(40))
+            driver().skip(15);
+        else if (guide && !guide->getTouchRect().isEmpty() && dice.chance(50))
+            tapAndPause(guide->getTouchRect().centre());
+        else if (atLogin && dice.chance(30))
+            signIn();
+        else if (dice.roll(300) == 0)
+            takeABreak();
+        else
+            monkey.step(driver());
+    }
+
+    void tapAndPause(const Target& target)
+    {
+        driver().tap(target);
+        driver().skip(1);
+    }
+
+    bool tapIfInReach(const Target& target)
+    {
+        Node* node = target.find();
+        const Vec2 centre = node ? node->getWorldBox().centre() : Vec2{};
+        if (!Monkey::canReach(node))
+            return false;
+        tapAndPause(centre);
+        return true;
+    }
+
+    void signIn()
+    {
+        const std::string listed = format("image:serverlist/btn_long#%u", 2 - seed % 2);
+        for (const char* button : {"image:start/qq", "image:start/btn_server", listed.c_str(),
+                                   "image:serverlist/btn_ok", "image:start/btn_enter", "image:create/btn_ok"})
+            tapIfInReach(button);
+    }
+
+    /// Up to a day in the background.
+    void takeABreak()
+    {
+        driver().settle();
+        Application& application = game->getLaunch().getApplication();
+        application.onBackground();
+        clock::advance(dice.roll(24 * 60 * 60));
+        application.onForeground();
+        driver().frame();
+    }
+
+    void headHome()
+    {
+        if (tapIfInReach("class:BottomBar > image:home/tab_home") && isAtHome()) {
+            stepsAway = 0;
+        } else if (saboteur && stepsAway > kRoamingSteps + kStepsBeforeRestart) {
+            launch();
+            stepsAway = 0;
+        } else if (stepsAway > kRoamingSteps + kStepsToGetHome) {
+            throw Failure(format("With seed %u there is no way home from:\n%s", seed, describeScene().c_str()));
+        }
+    }
+
+    static bool isAtHome()
+    {
+        const std::vector<Node*> nodes = shownNodes(Target("class:HomeLayer").find());
+        const auto button = std::ranges::find_if(nodes, [](Node* node) { return as<Button>(node) != nullptr; });
+        return button != nodes.end() && Monkey::canReach(*button);
+    }
+
+    desktop::Options options;
+    const std::uint32_t seed;
+    std::set<std::string>& classesSeen;
+    DataFolder folder;
+    practice::PracticeServer server;
+    std::optional<Saboteur> saboteur;
+    std::optional<HeadlessGame> game;
+    Dice dice;
+    Monkey monkey;
+    int stepsAway = 0;
+};
+
+} // namespace
+
+std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress)
+{
+    std::set<std::string> classesSeen;
+    for (options.seed = options.seed.value_or(1); steps > 0; steps -= kStepsPerSitting, ++*options.seed) {
+        progress << "seed " << *options.seed << std::endl;
+        Sitting(options, answers, classesSeen).play(std::min(steps, kStepsPerSitting));
+    }
+    return classesSeen;
+}
+
+} // namespace drive

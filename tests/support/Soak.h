@@ -1,0 +1,21 @@
+// Long random play of the whole game, for the sanitizers to watch.
+#pragma once
+
+#include "desktop/Options.h"
+
+#include <iosfwd>
+#include <set>
+
+namespace drive {
+
+enum class Answers { Honest, Hostile };
+
+/// Plays in sittings of a few thousand steps, each with a practice server of its own and the next seed, starting with
+/// the options'. An odd seed plays on the fresh server, an even one on the veterans'. `progress` names each sitting as
+/// it starts, so that a failure replays from its own seed.
+///
+/// Gives the game's node classes that were seen. Throws Failure when, with honest answers, there is no way back to the
+/// home screen; a step that hangs ends the process.
+std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress);
+
+} // namespace drive
