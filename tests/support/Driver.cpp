@@ -166,7 +166,7 @@ bool Driver::awaitAnswers(int tolerated, std::chrono::seconds limit) const
     while (http::countUnanswered() > tolerated && http::countUnanswered() > tolerated + countHeldAnswers()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        std::this_thread::sleep_for(100us);
+        std::this_thread::sleep_for(500us);
     }
     return true;
 }

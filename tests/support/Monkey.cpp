@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array kTexts{"a", "42", "篮球", "%s&=", " ", "99999999999", "BRIVANTA"};
 
-std::string kindOf(const Node& widget)
+std::string kindOf(Node& widget)
 {
     const Node* owner = &widget;
     while (owner->getParent() && !isOfTheGame(*owner))

@@ -38,8 +38,8 @@ struct DataFolder {
 class Sitting {
 public:
     Sitting(desktop::Options given, Answers answers, std::set<std::string>& classesSeen)
-        : options(std::move(given)), seed(*options.seed), classesSeen(classesSeen), server({.seed = seed}),
-          dice(~seed), monkey(seed)
+        : options(std::move(given)), seed(*options.seed), classesSeen(classesSeen), server({.seed = seed}), dice(~seed),
+          monkey(seed)
     {
         server.setClock(clock::seconds);
         if (answers == Answers::Hostile)

@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     commandLine.addFileArgument("script", scriptFile, "The commands (default: standard input)");
     int soakSteps = 0;
     bool hostile = false;
-    commandLine.addCountOption("--soak", soakSteps, "Play this many steps at random instead, and list the classes seen");
+    commandLine.addCountOption("--soak", soakSteps,
+                               "Play this many steps at random instead, and list the classes seen");
     commandLine.addFlag("--hostile", hostile, "The soak's server spoils, loses and holds its answers");
     return commandLine.run(argc, argv, [&] {
         if (soakSteps > 0) {
