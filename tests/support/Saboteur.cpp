@@ -30,10 +30,7 @@ std::string withOddNumber(std::string text, Dice& dice)
 void spoilValue(json& value, Dice& dice)
 {
     static const json kMistyped = json::parse(R"([null, 7, 0.5, true, "", "%s%n,:|", [], {}, [null], [[]], [{}]])");
-    // An address is only ever lost: a changed one could lead off this machine.
-    if (value.is_string() && value.get<std::string>().starts_with("http"))
-        value = nullptr;
-    else if (dice.chance(30))
+    if (dice.chance(30))
         value = dice.pick(kMistyped);
     else if (value.is_string())
         value = withOddNumber(value, dice);
@@ -66,13 +63,16 @@ void spoilKey(json& answer, Dice& dice)
     collect(answer, "", byPath);
     if (byPath.empty())
         return;
-    std::vector<json*> values = std::next(byPath.begin(), dice.roll(static_cast<int>(byPath.size())))->second;
+    auto& [path, values] = *std::next(byPath.begin(), dice.roll(static_cast<int>(byPath.size())));
     if (dice.chance(50))
         values = {dice.pick(values)};
     const Dice alike(dice.roll(INT32_MAX));
     for (json* value : values) {
         Dice same = alike;
-        if (value->is_object() && !value->empty() && same.chance(70))
+        // A server's address is only ever lost: a changed one could lead off this machine.
+        if (path.ends_with("/domain"))
+            *value = nullptr;
+        else if (value->is_object() && !value->empty() && same.chance(70))
             value->erase(std::next(value->begin(), same.roll(static_cast<int>(value->size()))));
         else
             spoilValue(*value, same);
@@ -94,7 +94,7 @@ std::optional<std::string> spoil(std::string answer, Dice dice)
         return json{{"code", dice.pick(kSharedCodes)}, {"msg", "拒绝 %s%n"}}.dump();
 
     json parsed = json::parse(answer, nullptr, false);
-    for (int keys = 1 << dice.roll(5); keys > 0; --keys)
+    for (int keys = 1 << dice.roll(7); keys > 0; --keys)
         spoilKey(parsed, dice);
     return parsed.dump();
 }
