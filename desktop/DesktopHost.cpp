@@ -101,7 +101,11 @@ PlatformCredentials DesktopHost::getCredentials(Platform platform) const
 
 void DesktopHost::logIn(Platform platform)
 {
+    // A platform's screen covers the game. A second login would swap the account under a session that has begun.
+    if (std::exchange(loggingIn, true))
+        return;
     after(login.seconds, [this, platform] {
+        loggingIn = false;
         if (login.cancels)
             HostCallbacks::loginCancel();
         else if (platform == Platform::QQ)

@@ -56,6 +56,7 @@ private:
 
     std::string deviceId;
     int steps = 0;
+    bool loggingIn = false;
 };
 
 } // namespace desktop

@@ -9,6 +9,15 @@ namespace {
 
 using Host = CoreTest;
 
+TEST_F(Host, ASecondLoginIsIgnoredWhileTheFirstIsOpen)
+{
+    OSNative::showQQLogin();
+    pass(0.2f);
+    OSNative::showWXLogin();
+    pass(1);
+    EXPECT_EQ(store().loginUid, host.getCredentials(DesktopHost::Platform::QQ).openId);
+}
+
 TEST_F(Host, ALoginSucceedsOrIsCancelledAMomentLater)
 {
     int cancellations = 0;
