@@ -210,7 +210,8 @@ void GuideLayer::restartPatience()
 // A script takes the player's state for granted: he may have sold the card, or be wearing a shirt already.
 bool GuideLayer::isHopeless() const
 {
-    if (!overdue || !currentStep || currentStep != stepAtIndex() || currentStep->posReq.empty() || http::countInFlight() > 0)
+    if (!overdue || !currentStep || currentStep != stepAtIndex() || currentStep->posReq.empty() ||
+        http::countInFlight() > 0)
         return false;
     return waitingPos || attempts >= kMostAttempts || touchRect.intersection({{}, windowSize()}).isEmpty();
 }

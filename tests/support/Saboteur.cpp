@@ -79,6 +79,26 @@ void spoilKey(json& answer, Dice& dice)
     }
 }
 
+/// About half of the keys that hold a number get an extreme one, everywhere, so that sums and products meet them.
+void floodWithExtremes(json& data, Dice& dice)
+{
+    std::map<std::string, std::vector<json*>> byPath;
+    collect(data, "", byPath);
+    for (const auto& [path, values] : byPath) {
+        // Records that lose their ids are never found, and so never shown.
+        if (dice.chance(path.ends_with("id") || path.ends_with("type") ? 95 : 50))
+            continue;
+        const int extreme = dice.chance(65) ? INT32_MAX : INT32_MIN;
+        for (json* value : values) {
+            const std::string text = value->is_string() ? value->get<std::string>() : "";
+            if (value->is_number())
+                *value = extreme;
+            else if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+                *value = std::to_string(extreme);
+        }
+    }
+}
+
 std::optional<std::string> spoil(std::string answer, Dice dice)
 {
     if (!dice.chance(kSpoiltPercent))
@@ -94,8 +114,11 @@ std::optional<std::string> spoil(std::string answer, Dice dice)
         return json{{"code", dice.pick(kSharedCodes)}, {"msg", "拒绝 %s%n"}}.dump();
 
     json parsed = json::parse(answer, nullptr, false);
-    for (int keys = 1 << dice.roll(7); keys > 0; --keys)
-        spoilKey(parsed, dice);
+    if (percent < 50 && parsed.contains("data"))
+        floodWithExtremes(parsed["data"], dice);
+    else
+        for (int keys = 1 << dice.roll(7); keys > 0; --keys)
+            spoilKey(parsed, dice);
     return parsed.dump();
 }
 
