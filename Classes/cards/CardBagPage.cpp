@@ -56,7 +56,7 @@ Vec2 CardBagPage::menuPointOf(const SelectWidget& cell)
     const auto* card = cell.getUserObject<Card>();
     if (!card || card->id == 0)
         return cell.getTouch().location;
-    const Vec2 centre = list->getWorldRect(card->id).centre();
+    const Vec2 centre = list->getWorldRect(cell).centre();
     return {std::clamp(centre.x, kLeftmostMenu, kRightmostMenu), centre.y};
 }
 

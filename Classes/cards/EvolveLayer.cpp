@@ -8,6 +8,7 @@
 #include "Classes/data/Quality.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/data/Saturate.h"
+#include "Classes/widgets/IconParts.h"
 #include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/ProgressBar.h"
 
@@ -16,8 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr int kBonusByStar[] = {15, 33, 53};
-/// Bounds the rows of stars, whatever the server says.
-constexpr int kMostStarsDrawn = 10;
 
 struct StatLine {
     CardKind kind;
@@ -58,7 +57,7 @@ Label* starLabel(int stars)
 float addStarsAfter(const Label& label, int stars)
 {
     float x = label.getBoundingBox().right() + 4;
-    for (int drawn = 0; drawn < std::min(stars, kMostStarsDrawn); ++drawn) {
+    for (int drawn = 0; drawn < std::min(stars, icon::kMostStars); ++drawn) {
         const Node* star = label.getParent()->place(ImageView::create("evolve/x.png"),
                                                     {.at = {x, label.getPosition().y}, .anchor = Anchor::Left});
         x += star->getWidth() + 2;

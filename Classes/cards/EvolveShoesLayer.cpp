@@ -28,12 +28,6 @@ constexpr int idBelow(int shoesId)
     return shoesId - kKinds;
 }
 
-const char* frameOf(int tier)
-{
-    constexpr const char* kFrames[] = {"home/green.png", "home/blue.png", "home/purple.png", "home/orange.png"};
-    return kFrames[std::clamp(tier, 1, 4) - 1];
-}
-
 } // namespace
 
 void EvolveShoesLayer::init()
@@ -107,12 +101,11 @@ void EvolveShoesLayer::buildLevel(int level, float top)
 
 Node* EvolveShoesLayer::buildItem(Shoes& shoes, bool withButton)
 {
-    constexpr int kPairsToCombine = 3;
     constexpr int kDetailOrder = 5;
     const DataCenter& store = *DataCenter::getInstance();
     const int id = shoes.shoes_id;
 
-    ImageView* item = ImageView::create(frameOf(shoes.tier));
+    ImageView* item = ImageView::create(icon::plainFramePicture(shoes.tier));
     const Vec2 centre = item->getCentre();
     item->place(Sprite::create(icon::itemBackground(shoes.tier)), {.at = centre, .order = icon::kInsideOrder});
     item->place(Sprite::createWithFrame(format("shoes/%s.png", shoes.pictureCode().c_str())),
@@ -125,7 +118,7 @@ Node* EvolveShoesLayer::buildItem(Shoes& shoes, bool withButton)
         Button* button = page::addButton(*item, {"mall/btn_evolve.png", "mall/btn_evolve_f.png"}, centre - Vec2{0, 114},
                                          [this, id] { combineInto(id); });
         button->setTag(kButtonTag);
-        button->setVisible(store.getIdleShoeCount(idBelow(id)) >= kPairsToCombine);
+        button->setVisible(store.getIdleShoeCount(idBelow(id)) >= Shoes::kPairsToCombine);
     }
     item->onTap([this, shown = Ref<Shoes>(&shoes)] {
         getParent()->addChild(ShoeDetailLayer::create(shown, false), kDetailOrder);

@@ -1,7 +1,9 @@
 #include "Classes/cards/RoleEnhanceLayer.h"
 
+#include "Classes/cards/TeamChange.h"
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/Profile.h"
 #include "Classes/select/SelectRoleWidget.h"
 #include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/ProgressBar.h"
@@ -51,10 +53,7 @@ void RoleEnhanceLayer::onEnter()
     BaseLayer::onEnter();
     buildTitle();
     page::addBackground(*this);
-    ListView* list = place(ListView::create({getWidth() - 16, page::contentHeight() - 16}), {.at = {8, 104}});
-    list->setBounces(true);
-    list->setItemMargin(18);
-    list->setItemGravity(Gravity::Centre);
+    ListView* list = page::addRowList(*this, 18);
     list->addItem(buildCardItem());
     for (const Discipline& discipline : kDisciplines) {
         ImageView* item = ImageView::create("enhance/image2.png");
@@ -66,11 +65,10 @@ void RoleEnhanceLayer::onEnter()
 
 void RoleEnhanceLayer::buildTitle()
 {
-    const SelfInfo& profile = *DataCenter::getInstance()->selfInfo;
     TitleSprite* title = page::addTitle(*this, "enhance/font1.png");
     const float middle = title->getHeight() / 2;
-    manualCount = addAmount(*title, "enhance/book.png", {312, middle}, 2, profile.s_manual);
-    diamondCount = addAmount(*title, "home/diamond.png", {432, middle}, 0, profile.stone);
+    manualCount = addAmount(*title, "enhance/book.png", {312, middle}, 2, profileValue(&SelfInfo::s_manual));
+    diamondCount = addAmount(*title, "home/diamond.png", {432, middle}, 0, profileValue(&SelfInfo::stone));
 }
 
 Widget* RoleEnhanceLayer::buildCardItem()
@@ -130,10 +128,8 @@ void RoleEnhanceLayer::Gauge::show(const std::string& ratio, int qualityLevel, c
 
 void RoleEnhanceLayer::refreshData()
 {
-    if (const SelfInfo* profile = DataCenter::getInstance()->selfInfo) {
-        diamondCount->setText(std::to_string(profile->stone));
-        manualCount->setText(std::to_string(profile->s_manual));
-    }
+    diamondCount->setText(std::to_string(profileValue(&SelfInfo::stone)));
+    manualCount->setText(std::to_string(profileValue(&SelfInfo::s_manual)));
     const TrainData& data = card->trainData;
     attack.show(data.attack_ratio, data.atk_apt, data.atkEff, data.atkRate);
     defence.show(data.append_ratio, data.def_apt, data.defEff, data.defRate);
@@ -168,7 +164,7 @@ void RoleEnhanceLayer::applyTraining(const std::string& body, const Json& json)
     card->trainData.loadFromValue(json);
     card->loadFromValue(data["role_cards"].at(0));
     post("oneRoleChange", card);
-    post("attackDefenceChange");
+    teamChange::announceTotals();
     refreshData();
 }
 

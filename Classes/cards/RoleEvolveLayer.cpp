@@ -2,6 +2,7 @@
 
 #include "Classes/cards/RoleEvolveSelectLayer.h"
 #include "Classes/data/GameState.h"
+#include "Classes/widgets/IconParts.h"
 
 using namespace engine;
 
@@ -12,7 +13,7 @@ Node* RoleEvolveLayer::buildPicker(const Vector<Card>& candidates)
 
 Sprite* RoleEvolveLayer::buildMaterialIcon(const Card& material, Size slot) const
 {
-    Sprite* picture = Sprite::create("draw/cardIcon/" + material.getPicture() + ".png");
+    Sprite* picture = Sprite::create(icon::portraitPath(material.getPicture()));
     if (picture)
         picture->setScale((slot.width - 16) / picture->getWidth());
     return picture;

@@ -17,14 +17,13 @@ void Pop_ShoesListLayer::init()
 
 void Pop_ShoesListLayer::setInfo(const Shoes* shoes)
 {
-    constexpr int kPairsToCombine = 3;
     if (!shoes) {
         nameLabel->setText("");
         statusLabel->setText("");
         return;
     }
     nameLabel->setText(format("%s x%d", shoes->name.c_str(), shoes->count));
-    statusLabel->setText(shoes->count < kPairsToCombine ? "数量不足合成更高阶" : "可以合成更高阶");
+    statusLabel->setText(shoes->count < Shoes::kPairsToCombine ? "数量不足合成更高阶" : "可以合成更高阶");
 }
 
 void Pop_ShoesListLayer::leaveForCombining()

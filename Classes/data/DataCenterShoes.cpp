@@ -87,6 +87,5 @@ bool DataCenter::hasShoes(int shoesId) const
 
 bool DataCenter::canEvolveShoes() const
 {
-    constexpr int kPairsToCombine = 3;
-    return std::ranges::any_of(freeShoes, [](const auto& idle) { return idle.second >= kPairsToCombine; });
+    return std::ranges::any_of(freeShoes, [](const auto& idle) { return idle.second >= Shoes::kPairsToCombine; });
 }

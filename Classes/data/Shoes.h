@@ -10,6 +10,8 @@ public:
     static constexpr int kFirstId = 30001;
     static constexpr int kEffectCount = 5;
     static constexpr int kTopGrade = 10;
+    /// This many idle pairs make one of the next grade.
+    static constexpr int kPairsToCombine = 3;
 
     /// "一" to "十"; empty for any other grade.
     static const char* gradeNumeral(int grade);

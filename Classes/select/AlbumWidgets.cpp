@@ -5,12 +5,6 @@
 
 using namespace engine;
 
-void AlbumWidget::setQualityFrame(int quality)
-{
-    constexpr const char* kFrames[] = {"home/green.png", "home/blue.png", "home/purple.png", "home/orange.png"};
-    setPicture(kFrames[quality::isValid(quality) ? quality - 1 : 0]);
-}
-
 void AlbumWidget::shade(Sprite* picture)
 {
     constexpr Color kShade{150, 150, 150};

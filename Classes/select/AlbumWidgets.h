@@ -7,7 +7,7 @@
 
 class AlbumWidget : public SelectWidget {
 protected:
-    void setQualityFrame(int quality);
+    void setQualityFrame(int quality) { setPicture(icon::plainFramePicture(quality)); }
     void addEntryName(std::string name) { addName(std::move(name), 26); }
     /// Shades the frame, and the picture with its overlay.
     void shade(engine::Sprite* picture);

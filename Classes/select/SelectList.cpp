@@ -50,21 +50,29 @@ void SelectList::setDelegate(SelectLayoutTouchDelegate* delegate)
 
 Rect SelectList::getWorldRect(int id)
 {
-    layOut();
-    for (const SelectLayout* section : getChildrenOf<SelectLayout>()) {
-        Rect rect = section->getWorldRect(id);
-        if (rect.isEmpty())
-            continue;
-        logRect(1, rect);
-        rect.origin += section->getPosition();
-        logRect(2, rect);
-        rect.origin += getContainer()->getBoundingBox().origin + getPosition();
-        logRect(3, rect);
-        rect.origin.y += scrollIntoView(rect.centre().y);
-        logRect(4, rect);
-        return rect;
-    }
+    for (const SelectLayout* section : getChildrenOf<SelectLayout>())
+        if (const Rect cell = section->getWorldRect(id); !cell.isEmpty())
+            return bringIntoView(*section, cell);
     return {};
+}
+
+Rect SelectList::getWorldRect(const SelectWidget& cell)
+{
+    return bringIntoView(*cell.getParent(), cell.getBoundingBox());
+}
+
+/// Takes a rectangle in the section, and gives where it lies in the list's parent after the scrolling.
+Rect SelectList::bringIntoView(const Node& section, Rect rect)
+{
+    layOut();
+    logRect(1, rect);
+    rect.origin += section.getPosition();
+    logRect(2, rect);
+    rect.origin += getContainer()->getBoundingBox().origin + getPosition();
+    logRect(3, rect);
+    rect.origin.y += scrollIntoView(rect.centre().y);
+    logRect(4, rect);
+    return rect;
 }
 
 /// Moves the content just enough to bring the height `y` into the band, and returns by how much.

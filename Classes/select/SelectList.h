@@ -41,6 +41,8 @@ public:
     }
     /// Scrolls the record's cell into view and gives its place in the list's parent; empty when there is no such cell.
     engine::Rect getWorldRect(int id);
+    /// The same for a cell of this list. An id would not do: a shirt and shorts may have the same one.
+    engine::Rect getWorldRect(const SelectWidget& cell);
     /// Acts as a tap on the record's cell; false when there is none.
     bool selectItemBy(int id);
 
@@ -70,6 +72,7 @@ protected:
 
 private:
     void showHelp();
+    engine::Rect bringIntoView(const engine::Node& section, engine::Rect rect);
     float scrollIntoView(float y);
 
     SelectSections dataMap;

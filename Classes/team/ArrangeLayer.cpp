@@ -26,10 +26,7 @@ void ArrangeLayer::init()
 {
     page::addTitle(*this, "train/title.png");
     page::addBackground(*this);
-    cardList = place(ListView::create({getWidth() - 16, page::contentHeight() - 16}), {.at = {8, 104}});
-    cardList->setBounces(true);
-    cardList->setItemMargin(10);
-    cardList->setItemGravity(Gravity::Centre);
+    cardList = page::addRowList(*this, 10);
 }
 
 void ArrangeLayer::onEnter()

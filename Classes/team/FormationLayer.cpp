@@ -273,13 +273,13 @@ void FormationLayer::openCardDetail()
         openReplacement();
 }
 
-void FormationLayer::openReplacement()
+void FormationLayer::openReplacementAt(int target)
 {
-    if (!team::isOpen(index)) {
-        team::explainLock(index);
+    if (!team::isOpen(target)) {
+        team::explainLock(target);
         return;
     }
-    place(ReplaceRoleLayer::create(currentCard), {.order = kCardScreenOrder})->setPos(index + 1);
+    place(ReplaceRoleLayer::create(team::cardAt(target)), {.order = kCardScreenOrder})->setPos(target + 1);
 }
 
 bool FormationLayer::requirePlayer() const

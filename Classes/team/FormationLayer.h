@@ -22,8 +22,8 @@ public:
 
     // For the strip.
     void swith2Index(int target);
-    /// Lets the player choose who stands on the current position.
-    void openReplacement();
+    /// Lets the player choose who stands on that position.
+    void openReplacementAt(int target);
 
 private:
     static float getMiddleHeight();
@@ -50,6 +50,7 @@ private:
     template <class Screen>
     void openForWearer(Screen* screen);
     void openCardDetail();
+    void openReplacement() { openReplacementAt(index); }
     void openClothes(CardKind kind, bool autoClose);
     void openShoes();
     bool requirePlayer() const;

@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/Profile.h"
 #include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
@@ -40,11 +41,7 @@ void StrategyLayer::init()
     showCoins();
 
     page::addBackground(*this);
-    tacticList =
-        place(ListView::create({getWidth() - 16, page::contentHeight() - 16}), {.at = {0, page::kBottomBarHeight}});
-    tacticList->setBounces(true);
-    tacticList->setItemMargin(12);
-    tacticList->setItemGravity(Gravity::Centre);
+    tacticList = page::addRowList(*this, 12, {0, page::kBottomBarHeight});
 }
 
 void StrategyLayer::onEnter()
@@ -55,8 +52,7 @@ void StrategyLayer::onEnter()
 
 void StrategyLayer::showCoins()
 {
-    if (const SelfInfo* profile = DataCenter::getInstance()->selfInfo)
-        coinLabel->setText(std::to_string(profile->silver_coin));
+    coinLabel->setText(std::to_string(profileValue(&SelfInfo::silver_coin)));
 }
 
 void StrategyLayer::updateList()

@@ -64,7 +64,7 @@ void TeamInfo::touchEvent(Widget* slot)
     auto* screen = as<FormationLayer>(getParent());
     screen->swith2Index(index);
     if (!filled)
-        screen->openReplacement();
+        screen->openReplacementAt(index);
 }
 
 void TeamInfo::touchIndex(int index)

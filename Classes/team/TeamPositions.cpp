@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/Profile.h"
 
 using namespace engine;
 
@@ -9,7 +10,7 @@ namespace team {
 
 int openCount()
 {
-    return std::clamp(DataCenter::getInstance()->selfInfo->battle_card_num, 0, RoleCard::kLastPosition);
+    return std::clamp(profileValue(&SelfInfo::battle_card_num), 0, RoleCard::kLastPosition);
 }
 
 RoleCard* cardAt(int index)

@@ -25,6 +25,12 @@ std::string framePicture(int quality, bool withLevelBox)
     return format("icon/middle/%s%s.png", quality::frameCode(shown(quality)), withLevelBox ? "01" : "02");
 }
 
+const char* plainFramePicture(int quality)
+{
+    constexpr const char* kFrames[] = {"home/green.png", "home/blue.png", "home/purple.png", "home/orange.png"};
+    return kFrames[shown(quality) - quality::kGreen];
+}
+
 std::string itemBackground(int quality)
 {
     return format("icon/small/bg%d.png", shown(quality));

@@ -17,6 +17,8 @@ inline constexpr int kMostStars = 10;
 
 // A quality outside 1 to 4 is shown as green.
 std::string framePicture(int quality, bool withLevelBox);
+/// The frame of the album and the shop, which has no room for a level.
+const char* plainFramePicture(int quality);
 std::string itemBackground(int quality);
 std::string playerBackground(int quality);
 

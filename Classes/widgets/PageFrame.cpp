@@ -46,6 +46,16 @@ void addList(Node& page, ListView* list, float height)
     list->addItem(Layout::create({width, kTailHeight}));
 }
 
+ListView* addRowList(Node& page, float rowGap, Vec2 at)
+{
+    constexpr float kMargins = 16;
+    ListView* list = ListView::create({windowSize().width - kMargins, contentHeight() - kMargins});
+    list->setBounces(true);
+    list->setItemMargin(rowGap);
+    list->setItemGravity(Gravity::Centre);
+    return page.place(list, {.at = at});
+}
+
 Node* addBottomBar(Node& page, std::string_view picture)
 {
     return page.place(ImageView::create(picture),

@@ -30,6 +30,9 @@ engine::ScrollView* addScrollArea(engine::Node& page, float innerHeight);
 /// Stands the list on the bottom bar. A blank last item lets its last row scroll clear of the page's own bar.
 void addList(engine::Node& page, engine::ListView* list, float height = contentHeight());
 
+/// A bouncing list of centred rows, a little smaller than the space between the title strip and the bottom bar.
+engine::ListView* addRowList(engine::Node& page, float rowGap, engine::Vec2 at = {8, kBottomBarHeight + 8});
+
 /// The page's own bar of buttons, over the lower end of its content.
 engine::Node* addBottomBar(engine::Node& page, std::string_view picture);
 /// The height on that bar at which its buttons and texts stand.

@@ -1,3 +1,4 @@
+#include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/team/FormationLayer.h"
 #include "Classes/team/TeamPositions.h"
@@ -109,6 +110,35 @@ TEST_F(TeamJourney, TheStripCountsAPlayerWhoJoins)
     benched->card_pos = 10;
     post("oneRoleChange", benched);
     expect("class:TeamInfo > text=10/10");
+}
+
+TEST_F(TeamJourney, APositionThatOpensWhileTheScreenIsShownIsTheOneFilled)
+{
+    signInFresh();
+    openTeam();
+    const int opened = ++store().selfInfo->battle_card_num;
+    tap("class:TeamInfo > image:home/lock.png");
+    tap("class:ReplaceRoleLayer > class:SelectRoleWidget#1");
+    tap("image:replace/th01");
+    const auto requests = server().requests("/card/roleCardPosReplace");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(CommonUtil::valueForKeyInData(requests.front().body, "pos"), std::to_string(opened));
+}
+
+TEST_F(TeamJourney, ThePanelTellsWhereAPlayersTotalsComeFrom)
+{
+    signInVeteran();
+    RoleCard& card = *team::cardAt(0);
+    int value = 9000;
+    for (int* part : {&card.b_atk, &card.j_atk, &card.x_atk, &card.z_atk, &card.l_atk, &card.b_def, &card.p_def,
+                      &card.x_def, &card.z_def, &card.l_def})
+        *part = ++value;
+    openTeam();
+    for (int part = 0; part < 10; ++part) {
+        const Vec2 at = expect(format("class:PlayerPanel > text=%d", 9001 + part))->getPosition();
+        EXPECT_EQ(at.x > 144, part >= 5) << part;
+        EXPECT_EQ(at.y, 366 - 30 * (part % 5)) << part;
+    }
 }
 
 TEST_F(TeamJourney, SpecialTrainingSpendsManualsOrDiamondsAndRaisesTheTeamsTotals)

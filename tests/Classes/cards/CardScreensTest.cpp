@@ -215,6 +215,17 @@ TEST_F(CardsTest, AWornCardInTheBagIsNotSoldAndIsReplacedOnItsWearer)
     expectAgreement();
 }
 
+TEST_F(CardsTest, TheMenuOpensOverTheTappedCardAlthoughAShirtHasItsId)
+{
+    Card* shorts = idle(kShorts.blue);
+    shorts->id = idle(kShirts.orange)->id;
+    tap("image=home/btn_bag.png");
+    tap("image=package/clothes.png");
+    pick(cellOf(shorts));
+    EXPECT_NEAR(expect("image:package/info01")->getWorldBox().centre().y,
+                expect(cellOf(shorts))->getWorldBox().centre().y, 0.5);
+}
+
 TEST_F(CardsTest, EachMaterialIsRoundedDownAndEqualThresholdsAreAFullBar)
 {
     const auto material = makeRef<ShirtCard>();
