@@ -7,7 +7,6 @@ using namespace engine;
 
 void BagPage::addList(SelectList* list)
 {
-    const auto* bag = as<PackageLayer>(getParent());
-    page::addList(*this, list, bag ? bag->getTabContentHeight() : page::contentHeight());
+    page::addList(*this, list, as<PackageLayer>(getParent())->getTabContentHeight());
     list->setDelegate(this);
 }

@@ -1,4 +1,4 @@
-// The base of the bag's pages of cards and shoes. A page is a direct child of the bag screen.
+// The base of the bag's pages. A page is a direct child of the bag screen.
 #pragma once
 
 #include "Classes/select/SelectList.h"

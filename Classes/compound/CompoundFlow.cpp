@@ -150,16 +150,22 @@ void CompoundFlow::finishWearing(const Json& data)
 
 void CompoundFlow::finishCompound(const std::string& body, const Json& json)
 {
-    TDCCItem::onPurchase("装备合成", 1, needStone);
-    rewards::applyAndReveal(json);
-
     // From the sent form: the player may have chosen another formula or card since.
     const auto kind = kindOfType(toInt(CommonUtil::valueForKeyInData(body, "type")));
+    const int consumedId = toInt(CommonUtil::valueForKeyInData(body, "eid"));
+    DataCenter& store = *DataCenter::getInstance();
+    // With nothing to buy a card is compounded where it is worn, and the answer dresses its wearer anew.
+    const int stillWornBy = kind ? store.getWearerId(store.getClothesById(*kind, consumedId)) : 0;
+
+    TDCCItem::onPurchase("装备合成", 1, needStone);
+    rewards::applyAndReveal(json);
     const Card* granted = grantedCard(kind);
     if (kind) {
-        DataCenter::getInstance()->delCardById(*kind, toInt(CommonUtil::valueForKeyInData(body, "eid")));
+        store.delCardById(*kind, consumedId);
         post(traitsOf(*kind).listChange);
     }
+    if (stillWornBy != 0)
+        post("oneRoleChange", store.getRoleById(stillWornBy));
     post("attackDefenceChange");
 
     if (std::exchange(takeOffPending, false) && granted)

@@ -42,6 +42,6 @@ Sprite* OfferListLayer::createCardPicture(CardKind kind, const std::string& code
 {
     if (kind != CardKind::Role)
         return icon::clothes(kind, code);
-    Sprite* portrait = Sprite::create(format("draw/cardIcon/%s.png", code.c_str()));
+    Sprite* portrait = Sprite::create(icon::portraitPath(code));
     return portrait ? portrait : Sprite::create("home/testRole.png");
 }

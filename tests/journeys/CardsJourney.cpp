@@ -2,7 +2,6 @@
 #include "Classes/cards/CardBagPage.h"
 #include "Classes/cards/ClothesDetailLayer.h"
 #include "Classes/cards/ReplaceLayer.h"
-#include "Classes/cards/ShoesListLayer.h"
 #include "Classes/cards/TrainLayer.h"
 #include "Classes/home/MainLayer.h"
 #include "Classes/select/SelectClothesWidget.h"
@@ -14,33 +13,17 @@ namespace {
 
 class CardJourney : public EachKindTest {
 protected:
-    void openBag()
-    {
-        Layer* bag = open(Layer::create());
-        if (GetParam().kind == CardKind::Role)
-            bag->addChild(RoleListLayer::create());
-        else
-            bag->addChild(ClothesListLayer::create());
-    }
+    void openCardsInBag() { openBag(GetParam().kind == CardKind::Role ? "role" : "clothes"); }
 
     void openDetail(const Card* card)
     {
-        openBag();
+        openCardsInBag();
         pick(cellOf(card));
         tap("image:package/info01");
     }
 };
 
-class DressingJourney : public EachKindTest {
-protected:
-    /// The team screen's slot that shows the card.
-    static Target slotOf(const Card* card)
-    {
-        const auto slots = findAll<SelectClothesWidget>();
-        const auto found = std::ranges::find(slots, card, &SelectClothesWidget::getData);
-        return found == slots.end() ? nullptr : static_cast<Node*>(*found);
-    }
-};
+class DressingJourney : public EachKindTest {};
 
 using TeamCardJourney = CardsTest;
 
@@ -107,7 +90,7 @@ TEST_P(CardJourney, TheMenuSellsOneCardAndTheBulkSaleAsksBeforeRareOnes)
     const Ref<Card> rare = give(GetParam().purple);
     const Ref<Card> common = give(GetParam().blue);
     const int coins = store().selfInfo->silver_coin;
-    openBag();
+    openCardsInBag();
     pick(cellOf(single));
     expect(format("text=%d", single->getTotalCoin()));
     wait(0.4f);
@@ -222,13 +205,17 @@ TEST_F(TeamCardJourney, ShoesComeOffAndOthersGoOn)
 
 TEST_F(TeamCardJourney, TheBagTellsWhichShoesCanBeCombined)
 {
-    open(Layer::create())->addChild(ShoesListLayer::create());
+    openBag("shoes");
     pick(shoesCell(30046));
     expect("text=数量不足合成更高阶");
     shot("page");
     pick(shoesCell(30002));
     expect("text=" + store().getShoesName(30002) + " x3");
     expect("text=可以合成更高阶");
+
+    tap("image=package/hc1.png");
+    expect("class:MallLayer > class:EvolveShoesLayer");
+    expectNo("class:PackageLayer");
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "Classes/data/Fragments.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/select/SelectWidget.h"
-#include "Classes/widgets/GetCardLayer.h"
+#include "Classes/shop/MallLayer.h"
+#include "Classes/team/FormationLayer.h"
 #include "tests/Classes/cards/CardsTest.h"
 #include "tests/support/Superseded.h"
 
@@ -18,26 +19,10 @@ constexpr char kConfirm[] = "image:talk/qd01";
 
 class CompoundJourney : public CardsTest {
 protected:
-    void closeReveal()
-    {
-        waitFor<GetCardLayer>();
-        waitUntil([this] {
-            driver().tap(windowSize().centre());
-            return !find<GetCardLayer>();
-        });
-    }
-
     void openShopTab(const char* tab)
     {
         tap("image=home/tab_mall.png");
         tap(format("image=mall/tab_%s.png", tab));
-    }
-
-    void openItems()
-    {
-        tap("image=home/btn_bag.png");
-        shot("bag");
-        tap("image=package/dj.png");
     }
 
     static Target cellFor(const BaseModel* record)
@@ -46,6 +31,8 @@ protected:
         const auto found = std::ranges::find(cells, record, &Node::getUserObject<BaseModel>);
         return found == cells.end() ? nullptr : static_cast<Node*>(*found);
     }
+
+    static Target formulaCell(int fid) { return cellFor(records::find(store().getFormulas2(), &Formula2::fid, fid)); }
 
     /// What the player at the position wears.
     static ClothesCard* wornAt(int position, CardKind kind)
@@ -96,9 +83,23 @@ protected:
     void prepare(int materials)
     {
         setMaterials(materials);
-        open(ClothesDetailLayer::create(worn()));
+        tap("image=home/tab_team.png");
+        wait(1);
+        find<FormationLayer>()->swith2Index(kWearer - 1);
+        tap(slotOf(worn()));
         tap("image=team/compound1.png");
         chooseFormula();
+    }
+
+    void expectTeamShowsPurple()
+    {
+        ASSERT_NE(worn(), nullptr);
+        EXPECT_EQ(worn()->card_id, GetParam().purple);
+        EXPECT_EQ(find<ClothesDetailLayer>(), nullptr);
+        expect(slotOf(worn()));
+        expect(format("class:TeamTotals > text=%d", store().totalAttack()));
+        expect(format("class:TeamTotals > text=%d", store().totalDefence()));
+        expectSameStock();
     }
 };
 
@@ -116,28 +117,18 @@ TEST_P(WornCompounding, DiamondsMakeUpForMaterialsAndARetryStillDressesTheWearer
     tap(kConfirm);
     closeReveal();
     EXPECT_EQ(sent("/comp/compPurple", "buy"), "1");
-    ASSERT_NE(worn(), nullptr);
-    EXPECT_EQ(worn()->card_id, GetParam().purple);
-    EXPECT_EQ(find<ClothesDetailLayer>(), nullptr);
-    expectSameStock();
+    expectTeamShowsPurple();
 }
 
-TEST_P(WornCompounding, WithEverythingAtHandTheCardStaysOnAndTheTotalsAreRefreshed)
+TEST_P(WornCompounding, WithEverythingAtHandTheCardIsCompoundedWhereItIsWorn)
 {
     prepare(500);
-    bool totalsRefreshed = false;
-    Node* listener = open(Node::create());
-    listener->observe("attackDefenceChange", [&] { totalsRefreshed = true; });
     server().clearRequests();
     tap(kCompoundButton);
     closeReveal();
-    listener->removeFromParent();
-
-    EXPECT_TRUE(totalsRefreshed);
     EXPECT_TRUE(server().requests("/card/jacketCardReplace").empty() &&
                 server().requests("/card/pantsCardReplace").empty());
-    EXPECT_EQ(worn()->card_id, GetParam().purple);
-    expectSameStock();
+    expectTeamShowsPurple();
 }
 
 TEST_P(WornCompounding, AnAnswerThatGrantsNothingDressesNobody)
@@ -164,9 +155,8 @@ INSTANTIATE_TEST_SUITE_P(, WornCompounding, testing::Values(kShirts, kShorts), t
 
 TEST_F(CompoundJourney, FromTheBagAFormulaTakesFragmentsAndOnlyAGrownCard)
 {
-    openItems();
-    const auto formulas = store().getFormulas2();
-    pick(cellFor(records::find(formulas, &Formula2::fid, 72001)));
+    openBag("dj");
+    pick(formulaCell(72001));
     shot("items");
     tap("image=package/hc1.png");
     tap(kCompoundButton);
@@ -190,9 +180,62 @@ TEST_F(CompoundJourney, FromTheBagAFormulaTakesFragmentsAndOnlyAGrownCard)
     expectSameStock();
 }
 
+TEST_F(CompoundJourney, FromTheCardMenuAnIdleCardIsCompoundedAndTheBagFollows)
+{
+    const Ref<Card> blue = give(kShirts.blue, 50);
+    openBag("clothes");
+    pick(cellOf(blue));
+    tap("image:package/info01");
+    tap("image=team/compound1.png");
+    tap("image=compound/icon1.png#1");
+    expect("text=请选择特定配方");
+    tap("image=compound/icon11.png#4");
+    expect("text=请先选择配方");
+    tap("image=icon/middle/qhy.png");
+    expect("text:可在竞技场中使用积分兑换");
+    tap(kConfirm);
+    expectNo("class:DialogLayer");
+
+    tap("image=compound/icon1.png#2");
+    tap("image=compound/selectText.png");
+    tap(kCompoundButton);
+    tap("image:talk/sl01");
+    EXPECT_EQ(sent("/comp/compPurple", "eid"), "no request");
+    tap(kCompoundButton);
+    tap(kConfirm);
+    closeReveal();
+    EXPECT_EQ(find<ClothesDetailLayer>(), nullptr);
+    expectNo(cellOf(blue));
+    expect(cellOf(store().shirtCards.back()));
+    expectSameStock();
+}
+
+TEST_F(CompoundJourney, TheCardThatWasSentIsConsumedWhateverFormulaIsChosenMeanwhile)
+{
+    const Ref<Card> blue = give(kShirts.blue, 50);
+    setMaterials(500);
+    openBag("dj");
+    pick(formulaCell(71001));
+    tap("image=package/hc1.png");
+    tap("image=compound/icon1.png#1");
+    pick(cellOf(blue));
+    tap("image:replace/xz01");
+
+    server().hold("/comp/compPurple");
+    tap(kCompoundButton);
+    tap("image=compound/icon1.png#2");
+    tap("image=compound/selectText.png#2");
+    ASSERT_EQ(sent("/comp/formula", "fid"), "72001");
+    server().release("/comp/compPurple");
+    closeReveal();
+    expectNo("class:CompoundLayer2");
+    expect("class:PackageLayer");
+    expectSameStock();
+}
+
 TEST_F(CompoundJourney, TheBoxThatWasTappedIsOpened)
 {
-    openItems();
+    openBag("dj");
     pick(cellFor(store().getBoxById(1)));
     wait(1);
     driver().tap("image=package/open1.png");
@@ -206,10 +249,10 @@ TEST_F(CompoundJourney, TheBoxThatWasTappedIsOpened)
     pick(cellFor(store().getBoxById(1)));
     tap("image=package/open1.png");
     waitFor("text=未知错误");
-    EXPECT_EQ(find<GetCardLayer>(), nullptr);
+    expectNo("class:GetCardLayer");
 }
 
-TEST_F(CompoundJourney, FragmentsBecomeACard)
+TEST_F(CompoundJourney, FragmentsBecomeACardOrASpecificFragment)
 {
     openShopTab("exchange");
     shot("tab");
@@ -217,6 +260,14 @@ TEST_F(CompoundJourney, FragmentsBecomeACard)
     closeReveal();
     EXPECT_EQ(sent("/card/exchange", "type"), "12");
     expect("text=碎片:40/40");
+
+    tap("image=mall/shirtText.png");
+    tap("image=mall/assignFragText.png#1");
+    EXPECT_EQ(sent("/frag/excFrag", "type"), "7");
+    expect("text=3碎片换1特殊碎片,碎片197 特殊1");
+    tap("class:AssignExchangeLayer > image:signin/gb01");
+    expectNo("class:AssignExchangeLayer");
+    shot("after");
     expectSameStock();
 }
 
@@ -244,6 +295,9 @@ TEST_F(CompoundJourney, ThreeIdlePairsBecomeOneOfTheNextLevel)
     closeReveal();
     EXPECT_EQ(sent("/card/shoesCombine", "src_type"), "30002");
     EXPECT_EQ(count("image=mall/btn_evolve.png"), 3);
+    tap("class:EvolveShoesLayer > image=home/green.png#5");
+    tap("class:ShoeDetailLayer > image:signin/gb01");
+    expectNo("class:ShoeDetailLayer");
     expectSameStock();
 }
 
@@ -255,6 +309,13 @@ TEST_F(CompoundJourney, AMissingShoesConfigurationBlocksOnlyForAWhile)
     waitForNo("class:WaitDialog", 11);
     store().shoesConfigs = configs;
     waitFor("text=一级球鞋");
+
+    store().shoesConfigs.clear();
+    tap("image=mall/tab_exchange.png");
+    tap("image=mall/tab_evolve.png");
+    expect("class:WaitDialog");
+    find<MallLayer>()->tabAction(MallLayer::kDrawTab);
+    expectNo("class:WaitDialog");
 }
 
 TEST_F(CompoundJourney, TheAlbumFetchesEachCatalogueOnceAndOpensItsEntries)
@@ -274,6 +335,30 @@ TEST_F(CompoundJourney, TheAlbumFetchesEachCatalogueOnceAndOpensItsEntries)
     EXPECT_EQ(server().requests("/card/roleCardMap").size(), 1u);
     tap("class:AlbumLayer > image:signin/gb01");
     expectNo("class:AlbumLayer");
+}
+
+TEST_F(CompoundJourney, AnAlbumEntryOpensAsItsOwnKindWhateverIsTappedMeanwhile)
+{
+    tap("image=home/btn_album.png");
+    tap("image=package/clothes.png");
+    server().hold("/card/equipDetail");
+    tap("class:SelectWidget_clothesAlbum#1");
+    tap("class:SelectWidget_clothesAlbum#-1");
+    server().release("/card/equipDetail");
+    settle();
+    EXPECT_EQ(count("class:ShirtCardDetailLayer"), 1);
+    EXPECT_EQ(count("class:ShortDetailLayer"), 1);
+}
+
+TEST_F(CompoundJourney, TheFirstScreenDoesWithoutACardsPictures)
+{
+    allowMissing("*shirts/unknown.png");
+    ClothesCard* blue = wornAt(9, CardKind::Shirt);
+    blue->pic = "unknown";
+    drive::openSuperseded("CompoundLayer", format(R"({"mode":1,"id":%d})", blue->id));
+    settle();
+    EXPECT_TRUE(expect("image=compound/image1.png")->getChildren().empty());
+    expect("text=0/1");
 }
 
 TEST_F(CompoundJourney, TheFirstScreenExchangesAFormulaAndCompoundsAWornCard)

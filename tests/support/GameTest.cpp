@@ -119,6 +119,18 @@ void GameTest::back(Where where)
     settle(where);
 }
 
+void GameTest::closeReveal(Where where)
+{
+    constexpr char kReveal[] = "class:GetCardLayer";
+    waitFor(kReveal, drive::Driver::kPatience, where);
+    waitUntil(
+        [&] {
+            driver().tap(windowSize().centre());
+            return !sees(kReveal);
+        },
+        drive::Driver::kPatience, where);
+}
+
 void GameTest::settle(Where where)
 {
     step(where, [&] { driver().settle(); });

@@ -31,6 +31,8 @@ public:
     /// Taps the field and types.
     void typeInto(const Target& field, std::string_view text, Where where = Where::current());
     void back(Where where = Where::current());
+    /// Waits for the overlay that reveals the latest gains, and taps it away.
+    void closeReveal(Where where = Where::current());
 
     // Getting into the game, from the login screen. Each ends on the settled home screen.
 

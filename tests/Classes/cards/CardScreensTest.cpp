@@ -200,7 +200,7 @@ TEST_F(CardsTest, ConfirmingARechargeOfferDoesNotSellAgain)
 TEST_F(CardsTest, AWornCardInTheBagIsNotSoldAndIsReplacedOnItsWearer)
 {
     const RoleCard* wearer = store().getRoleByPos(1);
-    open(Layer::create())->addChild(ClothesListLayer::create());
+    openBag("clothes");
     pick(cellOf(idle(kShirts.orange)));
     pick(cellOf(store().getShirtById(wearer->jacket_id)));
     EXPECT_EQ(count("class:MenuLayer"), 1);

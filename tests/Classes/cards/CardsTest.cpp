@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/RecordList.h"
+#include "Classes/select/SelectClothesWidget.h"
 #include "Classes/select/SelectList.h"
 #include "practice/server/model/Growth.h"
 
@@ -46,6 +47,12 @@ void CardsTest::SetUp()
     signInVeteran();
 }
 
+void CardsTest::openBag(const std::string& tab)
+{
+    tap("image=home/btn_bag.png");
+    tap("image=package/" + tab + ".png");
+}
+
 Card* CardsTest::give(int catalogueId, int level, int star)
 {
     int id = 0;
@@ -84,6 +91,13 @@ Card* CardsTest::idle(int catalogueId)
 GameTest::Target CardsTest::cellOf(const Card* card)
 {
     return topmostCell<Card>([&](const Card& shown) { return &shown == card; });
+}
+
+GameTest::Target CardsTest::slotOf(const Card* card)
+{
+    const auto slots = findAll<SelectClothesWidget>();
+    const auto found = std::ranges::find(slots, card, &SelectClothesWidget::getData);
+    return found == slots.end() ? nullptr : static_cast<Node*>(*found);
 }
 
 GameTest::Target CardsTest::shoesCell(int shoesId)

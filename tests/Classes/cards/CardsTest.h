@@ -27,12 +27,16 @@ protected:
 
     static DataCenter& store() { return *DataCenter::getInstance(); }
 
+    /// Opens the bag at the tab "role", "clothes", "shoes" or "dj" (the items).
+    void openBag(const std::string& tab);
     /// Adds a card of the catalogue on the server and in the store.
     Card* give(int catalogueId, int level = 1, int star = 0);
     /// The first card of the catalogue's that is neither in the team nor worn.
     static Card* idle(int catalogueId);
     /// The card's cell in the topmost list that has one.
     static Target cellOf(const Card* card);
+    /// The team screen's slot that shows the card.
+    static Target slotOf(const Card* card);
     static Target shoesCell(int shoesId);
     /// Taps the cell, having dragged it clear of the bar over the foot of its list.
     void pick(const Target& cell, Where where = Where::current());

@@ -1,7 +1,6 @@
 #include "tests/Classes/shop/ShopTest.h"
 
 #include "Classes/core/Core.h"
-#include "Classes/widgets/GetCardLayer.h"
 
 using namespace engine;
 
@@ -24,17 +23,6 @@ void ShopTest::openActivity(const std::string& pageKey)
     tap("image=home/tab_activity.png");
     tap("image=" + pageKey + "/icon.png");
     wait(1);
-}
-
-void ShopTest::closeReveal(Where where)
-{
-    waitFor<GetCardLayer>(1, where);
-    waitUntil(
-        [this] {
-            driver().tap(windowSize().centre());
-            return !find<GetCardLayer>();
-        },
-        10, where);
 }
 
 void ShopTest::setDiamonds(int count)

@@ -15,8 +15,6 @@ public:
     void openActivity(const std::string& pageKey);
     void confirm() { tap("image:talk/qd01"); }
     void decline() { tap("image:talk/sl01"); }
-    /// There must be a reveal; taps it away.
-    void closeReveal(Where where = Where::current());
     /// Changes the role's diamonds, on the server and in the store.
     void setDiamonds(int count);
 
