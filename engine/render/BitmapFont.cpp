@@ -79,7 +79,10 @@ bool BitmapFont::parse(std::string_view path)
 const BitmapFont::Character* BitmapFont::find(char32_t code) const
 {
     const auto found = characters.find(code);
-    return found == characters.end() ? nullptr : &found->second;
+    if (found != characters.end())
+        return &found->second;
+    log("missing glyph: U+%04X", static_cast<unsigned>(code));
+    return nullptr;
 }
 
 float BitmapFont::getKerning(char32_t first, char32_t second) const

@@ -1,4 +1,5 @@
 // The cache of named frames, and the layouts that a sheet's property list may have.
+#include "engine/base/Log.h"
 #include "engine/render/PropertyList.h"
 #include "engine/render/Textures.h"
 
@@ -117,7 +118,11 @@ std::optional<std::vector<std::string>> namesIn(std::string_view path)
 SpriteFrame* find(std::string_view name)
 {
     const auto found = cache().byName.find(name);
-    return found == cache().byName.end() ? nullptr : found->second.get();
+    if (found != cache().byName.end())
+        return found->second.get();
+    if (!name.empty())
+        log("missing frame: %s", std::string(name).c_str());
+    return nullptr;
 }
 
 } // namespace engine::frames

@@ -16,12 +16,27 @@ constexpr float kLongestEntrance = 2;
 /// Resources that the game asks for although it can do without them.
 const std::vector<std::string> kOptionalResources{
     "draw/cards/*_*.png", "draw/heads/*_*.png", // quality overlays
-    "draw/heads/4[89].png",                     // the experience cards, which fall back on their icons
+    "shirts/*_*.png", "shorts/*_*.png",         // frames that a variant lays over its team's icon
 };
+
+/// How the engine's log begins a line about what a sheet or a bitmap font lacks.
+constexpr std::string_view kMissingPartNotices[] = {"missing frame: ", "missing glyph: "};
+
+std::optional<Size> sizeAskedFor()
+{
+    const char* text = std::getenv("BRIVANTA_SIZE");
+    if (!text || !*text)
+        return std::nullopt;
+    const std::vector<std::string> sides = split(text, 'x');
+    return Size{toInt(sides.at(0)), toInt(sides.at(1))};
+}
 
 } // namespace
 
-GameTest::GameTest() : optionalResources(kOptionalResources) {}
+GameTest::GameTest() : optionalResources(kOptionalResources)
+{
+    options.size = sizeAskedFor();
+}
 
 void GameTest::SetUp()
 {
@@ -29,6 +44,9 @@ void GameTest::SetUp()
         lines.emplace_back(line);
         if (level == LogLevel::Warning)
             warnings.emplace_back(line);
+        for (const std::string_view notice : kMissingPartNotices)
+            if (line.starts_with(notice))
+                missing.emplace(line.substr(notice.size()));
     });
     game.emplace(options);
     game->start();
@@ -37,7 +55,8 @@ void GameTest::SetUp()
 void GameTest::TearDown()
 {
     if (game) {
-        for (const std::string& path : files::missing()) {
+        missing.insert(files::missing().begin(), files::missing().end());
+        for (const std::string& path : missing) {
             const auto covers = [&](const std::string& pattern) {
                 return fnmatch(pattern.c_str(), path.c_str(), 0) == 0;
             };
@@ -163,6 +182,18 @@ std::vector<std::string> GameTest::texts(Node* root)
         if (std::string text = node->getShownText(); !text.empty())
             found.push_back(std::move(text));
     return found;
+}
+
+std::optional<Vec2> GameTest::askGuide(const std::string& stem, const std::string& suffix)
+{
+    std::optional<Vec2> centre;
+    addObserver(&centre, stem + "Res" + suffix, [&](Object* answer) {
+        const std::vector<std::string> numbers = split(Text::of(answer), ',');
+        centre = Vec2{toFloat(numbers.at(0)), toFloat(numbers.at(1))};
+    });
+    post(stem + "Req" + suffix);
+    removeObservers(&centre);
+    return centre;
 }
 
 void GameTest::shot(const std::string& name)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <source_location>
 
 /// The real game, freshly launched with no display on an in-memory practice server, with a stepped clock and a fixed
@@ -17,7 +18,8 @@
 ///     EXPECT_EQ(server().requests("/mail/list").size(), 1u);
 ///
 /// A step that fails ends the test, and reports its line and what the scene shows. A test also fails when the game
-/// has looked for a resource in vain. With BRIVANTA_SHOTS naming a folder, shot() and failures leave pictures there.
+/// has looked in vain for a file, a sheet's frame or a bitmap font's glyph. With BRIVANTA_SHOTS naming a folder, shot()
+/// and failures leave pictures there; BRIVANTA_SIZE, such as 640x1386, plays on a screen of another shape.
 class GameTest : public testing::Test {
 public:
     using Target = drive::Target;
@@ -60,6 +62,10 @@ public:
     static int count(const Target& target) { return static_cast<int>(target.findAll().size()); }
     /// The texts that are not hidden, in drawing order.
     static std::vector<std::string> texts(engine::Node* root = engine::runningScene());
+
+    /// Where the screen says that a tutorial hook's target is; nothing while it does not answer.
+    /// "task4Pos" asks "task4PosReq"; the suffix ends that name, as in "evolvePosReq2".
+    static std::optional<engine::Vec2> askGuide(const std::string& stem, const std::string& suffix = {});
 
     /// The nodes that are a T and not hidden, in drawing order.
     template <class T>
@@ -129,6 +135,7 @@ private:
 
     std::vector<std::string> lines;
     std::vector<std::string> warnings;
+    std::set<std::string> missing;
     std::vector<std::string> optionalResources;
     std::int64_t lastTapMilliseconds = 0;
     std::optional<drive::HeadlessGame> game;

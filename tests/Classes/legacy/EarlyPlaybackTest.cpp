@@ -293,6 +293,7 @@ TEST_P(OddReplayEarlyTest, EachPlaybackEndsInOneResultWithTheRecordsScores)
     const drive::MatchRecord& match = GetParam().record;
     allowMissing(drive::kOddPictures);
     allowMissing("replay/*Bg[09].png");
+    allowMissing("[0-9]*.png"); // the tiles have no frames for a score of 1000 or more
 
     for (const char* name : kPlaybacks) {
         SCOPED_TRACE(name);

@@ -13,23 +13,9 @@ namespace {
 
 class ShopScreens : public ShopTest {
 protected:
-    /// Where the screen tells the tutorial that the hook's target is; nothing when it does not answer.
-    std::optional<Vec2> askWhere(const std::string& stem)
-    {
-        std::optional<Vec2> centre;
-        Node* asker = open(Node::create());
-        asker->observe(stem + "Res", [&](Object* answer) {
-            const std::vector<std::string> numbers = split(Text::of(answer), ',');
-            centre = Vec2{toFloat(numbers.at(0)), toFloat(numbers.at(1))};
-        });
-        post(stem + "Req");
-        asker->removeFromParent();
-        return centre;
-    }
-
     void expectHookAt(const std::string& stem, const Target& target)
     {
-        const std::optional<Vec2> centre = askWhere(stem);
+        const std::optional<Vec2> centre = askGuide(stem);
         ASSERT_TRUE(centre) << stem;
         EXPECT_LT((*centre - expect(target)->getWorldBox().centre()).length(), 1) << stem;
     }
@@ -135,7 +121,7 @@ TEST_F(ShopScreens, TheTutorialFindsTheShopsTargetsAndItsDrawIsNotReported)
     openShop();
     wait(0.2f);
     expectHookAt("draw10", "image=mall/cz01.png");
-    EXPECT_TRUE(expect("image=mall/tab_evolve.png")->getParent()->containsWorldPoint(askWhere("evolveTabPos").value()));
+    EXPECT_TRUE(expect("image=mall/tab_evolve.png")->getParent()->containsWorldPoint(askGuide("evolveTabPos").value()));
     post("draw10");
     settle();
     closeReveal();
@@ -162,7 +148,7 @@ TEST_F(ShopScreens, TheTutorialFindsTheLevelRewardsAndGoesOnOnlyAfterAClaim)
     EXPECT_EQ(*advances, 0);
     settle();
     EXPECT_EQ(*advances, 1);
-    EXPECT_FALSE(askWhere("level20RewardPos"));
+    EXPECT_FALSE(askGuide("level20RewardPos"));
 
     post("level20Reward");
     settle();

@@ -126,6 +126,7 @@ TEST_F(CampaignTest, EachClothesAnswerOpensTheKindThatItsRequestNamed)
     const auto cards = findAll<TaskWidget>();
     cards[0]->getTask()->drop_goods = "7:10901:1";
     cards[1]->getTask()->drop_goods = "8:20901:1";
+    allowMissing("shorts/*.png"); // the task keeps the picture of the drop that it had
     server().hold("/card/equipDetail");
     for (const int index : {0, 1}) {
         cards[index]->show();

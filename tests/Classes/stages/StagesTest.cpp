@@ -75,15 +75,3 @@ bool StagesTest::reported(std::string_view call) const
 {
     return std::ranges::any_of(analyticsCalls, [&](const std::string& heard) { return heard.starts_with(call); });
 }
-
-std::optional<Vec2> StagesTest::askGuide(const std::string& stem)
-{
-    std::optional<Vec2> centre;
-    addObserver(&centre, stem + "Res", [&](Object* answer) {
-        const std::vector<std::string> numbers = split(Text::of(answer), ',');
-        centre = Vec2{toFloat(numbers.at(0)), toFloat(numbers.at(1))};
-    });
-    post(stem + "Req");
-    removeObservers(&centre);
-    return centre;
-}

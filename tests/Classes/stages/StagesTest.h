@@ -27,8 +27,6 @@ protected:
     std::size_t sent(const std::string& path) { return server().requests(path).size(); }
     /// Whether the analytics kit heard a call that begins so.
     bool reported(std::string_view call) const;
-    /// Where the screen says the tutorial's target is; nothing while it does not answer.
-    static std::optional<engine::Vec2> askGuide(const std::string& stem);
 
 private:
     std::vector<std::string> analyticsCalls;
