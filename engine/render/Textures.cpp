@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBudgetBytes = 48 << 20;
+    static constexpr std::size_t kBudgetBytes = 40 << 20;
     /// What was drawn this lately stays whatever the budget, so that a crowded screen is not decoded every frame.
     static constexpr std::int64_t kInUseMilliseconds = 2000;
 
