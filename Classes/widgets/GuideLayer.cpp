@@ -11,9 +11,6 @@ constexpr Vec2 kNpcAt{120, 300};
 constexpr Vec2 kNpcOffStage{-90, 300};
 constexpr float kTinyBubble = 0.01f;
 constexpr int kDarkTag = 10;
-/// A step is hopeless when, after this long, it still has no target on the screen or has been tried this often.
-constexpr float kPatienceSeconds = 8;
-constexpr int kMostAttempts = 3;
 
 /// The way that the arrow points; zero for no direction.
 Vec2 headingOf(Step::Direction direction)
@@ -75,8 +72,6 @@ void GuideLayer::loadStep(Step* step)
     if (!step)
         return;
     currentStep = step;
-    attempts = 0;
-    restartPatience();
     const std::string event = format("guide_%s", guide->name.c_str());
     OSNative::umengEvent(event, "index", std::to_string(stepIndex));
     TDCCTalkingDataGA::onEvent(event, {{"步骤", std::to_string(stepIndex)}});
@@ -200,29 +195,8 @@ void GuideLayer::stopTalking()
     npc->setPosition(kNpcAt);
 }
 
-void GuideLayer::restartPatience()
-{
-    overdue = false;
-    unschedule(&GuideLayer::losePatience);
-    scheduleOnce(&GuideLayer::losePatience, kPatienceSeconds);
-}
-
-// A script takes the player's state for granted: he may have sold the card, or be wearing a shirt already.
-bool GuideLayer::isHopeless() const
-{
-    if (!overdue || !currentStep || currentStep != stepAtIndex() || currentStep->posReq.empty() ||
-        http::countInFlight() > 0)
-        return false;
-    return waitingPos || attempts >= kMostAttempts || touchRect.intersection({{}, windowSize()}).isEmpty();
-}
-
 void GuideLayer::tap(Vec2 location)
 {
-    if (isHopeless()) {
-        log("guide %s given up at step %d", guide->name.c_str(), stepIndex);
-        removeFromParent();
-        return;
-    }
     if (waitingPos)
         return;
     stopTalking();
@@ -243,10 +217,8 @@ void GuideLayer::tap(Vec2 location)
     }
     log("touch inside");
     // An action that asks the server advances on the answer. It may be tried again only once that has come and failed.
-    if (attempts > 0 && http::countInFlight() > 0)
+    if (std::exchange(actedStep, step) == step && http::countInFlight() > 0)
         return;
-    if (++attempts == 1)
-        restartPatience();
     post(step->exec);
     if (!step->sufcheck.empty())
         post(step->sufcheck);

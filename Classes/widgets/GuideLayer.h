@@ -38,10 +38,6 @@ private:
     void roleMoveDone();
     void stopTalking();
 
-    void restartPatience();
-    void losePatience() { overdue = true; }
-    /// Whether the step cannot be done. A tap then ends the guide, which would otherwise block the game for good.
-    bool isHopeless() const;
     void tap(engine::Vec2 location);
 
     engine::Rect touchRect;
@@ -55,7 +51,6 @@ private:
     const Step* currentStep = nullptr;
     int stepIndex = -1;
     bool waitingPos = false;
-    /// How often the current step's action has been posted.
-    int attempts = 0;
-    bool overdue = false;
+    /// The step whose action was posted last.
+    const Step* actedStep = nullptr;
 };

@@ -85,6 +85,11 @@ void Exchange::run()
 
 void Exchange::transfer()
 {
+    // The library would take a bare path's first word for the host, and send the form there.
+    if (url.starts_with('/')) {
+        response.error = "the address names no host";
+        return;
+    }
     const HeaderList headerList = listOf(headers);
     char details[CURL_ERROR_SIZE] = "";
     const Easy easy{curl_easy_init(), &curl_easy_cleanup};

@@ -1,8 +1,12 @@
 // Who plays where, and what they wear.
 #include "practice/server/features/Feature.h"
+#include "practice/server/features/Progress.h"
 
 namespace practice {
 namespace {
+
+// The guide that follows this task dresses the first player, and would wait for ever if he were dressed already.
+constexpr int kTaskBeforeDressing = 5;
 
 Card& playerIn(Call& call, const std::string& field)
 {
@@ -51,6 +55,8 @@ Json dress(Call& call)
     const int id = call.form.number("card");
     if (id != 0) {
         require(kindOf(player.ownCard(id, kClothes)).use == CardUse::Play, "这张卡牌不能穿上");
+        require(campaignPlan(player)["task_id"] > kTaskBeforeDressing,
+                concat("通过第", kTaskBeforeDressing, "关后才能穿上球衣和球裤"));
         if (Card* former = player.wearerOf(id))
             former->worn(kClothes) = 0;
     }

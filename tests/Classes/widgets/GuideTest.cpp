@@ -79,25 +79,6 @@ TEST_F(GuideTest, IgnoresASecondTapWhileTheActionIsUnansweredButNotAfterItFailed
     EXPECT_EQ(server().requests("/stat/heartbeat").size(), 2u);
 }
 
-TEST_F(GuideTest, ATapEndsAGuideWhoseTargetNeverShowsOrWhoseActionKeepsFailing)
-{
-    startGuide(format("[{%s}]", kBuyStep));
-    wait(9);
-    tap({10, 10});
-    expectNo("class:GuideLayer");
-
-    hookTarget([this] { heard += "x"; }, guide::Advance::Later);
-    startGuide(format("[{%s}]", kBuyStep));
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        wait(9);
-        expect("class:GuideLayer");
-        tap(kTarget.centre());
-    }
-    expectNo("class:GuideLayer");
-    EXPECT_EQ(heard, "xxx");
-    EXPECT_EQ(store().nextGuideName, "");
-}
-
 TEST_F(GuideTest, IgnoresATapDuringAStepsDelay)
 {
     hookTarget([this] { heard += "x"; });

@@ -110,8 +110,10 @@ TEST_F(HttpTest, DecodesGzipAndDoesNotJudgeTheStatus)
 TEST_F(HttpTest, ABrokenExchangeIsAFailureWithAReason)
 {
     http::setLimits({.whole = 500ms, .answerBytes = 50'000});
-    for (const std::string& url : {std::string(), std::string("file:///etc/passwd"), std::string("127.0.0.1:1/closed"),
-                                   address + "/long", address + "/endless", address + "/never"}) {
+    const std::string barePath = '/' + address.substr(address.find("127.0.0.1")) + "/nowhere";
+    for (const std::string& url :
+         {std::string(), barePath, std::string("file:///etc/passwd"), std::string("127.0.0.1:1/closed"),
+          address + "/long", address + "/endless", address + "/never"}) {
         const HttpResponse response = exchange(url);
         EXPECT_FALSE(response.succeeded) << url;
         EXPECT_NE(response.error, "") << url;

@@ -121,8 +121,8 @@ TEST_F(SignIn, ARefusalHasAChineseMessageAndChangesNothing)
     const int large = addCard(40171);
     const int souvenir = addCard(40173);
     const int shirt = addCard(10010);
-    ok("/card/jacketCardReplace", concat("role_card=", starter, "&card=", shirt));
-    server.editPlayer([](Player& player) {
+    server.editPlayer([&](Player& player) {
+        player.cards.at(starter).shirt = shirt;
         player.coins = 1000;
         player.diamonds = 49;
         player.stamina = 0;
@@ -154,6 +154,7 @@ TEST_F(SignIn, ARefusalHasAChineseMessageAndChangesNothing)
         {"/card/roleCardPosReplace", concat("card=", small, "&pos=2")},
         {"/card/switchPos", concat("src_id=", starter, "&des_id=", spare)},
         {"/card/pantsCardReplace", concat("role_card=", starter, "&card=", shirt)},
+        {"/card/jacketCardReplace", concat("role_card=", spare, "&card=", shirt)}, // before the guide to dressing
         {"/card/shoesReplace", concat("role_card=", starter, "&shoes=30001")},
         {"/card/shoesCombine", "src_type=-1"},
         {"/card/exchange", "type=14&guide=1"},
