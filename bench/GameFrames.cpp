@@ -63,19 +63,15 @@ void playBag(Game& game, const TimeFrame& timeFrame)
     }
 }
 
-/// A whole match, from the tip-off to the result. It lasts minutes, so only every few frames are drawn.
+/// A whole match, from the tip-off to the result.
 void playMatch(Game& game, const TimeFrame& timeFrame)
 {
-    constexpr int kStride = 7;
     for (const char* target :
          {"image:home/tab_battle", "image=instance/tzs.png", "class:EliteWidget2#1", "image=instance/zd.png#1"})
         game.tap(target);
     game.getDriver().waitFor("class:ReplayLayer5");
-    while (!drive::Target("class:ResultLayer").find()) {
+    while (!drive::Target("class:ResultLayer").find())
         timeFrame({});
-        for (int frame = 1; frame < kStride; ++frame)
-            game.getDriver().frame();
-    }
 }
 
 struct Scenario {

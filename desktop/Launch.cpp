@@ -63,18 +63,21 @@ std::string baseAddress(std::string address)
     return address;
 }
 
-/// Pictures come and go in all sizes. Left to itself the allocator soon serves them from the heap, where they leave
-/// holes that add up to tens of megabytes; this has each go back to the system instead.
-void keepPicturesOffTheHeap()
+/// A picture passes through several buffers of megabytes on its way to the GPU, and fresh pages from the system cost
+/// more than decoding it does. This lets each buffer have the pages of the one before.
+void reuseLargeBuffers()
 {
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    // Up to a backdrop's size. The larger sheets would leave holes in the heap.
+    constexpr int kLargestBuffer = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestBuffer);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargestBuffer);
 }
 
 } // namespace
 
 Launch::Launch(const Options& options)
 {
-    keepPicturesOffTheHeap();
+    reuseLargeBuffers();
     const fs::path resources = findResources(options.resources);
     prepareDataFolder(options.dataFolder);
     chooseServers(options);

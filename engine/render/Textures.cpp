@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <malloc.h>
 #include <unordered_map>
 
 namespace engine {
@@ -46,12 +47,20 @@ public:
 
     void forget(const Texture& texture)
     {
-        if (byTexture.erase(&texture) > 0)
-            bytes -= bytesOf(texture);
+        if (byTexture.erase(&texture) == 0)
+            return;
+        bytes -= bytesOf(texture);
+        // Pictures of all sizes leave holes in the heap, which add up unless their pages go back to the system.
+        freedSinceTrim += bytesOf(texture);
+        if (freedSinceTrim > kTrimBytes) {
+            freedSinceTrim = 0;
+            malloc_trim(0);
+        }
     }
 
 private:
     static constexpr std::size_t kBudgetBytes = 40 << 20;
+    static constexpr std::size_t kTrimBytes = 4 << 20;
     /// What was drawn this lately stays whatever the budget, so that a crowded screen is not decoded every frame.
     static constexpr std::int64_t kInUseMilliseconds = 2000;
 
@@ -68,6 +77,7 @@ private:
 
     std::unordered_map<const Texture*, Resident> byTexture;
     std::size_t bytes = 0;
+    std::size_t freedSinceTrim = 0;
 };
 
 Residents& residents()
