@@ -2,9 +2,9 @@
 // the skill shows. A subclass plays what happens between the heads' arrival in the middle and their return.
 #pragma once
 
+#include "Classes/legacy/CourtPanel.h"
 #include "Classes/legacy/EarlyPlayback.h"
 #include "Classes/legacy/MovingLights.h"
-#include "Classes/legacy/PlayerPanel.h"
 #include "Classes/legacy/ScoreTiles.h"
 
 #include <map>
@@ -40,7 +40,7 @@ protected:
         ScoreTiles tiles{};
         int score = 0;
         /// Null until a round has made it.
-        PlayerPanel* panel = nullptr;
+        CourtPanel* panel = nullptr;
 
         /// The round's player, and the move that takes his head back to his lane. Null when the round names nobody.
         BaseIcon* icon = nullptr;

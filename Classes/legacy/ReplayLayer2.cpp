@@ -33,8 +33,8 @@ void ReplayLayer2::showInfo()
 void ReplayLayer2::showPanel(Side& side)
 {
     if (!side.panel)
-        side.panel = place(PlayerPanel::create(side.isBtm, side.player()->card_quality, 112),
-                           {.at = {side.isBtm ? 0 : windowSize().width, PlayerPanel::kY}});
+        side.panel = place(CourtPanel::create(side.isBtm, side.player()->card_quality, 112),
+                           {.at = {side.isBtm ? 0 : windowSize().width, CourtPanel::kY}});
     introduce(side);
     side.panel->showValues(side.values);
     for (const Stat stat : {kAttack, kDefence}) {

@@ -55,11 +55,11 @@ void ReplayLayer3::slidePanelsIn()
     constexpr float kLevelY = 108;
     constexpr float kSeconds = 0.35f;
 
-    btm.panel = PlayerPanel::create(true, quality::kBlue, kLevelY);
-    up.panel = PlayerPanel::create(false, quality::kBlue, kLevelY);
+    btm.panel = CourtPanel::create(true, quality::kBlue, kLevelY);
+    up.panel = CourtPanel::create(false, quality::kBlue, kLevelY);
     const float width = btm.panel->getWidth();
-    place(btm.panel, {.at = {-width, PlayerPanel::kY}})->run(moveBy(kSeconds, {width, 0}));
-    place(up.panel, {.at = {windowSize().width + width, PlayerPanel::kY}})
+    place(btm.panel, {.at = {-width, CourtPanel::kY}})->run(moveBy(kSeconds, {width, 0}));
+    place(up.panel, {.at = {windowSize().width + width, CourtPanel::kY}})
         ->run(moveBy(kSeconds, {-up.panel->getWidth(), 0}));
 }
 

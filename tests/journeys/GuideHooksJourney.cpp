@@ -82,7 +82,9 @@ TEST_F(CardHooks, TheChosenMaterialIsTicked)
     } cases[] = {
         {kPlayers, "selectrolecard", "4", &GameState::guideRoleId4},
         {kPlayers, "selectrolecard", "6", &GameState::guideRoleId6},
+        {kShirts, "selectshirt", "3", &GameState::guideShirtId3},
         {kShirts, "selectshirt", "4", &GameState::guideShirtId4},
+        {kShorts, "selectshort", "3", &GameState::guideShortId3},
         {kShorts, "selectshort", "4", &GameState::guideShortId4},
     };
     for (const auto& [kind, stem, suffix, choice] : cases) {

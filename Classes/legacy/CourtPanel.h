@@ -11,7 +11,7 @@ class Member;
 /// Indexes a player's two values, their rows on the panel, and a round's pair of raises.
 enum Stat { kAttack, kDefence };
 
-class PlayerPanel : public engine::Sprite {
+class CourtPanel : public engine::Sprite {
 public:
     static constexpr float kY = 938;
 
@@ -21,9 +21,9 @@ public:
     };
 
     /// The bottom side's panel is anchored at its left edge, the top side's at its right.
-    static PlayerPanel* create(bool isBtm, int quality, float levelY)
+    static CourtPanel* create(bool isBtm, int quality, float levelY)
     {
-        return engine::create<PlayerPanel>(isBtm, quality, levelY);
+        return engine::create<CourtPanel>(isBtm, quality, levelY);
     }
 
     void init(bool bottom, int quality, float levelY);

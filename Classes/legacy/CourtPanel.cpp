@@ -1,4 +1,4 @@
-#include "Classes/legacy/PlayerPanel.h"
+#include "Classes/legacy/CourtPanel.h"
 
 #include "Classes/core/Core.h"
 #include "Classes/data/Replay.h"
@@ -24,7 +24,7 @@ constexpr Columns kUpColumns{
 
 } // namespace
 
-void PlayerPanel::init(bool bottom, int quality, float levelY)
+void CourtPanel::init(bool bottom, int quality, float levelY)
 {
     constexpr Size kSizeWithoutPicture{270, 130};
     constexpr std::array kTitles{"攻:", "防:"};
@@ -45,13 +45,13 @@ void PlayerPanel::init(bool bottom, int quality, float levelY)
     }
 }
 
-void PlayerPanel::setQuality(int quality)
+void CourtPanel::setQuality(int quality)
 {
     // The pictures are named after the way they point.
     setPicture(isBtm ? format("replay/rightBg%d.png", quality) : format("replay/leftBg%d.png", quality));
 }
 
-void PlayerPanel::showPlayer(const Member& member)
+void CourtPanel::showPlayer(const Member& member)
 {
     nameLabel->setText(member.card_name);
     levelLabel->setText(format("LV.%d", member.card_level));
@@ -62,13 +62,13 @@ void PlayerPanel::showPlayer(const Member& member)
             starSprites.push_back(star);
 }
 
-void PlayerPanel::showValues(const std::array<int, 2>& values)
+void CourtPanel::showValues(const std::array<int, 2>& values)
 {
     for (const Stat stat : {kAttack, kDefence})
         rows[stat].value->setText(std::to_string(values[stat]));
 }
 
-void PlayerPanel::removeStars()
+void CourtPanel::removeStars()
 {
     for (Sprite* star : std::exchange(starSprites, {}))
         star->removeFromParent();
