@@ -160,6 +160,22 @@ TEST_F(TeamJourney, SpecialTrainingSpendsManualsOrDiamondsAndRaisesTheTeamsTotal
     expectAgreement();
 }
 
+TEST_F(TeamJourney, WithoutAProfileNoPositionIsOpenAndSpecialTrainingShowsAnEmptyPurse)
+{
+    constexpr char kTrainData[] = "/train/trainData";
+    signInVeteran();
+    openTeam();
+    server().hold(kTrainData);
+    tap("image:btn_enhance");
+    EXPECT_EQ(count("class:RoleEnhanceLayer > class:TitleSprite > text=0"), 0);
+
+    store().selfInfo = nullptr;
+    server().release(kTrainData);
+    settle();
+    EXPECT_EQ(count("class:RoleEnhanceLayer > class:TitleSprite > text=0"), 2);
+    EXPECT_EQ(team::openCount(), 0);
+}
+
 TEST_F(TeamJourney, UpgradingATacticCostsCoinsAndShowsItsNewLevel)
 {
     signInVeteran();

@@ -1,4 +1,6 @@
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/Replay.h"
+#include "Classes/legacy/CourtPanel.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Superseded.h"
 
@@ -73,6 +75,18 @@ TEST_F(SmallScreensTest, TheStageRowShowsItsRecordAndClosesUpItsDrops)
     expect("image=home/testIcon.png");
     expectNo("image=instance/star2.png");
     expectNo("image=instance/done.png");
+}
+
+TEST_F(SmallScreensTest, AWildRatingShowsTenStarsOnTheStageRowAndTheCourtPanel)
+{
+    openSuperseded("EliteWidget", R"({"elite_pic": "7", "star": "1000"})");
+    EXPECT_EQ(count("image=instance/star2.png"), 10);
+
+    Member member;
+    member.star = 1000;
+    CourtPanel* panel = CourtPanel::create(true, 1, 70);
+    panel->showPlayer(member);
+    EXPECT_EQ(std::ranges::count(panel->getChildrenOf<Sprite>(), "detail/x.png", &Sprite::getShownPicture), 10);
 }
 
 TEST_F(SmallScreensTest, PrototypeIconsDrawEveryFrameAndStarCount)

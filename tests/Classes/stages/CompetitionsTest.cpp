@@ -130,6 +130,16 @@ TEST_F(LeagueTest, ALostAutomaticFightIsRetriedAndAddsNoCoins)
     expect(format("class:TickerLayer > text=%d", prizeOf(1)));
 }
 
+TEST_F(LeagueTest, WildPrizesDoNotOverflowTheTickersCoins)
+{
+    for (const char* path : {"/league/index", kCup})
+        edit(path, R"("gain_coin":"?\d+"?)", R"("gain_coin":"2000000000")");
+    openLeague();
+    startAutomatic();
+    wait(kRoundSeconds + 1);
+    expect("class:TickerLayer > text=2147483647");
+}
+
 TEST_F(LeagueTest, ACupRevealsNothingOfAnEarlierAnswer)
 {
     openLeague();
