@@ -1,4 +1,5 @@
 #include "Classes/stages/BattleLayer.h"
+#include "Classes/stages/SectionLayout.h"
 #include "Classes/stages/TaskLayer.h"
 #include "Classes/stages/TaskWidget.h"
 #include "tests/Classes/stages/StagesTest.h"
@@ -16,6 +17,16 @@ TEST(TalkText, IsCutIntoItsLines)
     EXPECT_EQ(TaskLayer::getTalkArray("[A:x]"), Lines{"A:x"});
     EXPECT_EQ(TaskLayer::getTalkArray("A:x"), Lines{"A:x"});
     EXPECT_EQ(TaskLayer::getTalkArray("]["), Lines{});
+}
+
+TEST(SectionDesign, RepeatsEverySevenSectionsForAnyId)
+{
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    // Ids below 1 continue the cycle backwards: 0 has the seventh design, -6 the first.
+    for (const auto& [id, design] :
+         {std::pair{1, 1}, {7, 7}, {8, 1}, {16, 2}, {0, 7}, {-1, 6}, {-6, 1}, {-7, 7}, {kHighest, 1}, {kLowest, 5}})
+        EXPECT_EQ(SectionLayout::designOf(id), design) << id;
 }
 
 TEST_F(CampaignTest, TheHubKeepsItsPageWhenTheLeagueIsLockedAndOffersTheStaminaTip)
