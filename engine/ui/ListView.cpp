@@ -90,21 +90,23 @@ void ListView::finishLayout()
 void ListView::layOut()
 {
     needsLayout = false;
+    // An item takes the room it is drawn in, so a scaled one takes its scaled size.
     float length = items.empty() ? 0 : -itemMargin;
     for (const Widget* item : items)
-        length += lengthOf(item->getContentSize()) + itemMargin;
+        length += lengthOf(item->getBoundingBox().size) + itemMargin;
     fitContainerTo(length);
 
     const Size room = getContainer()->getContentSize();
     const Gravity gravity = itemGravity.value_or(isVertical() ? Gravity::Start : Gravity::Centre);
     float filled = 0;
     for (Widget* item : items) {
-        const Size size = item->getContentSize();
+        const Rect drawn = item->getBoundingBox();
         const float share = shareBefore(gravity);
-        const Vec2 corner = isVertical() ? Vec2{(room.width - size.width) * share, room.height - filled - size.height}
-                                         : Vec2{filled, (room.height - size.height) * (1 - share)};
-        item->setPosition(corner + Vec2{item->getAnchor().x * size.width, item->getAnchor().y * size.height});
-        filled += lengthOf(size) + itemMargin;
+        const Vec2 corner =
+            isVertical() ? Vec2{(room.width - drawn.size.width) * share, room.height - filled - drawn.size.height}
+                         : Vec2{filled, (room.height - drawn.size.height) * (1 - share)};
+        item->setPosition(corner + (item->getPosition() - drawn.origin));
+        filled += lengthOf(drawn.size) + itemMargin;
     }
 }
 

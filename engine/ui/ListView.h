@@ -7,7 +7,8 @@ namespace engine {
 /// Where a list puts its items across its direction.
 enum class Gravity { Start, Centre, End };
 
-/// A scroll view that lines its items up. It lays out before the next timer, touch or draw.
+/// A scroll view that lines its items up, each in the room it is drawn in, scaled or not. It lays out before the next
+/// timer, touch or draw.
 class ListView : public ScrollView {
 public:
     static ListView* create(Size size = {}, Direction direction = Direction::Vertical);

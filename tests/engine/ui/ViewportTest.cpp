@@ -27,21 +27,37 @@ TEST_F(ViewportTest, AListLinesUpRowsThatSizeThemselvesLate)
     list->setItemMargin(-10);
     Widget* centred = Widget::create();
     Layout* scaled = Layout::create({100, 300});
-    scaled->setScale(0.5f);
+    scaled->setScale(2);
     list->setItemGravity(Gravity::End);
     list->addItem(centred);
     list->addItem(Layout::create());
     list->addItem(scaled);
     centred->setContentSize({200, 100});
     driver.frame();
-    EXPECT_EQ(list->getContainer()->getHeight(), 380);
-    EXPECT_EQ(centred->getPosition(), Vec2(300, 330));
-    EXPECT_EQ(scaled->getPosition(), Vec2(300, 0));
+    EXPECT_EQ(list->getContainer()->getHeight(), 680);
+    EXPECT_EQ(centred->getPosition(), Vec2(300, 630));
+    EXPECT_EQ(scaled->getPosition(), Vec2(200, 0));
 
     centred->removeFromParent();
     driver.frame();
     EXPECT_EQ(list->getItems().size(), 2u);
-    EXPECT_EQ(list->getContainer()->getHeight(), 300);
+    EXPECT_EQ(list->getContainer()->getHeight(), 590);
+}
+
+TEST_F(ViewportTest, AListSpacesScaledItemsByTheirDrawnSize)
+{
+    auto* strip = scene->place(ListView::create({400, 84}, Direction::Horizontal));
+    strip->setItemMargin(-10);
+    std::vector<Widget*> icons;
+    for (int i = 0; i < 3; ++i) {
+        icons.push_back(Widget::create());
+        icons.back()->setContentSize({100, 100});
+        icons.back()->setScale(0.5f);
+        strip->addItem(icons.back());
+    }
+    driver.frame();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(icons[i]->getBoundingBox(), (Rect{{40.0f * static_cast<float>(i), 17}, {50, 50}})) << i;
 }
 
 TEST_F(ViewportTest, AListKeepsItsOffsetWhenRefilled)
