@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -51,13 +52,17 @@ void PageView::scrollToPage(int index)
         return;
     pageIndex = index;
     unschedule(kGlideTimer);
+    if (index == settledIndex && shownPlace == static_cast<float>(index))
+        return;
     schedule(kGlideTimer, 0, [this, from = shownPlace, elapsed = std::make_shared<float>(0)](float step) {
         *elapsed += step;
         const float left = std::max(1 - *elapsed / kGlideSeconds, 0.0f);
         showAt(std::lerp(static_cast<float>(pageIndex), from, left * left));
         if (left == 0) {
             unschedule(kGlideTimer);
-            turnHandler(this);
+            // Coming back to the page it left, after a short drag, is no turn.
+            if (std::exchange(settledIndex, pageIndex) != pageIndex)
+                turnHandler(this);
         }
     });
 }
@@ -81,7 +86,7 @@ void PageView::onChildRemoved(Node& child)
         return;
     if (pageIndex > lastIndex()) {
         unschedule(kGlideTimer);
-        pageIndex = std::max(lastIndex(), 0);
+        pageIndex = settledIndex = std::max(lastIndex(), 0);
     }
     showAt(isScrollingByItself() ? shownPlace : static_cast<float>(pageIndex));
 }

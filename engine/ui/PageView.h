@@ -18,9 +18,9 @@ public:
     Layout* getPage(int index) const;
 
     int getPageIndex() const { return pageIndex; }
-    /// Sets the index at once and glides there; a bad index is ignored.
+    /// Sets the index at once and glides there; a bad index is ignored, and the page already shown stays put.
     void scrollToPage(int index);
-    /// Called when the view has settled on a page.
+    /// Called when the view has settled on a page other than the one it settled on before.
     void onTurn(Callback<PageView*> handler) { turnHandler = std::move(handler); }
 
     bool isScrollingByItself() const override;
@@ -38,6 +38,8 @@ private:
     Vector<Layout> pages;
     Callback<PageView*> turnHandler;
     int pageIndex = 0;
+    /// The page the view last came to rest on.
+    int settledIndex = 0;
     /// What is in view, in pages: 1.5 is halfway from the second to the third.
     float shownPlace = 0;
 };

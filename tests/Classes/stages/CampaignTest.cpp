@@ -50,6 +50,21 @@ TEST_F(CampaignTest, AMissingSectionPictureIsLeftOut)
     expect("class:TaskLayer");
 }
 
+TEST_F(CampaignTest, TheSectionsPageSoundsOnceOnOpeningAndNotWhenADragSnapsBack)
+{
+    signInFresh();
+    const auto turns = [] { return std::ranges::count(audio::state().effects, "sound/nextPage.wav"); };
+    const auto before = turns();
+    tap("image:home/tab_battle");
+    waitFor("class:SectionLayout");
+    wait(1);
+    EXPECT_EQ(turns(), before + 1);
+    drag({320, 600}, {280, 600});
+    wait(1);
+    EXPECT_EQ(turns(), before + 1);
+    EXPECT_EQ(find<PageView>()->getPageIndex(), 0);
+}
+
 TEST_F(CampaignTest, ACachedSectionOpensWithoutARequestAndIsLaidOutAlike)
 {
     signInFresh();

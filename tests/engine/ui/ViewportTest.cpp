@@ -175,4 +175,30 @@ TEST_F(ViewportTest, PagesTurnByCallAndByADragAcrossAListInside)
     EXPECT_EQ(trace, "12");
 }
 
+TEST_F(ViewportTest, ComingBackToThePageShownIsNoTurn)
+{
+    auto* pages = scene->place(PageView::create({640, 1136}));
+    pages->onTurn([this](PageView* view) { trace += std::to_string(view->getPageIndex()); });
+    for (int i = 0; i < 3; ++i)
+        pages->addPage(Layout::create());
+
+    pages->scrollToPage(0);
+    EXPECT_FALSE(pages->isScrollingByItself());
+    driver.drag({300, 450}, {250, 450});
+    EXPECT_TRUE(pages->isScrollingByItself());
+    driver.wait(1);
+    EXPECT_EQ(pages->getPage(0)->getPosition(), Vec2());
+    pages->scrollToPage(1);
+    driver.wait(0.1f);
+    pages->scrollToPage(0);
+    driver.wait(1);
+    EXPECT_EQ(trace, "");
+
+    driver.drag({300, 450}, {50, 450});
+    driver.wait(1);
+    pages->scrollToPage(1);
+    driver.wait(1);
+    EXPECT_EQ(trace, "1");
+}
+
 } // namespace
