@@ -4,8 +4,8 @@
 #include "Classes/data/GetHandle.h"
 #include "Classes/data/Profile.h"
 #include "Classes/shop/MallTopInfo.h"
+#include "Classes/widgets/GetCardLayer.h"
 #include "Classes/widgets/GuideHooks.h"
-#include "Classes/widgets/Rewards.h"
 
 using namespace engine;
 
@@ -211,7 +211,8 @@ void deliver(const Offer& offer, bool guided, const Json& answer)
         GetHandle::getInstance()->updateGet(answer);
         if (guided)
             store.loadZUVA();
-        rewards::reveal();
+        // Even with nothing gained: closing the overlay is what starts the level-up popup or the waiting guide.
+        overlay::show(GetCardLayer::create(GetHandle::getInstance()->lastGet()));
     } else {
         Toast::show(offer.kind == Kind::Coins ? "兑换成功" : "购买成功");
         store.updateSelfInfo(answer["data"]["user_info"]);

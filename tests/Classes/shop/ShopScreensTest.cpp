@@ -116,6 +116,23 @@ TEST_F(ShopScreens, DrawsTakeOneTapAtATimeAndDropALateAnswer)
     EXPECT_EQ(reported, Texts{});
 }
 
+TEST_F(ShopScreens, ADrawWithoutGainsStillOpensTheRevealThatTheLevelUpWaitsFor)
+{
+    openShop();
+    for (const auto& [path, button] : {std::pair{"/shop/drawTenTimes", "image=mall/cz01.png"},
+                                       {"/shop/eqBox", "image=mall/shortBox1.png"},
+                                       {"/shop/drawShoes", "image=mall/cyc01.png"}}) {
+        SCOPED_TRACE(path);
+        server().replace(path, R"({"code":0,"data":{}})");
+        store().showlevelup = true;
+        wait(1);
+        tap(button);
+        settle();
+        closeReveal();
+        expect("class:LevelupLayer")->removeFromParent();
+    }
+}
+
 TEST_F(ShopScreens, TheTutorialFindsTheShopsTargetsAndItsDrawIsNotReported)
 {
     openShop();
