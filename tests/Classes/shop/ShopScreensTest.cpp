@@ -128,7 +128,10 @@ TEST_F(ShopScreens, ADrawWithoutGainsStillOpensTheRevealThatTheLevelUpWaitsFor)
         wait(1);
         tap(button);
         settle();
+        expect("class:GetCardLayer");
+        shot("reveal");
         closeReveal();
+        shot("levelup");
         expect("class:LevelupLayer")->removeFromParent();
     }
 }
