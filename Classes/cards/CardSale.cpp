@@ -28,6 +28,11 @@ void send(const Vector<Card>& sold, Reply reply)
         server->sellClothes(cards::joinIds(sold, CardKind::Shirt), cards::joinIds(sold, CardKind::Shorts), reply);
 }
 
+bool answers(const std::string& tag)
+{
+    return tag == "roleSell" || tag == "clothesSell";
+}
+
 bool applyAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
     if (tag == "roleSell") {

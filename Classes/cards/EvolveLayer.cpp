@@ -199,9 +199,9 @@ void EvolveLayer::upgrade()
     CommonUtil::playEffect("sound/star.mp3");
 }
 
-void EvolveLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void EvolveLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (!isRunning() || tag != "evolve")
+    if (tag != "evolve")
         return;
     DataCenter* store = DataCenter::getInstance();
     const CardKind kind = card->getKind();
@@ -216,5 +216,10 @@ void EvolveLayer::parseData(const std::string& body, const std::string& tag, con
     store->delCardById(kind, toInt(CommonUtil::valueForKeyInData(body, "tid")));
     post(card->traits().listChange);
     teamChange::announceTotals();
-    show();
+}
+
+void EvolveLayer::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    if (isRunning() && tag == "evolve")
+        show();
 }

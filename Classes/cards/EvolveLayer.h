@@ -12,6 +12,7 @@ class EvolveLayer : public BaseLayer {
 public:
     void init(Card* upgraded) { card = upgraded; }
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
     /// Puts the card with this id into the material slot.

@@ -132,11 +132,15 @@ void EvolveShoesLayer::combineInto(int shoesId)
     CommonUtil::playEffect("sound/star.mp3");
 }
 
-void EvolveShoesLayer::parseData(const std::string&, const std::string&, const Json& json)
+void EvolveShoesLayer::storeAnswer(const std::string&, const std::string&, const Json& json)
+{
+    GetHandle::getInstance()->updateGet(json);
+}
+
+void EvolveShoesLayer::parseData(const std::string&, const std::string&, const Json&)
 {
     if (!isRunning())
         return;
-    GetHandle::getInstance()->updateGet(json);
     overlay::show(GetCardLayer::create(GetHandle::getInstance()->lastGet()));
     show();
 }

@@ -12,6 +12,7 @@ public:
     void init();
     void onEnter() override;
     void onExit() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
     void moveLevelToTop(int level);

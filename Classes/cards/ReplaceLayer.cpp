@@ -59,12 +59,17 @@ void ReplaceLayer::sendPick()
     send(picked);
 }
 
-void ReplaceLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void ReplaceLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
+{
+    if (tag == traits().requestTag)
+        applyAnswer(body, json["data"]);
+}
+
+void ReplaceLayer::parseData(const std::string&, const std::string& tag, const Json&)
 {
     if (!isRunning() || tag != traits().requestTag)
         return;
     guide::advance();
-    applyAnswer(body, json["data"]);
     close();
 }
 

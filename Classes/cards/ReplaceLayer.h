@@ -13,6 +13,7 @@ public:
     static constexpr ButtonPictures kWearPictures{"replace/zb01.png", "replace/zb02.png"};
 
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void itemTouchEvent(SelectWidget* cell) override { picked = cell->getUserObject<BaseModel>(); }
 

@@ -40,8 +40,13 @@ void SellLayer::send(const Vector<Card>& ticked)
     sale::send(ticked, this);
 }
 
-void SellLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void SellLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (isRunning() && sale::applyAnswer(body, tag, json))
+    sale::applyAnswer(body, tag, json);
+}
+
+void SellLayer::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    if (isRunning() && sale::answers(tag))
         show();
 }

@@ -7,6 +7,7 @@
 class SellLayer : public BatchLayer {
 public:
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 protected:

@@ -164,11 +164,10 @@ void TrainLayer::sparkle() const
     overlay::show(sparks, 1);
 }
 
-void TrainLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void TrainLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (!isRunning() || tag != twinOf(*goal).requestTag)
+    if (tag != twinOf(*goal).requestTag)
         return;
-    guide::advance();
     DataCenter* store = DataCenter::getInstance();
     store->updateSelfInfo(json["data"]["user_info"]);
     cards::storeGrownCards(goal->getKind(), json["data"]);
@@ -177,6 +176,13 @@ void TrainLayer::parseData(const std::string& body, const std::string& tag, cons
     log("value=%s", consumed.c_str());
     store->delCards(goal->getKind(), consumed);
     teamChange::announceTotals();
+}
+
+void TrainLayer::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    if (!isRunning() || tag != twinOf(*goal).requestTag)
+        return;
+    guide::advance();
     show();
 }
 

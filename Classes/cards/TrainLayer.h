@@ -12,6 +12,7 @@ class TrainLayer : public BatchLayer {
 public:
     void init(Card* card) { goal = card; }
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 protected:

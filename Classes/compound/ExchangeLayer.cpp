@@ -151,12 +151,10 @@ void ExchangeLayer::scrollBottom()
     scrolledToBottom = true;
 }
 
-void ExchangeLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void ExchangeLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (!isRunning() || tag != "exchange")
+    if (tag != "exchange")
         return;
-
-    guide::advance();
     GetHandle::getInstance()->updateGet(json);
     if (const std::string step = CommonUtil::valueForKeyInData(body, "guide"); !step.empty()) {
         log("guide type=%d", toInt(step));
@@ -164,6 +162,13 @@ void ExchangeLayer::parseData(const std::string& body, const std::string& tag, c
         if (toInt(step) == kShortsGuide && store.handleExchangeGuide())
             store.nextGuideName = "putonShirt";
     }
+}
+
+void ExchangeLayer::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    if (!isRunning() || tag != "exchange")
+        return;
+    guide::advance();
     rewards::reveal();
     show();
 }

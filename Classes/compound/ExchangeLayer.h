@@ -10,6 +10,7 @@ public:
     static ExchangeLayer* create() { return engine::create<ExchangeLayer>(); }
     void init();
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:

@@ -97,11 +97,9 @@ void BaseLayer::respCallback(const HttpResponse& response)
         handleRefusal(*answer);
 }
 
-void BaseLayer::parseData(const std::string&, const std::string&, const Json&) {}
-
 void BaseLayer::handleSuccess(const HttpRequest& request, const Envelope& answer)
 {
-    parseData(request.body, request.tag, answer.json);
+    handOn(request, answer.json);
 
     if (request.tag == "buyPower")
         finishStaminaPurchase(answer.data());

@@ -2,13 +2,14 @@
 // all screens share, and hands successful answers to parseData.
 #pragma once
 
+#include "Classes/core/AnswerHandler.h"
 #include "Classes/core/DialogLayer.h"
 #include "engine/json/Json.h"
 #include "engine/net/Http.h"
 
 struct Envelope;
 
-class BaseLayer : public engine::Layer, public DialogButtonDelegate {
+class BaseLayer : public engine::Layer, public DialogButtonDelegate, public AnswerHandler {
 public:
     static BaseLayer* create() { return engine::create<BaseLayer>(); }
 
@@ -26,8 +27,6 @@ public:
 
     /// The handler of the screen's requests. It also runs after the screen has left the stage.
     void respCallback(const engine::HttpResponse& response);
-    /// A successful answer: the form that was sent, the request's tag, and the whole envelope.
-    virtual void parseData(const std::string& body, const std::string& tag, const engine::Json& json);
     /// Carries out the shared alerts' actions. An override hands on what it does not know.
     void DialogButtonClicked(int button, int dialogTag) override;
 

@@ -10,7 +10,7 @@ void BaseLayout::respCallback(const HttpResponse& response)
     const auto answer = Envelope::read(response);
     if (answer && (answer->succeeded() ||
                    (answer->code() == ResultCode::NotEnoughDiamonds && explainsShortage(response.request->tag))))
-        return parseData(response.request->body, response.request->tag, answer->json);
+        return handOn(*response.request, answer->json);
 
     // Nothing else would ever close it, and it blocks every touch.
     WaitDialog::close();
@@ -18,5 +18,3 @@ void BaseLayout::respCallback(const HttpResponse& response)
         Envelope::reportFailure(answer->code() == ResultCode::Unreadable ? answer->messageOrUnknown()
                                                                          : answer->message());
 }
-
-void BaseLayout::parseData(const std::string&, const std::string&, const Json&) {}

@@ -1,16 +1,16 @@
 // The base of the activity pages: a panel that receives answers.
 #pragma once
 
+#include "Classes/core/AnswerHandler.h"
 #include "engine/json/Json.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Layout.h"
 
-class BaseLayout : public engine::Layout {
+class BaseLayout : public engine::Layout, public AnswerHandler {
 public:
     void respCallback(const engine::HttpResponse& response);
-    /// A successful answer, or a shortage that the page explains itself. The wait dialog is still open: the page closes
-    /// it.
-    virtual void parseData(const std::string& body, const std::string& tag, const engine::Json& json);
+    // Answers reach parseData also for a shortage that the page explains itself. The wait dialog is still open then:
+    // the page closes it.
     /// A page passes the flag on to whatever scrolls in it.
     virtual void setScroll(bool flag) { scroll = flag; }
 

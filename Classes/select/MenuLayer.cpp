@@ -62,9 +62,8 @@ void MenuLayer::sell()
         sale::send({card}, this);
 }
 
-void MenuLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void MenuLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
     // The page rebuilds itself when its cards change, which is what closes the menu after a sale.
-    if (isRunning())
-        sale::applyAnswer(body, tag, json);
+    sale::applyAnswer(body, tag, json);
 }

@@ -11,7 +11,7 @@ public:
     static MenuLayer* create(Card* card, engine::Vec2 point) { return engine::create<MenuLayer>(card, point); }
     void init(Card* tapped, engine::Vec2 point);
     void onEnter() override;
-    void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:
     void slideOut(const ButtonPictures& pictures, float distance, engine::Callback<engine::Widget*> tapped);

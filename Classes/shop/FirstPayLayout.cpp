@@ -2,6 +2,7 @@
 
 #include "Classes/cards/CatalogueDetail.h"
 #include "Classes/core/Core.h"
+#include "Classes/data/GetHandle.h"
 #include "Classes/data/Quality.h"
 #include "Classes/data/Vip.h"
 #include "Classes/shop/RechargeLayer.h"
@@ -116,7 +117,7 @@ void FirstPayLayout::parseData(const std::string& body, const std::string& tag, 
         return;
 
     if (tag == "getFirstPayGift") {
-        finishClaim(json);
+        showClaimed();
     } else if (const Ref<Card> card = catalogue::cardIn(body, tag, json)) {
         if (as<RoleCard>(card))
             card->type = kExperienceCardType;
@@ -124,13 +125,20 @@ void FirstPayLayout::parseData(const std::string& body, const std::string& tag, 
     }
 }
 
-void FirstPayLayout::finishClaim(const Json& answer)
+void FirstPayLayout::storeAnswer(const std::string&, const std::string& tag, const Json& json)
 {
+    if (tag != "getFirstPayGift")
+        return;
     if (SelfInfo* profile = DataCenter::getInstance()->selfInfo)
         profile->first_vip_gift = static_cast<int>(vip::FirstGift::Claimed);
+    GetHandle::getInstance()->updateGet(json);
+    announceRedDots();
+}
+
+void FirstPayLayout::showClaimed()
+{
     claimButton->stopAllActions();
     claimButton->setPictures("act_firstRecharge/bt03.png", "act_firstRecharge/bt03.png");
     claimButton->setTouchEnabled(false);
-    rewards::applyAndReveal(answer);
-    announceRedDots();
+    rewards::reveal();
 }

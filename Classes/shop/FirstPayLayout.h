@@ -9,13 +9,14 @@ public:
     static FirstPayLayout* create() { return engine::create<FirstPayLayout>(); }
 
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:
     void show();
     void buildGifts(engine::Node& area);
     void claimOrRecharge();
-    void finishClaim(const engine::Json& answer);
+    void showClaimed();
     /// The activity panel, which holds the page view that holds this page.
     engine::Node* panel() const { return getParent()->getParent(); }
 

@@ -71,7 +71,7 @@ void LevelLayout::claim(int level)
     GameRequest::getInstance()->getLevelAward(level, this);
 }
 
-void LevelLayout::parseData(const std::string& body, const std::string& tag, const Json& json)
+void LevelLayout::parseData(const std::string&, const std::string& tag, const Json& json)
 {
     if (!isRunning())
         return;
@@ -80,18 +80,20 @@ void LevelLayout::parseData(const std::string& body, const std::string& tag, con
         DataCenter::getInstance()->updateLevelAward(json["data"]);
         show();
     } else if (tag == "levelAward") {
-        finishClaim(toInt(CommonUtil::valueForKeyInData(body, "id")), json);
+        guide::advance();
+        show();
+        rewards::reveal();
     }
 }
 
-void LevelLayout::finishClaim(int level, const Json& answer)
+void LevelLayout::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    guide::advance();
-    GetHandle::getInstance()->updateGet(answer);
+    if (tag != "levelAward")
+        return;
+    GetHandle::getInstance()->updateGet(json);
+    const int level = toInt(CommonUtil::valueForKeyInData(body, "id"));
     if (LevelAward* reward = DataCenter::getInstance()->getLevelAwardByLevel(level))
         reward->status = AwardStatus::Claimed;
-    show();
-    rewards::reveal();
 }
 
 void LevelLayout::scroll2Level(int level)

@@ -12,6 +12,7 @@ public:
     void init();
     void onEnter() override;
     void onExit() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:
@@ -19,7 +20,6 @@ private:
     LevelWidget* rowOf(int level) const;
     engine::Rect claimButtonRect(int level) const;
     void claim(int level);
-    void finishClaim(int level, const engine::Json& answer);
     void scroll2Level(int level);
     void delayScroll2Level();
 };

@@ -200,7 +200,7 @@ const Offer* offerTagged(std::string_view tag)
     return offer == std::end(kOffers) ? nullptr : offer;
 }
 
-void deliver(const Offer& offer, bool guided, const Json& answer)
+void store(const Offer& offer, bool guided, const Json& answer)
 {
     // Before the answer raises the price of the next coin exchange.
     if (offer.reportedAs && !guided)
@@ -211,12 +211,18 @@ void deliver(const Offer& offer, bool guided, const Json& answer)
         GetHandle::getInstance()->updateGet(answer);
         if (guided)
             store.loadZUVA();
-        // Even with nothing gained: closing the overlay is what starts the level-up popup or the waiting guide.
-        overlay::show(GetCardLayer::create(GetHandle::getInstance()->lastGet()));
     } else {
-        Toast::show(offer.kind == Kind::Coins ? "兑换成功" : "购买成功");
         store.updateSelfInfo(answer["data"]["user_info"]);
     }
+}
+
+void deliver(const Offer& offer)
+{
+    // Even with nothing gained: closing the overlay is what starts the level-up popup or the waiting guide.
+    if (offer.grantsItems())
+        overlay::show(GetCardLayer::create(GetHandle::getInstance()->lastGet()));
+    else
+        Toast::show(offer.kind == Kind::Coins ? "兑换成功" : "购买成功");
 }
 
 } // namespace
@@ -298,11 +304,17 @@ void LotteryLayer::buy(const Offer& offer)
     offer.send(*GameRequest::getInstance(), this);
 }
 
-void LotteryLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void LotteryLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
+{
+    if (const Offer* offer = offerTagged(tag))
+        store(*offer, CommonUtil::valueForKeyInData(body, "guide") == "1", json);
+}
+
+void LotteryLayer::parseData(const std::string&, const std::string& tag, const Json&)
 {
     if (!isRunning())
         return;
     if (const Offer* offer = offerTagged(tag))
-        deliver(*offer, CommonUtil::valueForKeyInData(body, "guide") == "1", json);
+        deliver(*offer);
     show();
 }

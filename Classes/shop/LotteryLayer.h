@@ -15,6 +15,7 @@ public:
     void onEnter() override;
     /// Rebuilds the list from the profile.
     void show();
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:

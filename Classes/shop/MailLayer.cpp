@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/GetHandle.h"
 #include "Classes/shop/MailWidget.h"
 #include "Classes/shop/ShopFrame.h"
 #include "Classes/widgets/Rewards.h"
@@ -66,7 +67,7 @@ void MailLayer::touchEvent(Widget* row)
         GameRequest::getInstance()->getMailReward(mail->id, this);
 }
 
-void MailLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void MailLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
     if (!isRunning())
         return;
@@ -76,15 +77,17 @@ void MailLayer::parseData(const std::string& body, const std::string& tag, const
         loadData();
         scheduleOnce(&MailLayer::delayScrollTop, 1.f / 60);
     } else if (tag == "getMailAward") {
-        finishClaim(toInt(CommonUtil::valueForKeyInData(body, "id")), json);
+        if (!rewards::reveal())
+            Toast::show("领取成功");
+        loadData();
     }
 }
 
-void MailLayer::finishClaim(int mailId, const Json& answer)
+void MailLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (!rewards::applyAndReveal(answer))
-        Toast::show("领取成功");
-    if (MailInfo* mail = DataCenter::getInstance()->getMailById(mailId))
+    if (tag != "getMailAward")
+        return;
+    GetHandle::getInstance()->updateGet(json);
+    if (MailInfo* mail = DataCenter::getInstance()->getMailById(toInt(CommonUtil::valueForKeyInData(body, "id"))))
         mail->award_status = MailWidget::kClaimed;
-    loadData();
 }

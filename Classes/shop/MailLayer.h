@@ -12,13 +12,13 @@ public:
     void onEnter() override;
     /// Leaves the number of unclaimed rewards in the profile, for the home screen.
     void onExit() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:
     void loadData();
     void showEmptyNote();
     void touchEvent(engine::Widget* row);
-    void finishClaim(int mailId, const engine::Json& answer);
     void delayScrollTop() { listView->scrollToPercent(0, 0.2f, true); }
 
     engine::ListView* listView = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Classes/core/Ancestor.h"
 #include "Classes/core/Core.h"
+#include "Classes/data/GetHandle.h"
 #include "Classes/data/ItemHandle.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/shop/ActivityLayer.h"
@@ -90,7 +91,13 @@ void MesteryLayout::parseData(const std::string&, const std::string& tag, const 
     else if (ResultCode{json["code"].integer()} == ResultCode::NotEnoughDiamonds)
         ask(Question::Recharge, "钻石不足，现在去充值？");
     else if (tag == kPurchaseTag)
-        rewards::applyAndReveal(json);
+        rewards::reveal();
+}
+
+void MesteryLayout::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag == kPurchaseTag && ResultCode{json["code"].integer()} == ResultCode::Success)
+        GetHandle::getInstance()->updateGet(json);
 }
 
 void MesteryLayout::showOffer(const Json& data)

@@ -2,6 +2,7 @@
 
 #include "Classes/core/GameRequest.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/GetHandle.h"
 #include "Classes/shop/AwardWidget.h"
 #include "Classes/widgets/Rewards.h"
 
@@ -20,6 +21,12 @@ void NewbieLayout::addRows()
             NewbieWidget::create(gift, [this, gift] { GameRequest::getInstance()->getNewbieAward(gift->days, this); }));
 }
 
+void NewbieLayout::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag == "newUserAward")
+        GetHandle::getInstance()->updateGet(json);
+}
+
 void NewbieLayout::parseData(const std::string&, const std::string& tag, const Json& json)
 {
     if (!isRunning())
@@ -29,7 +36,7 @@ void NewbieLayout::parseData(const std::string&, const std::string& tag, const J
         DataCenter::getInstance()->updateNewbiewAward(json["data"]);
         show();
     } else if (tag == "newUserAward") {
-        rewards::applyAndReveal(json);
+        rewards::reveal();
         GameRequest::getInstance()->newbieAwardList(this);
     }
 }

@@ -8,6 +8,7 @@ public:
     static NewbieLayout* create() { return engine::create<NewbieLayout>(); }
 
     void init();
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:

@@ -18,19 +18,24 @@ void PowerLayout::onEnter()
     GameRequest::getInstance()->getFreePowerStatus(this);
 }
 
+void PowerLayout::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag != "getPower" && tag != "getPowerStatus")
+        return;
+    DataCenter& store = *DataCenter::getInstance();
+    const Json& data = json["data"];
+    if (tag == "getPower")
+        store.updateSelfInfo(data["user_info"]);
+    store.freePowerStatus = data["status"].textInt();
+}
+
 void PowerLayout::parseData(const std::string&, const std::string& tag, const Json& json)
 {
     if (!isRunning() || (tag != "getPower" && tag != "getPowerStatus"))
         return;
-
-    DataCenter& store = *DataCenter::getInstance();
-    const Json& data = json["data"];
-    if (tag == "getPower") {
+    if (tag == "getPower")
         Toast::show("恢复体力+60");
-        store.updateSelfInfo(data["user_info"]);
-    }
-    store.freePowerStatus = data["status"].textInt();
-    show(data["msg"].text());
+    show(json["data"]["msg"].text());
 }
 
 void PowerLayout::show(const std::string& message)

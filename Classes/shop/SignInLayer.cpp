@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/GetHandle.h"
 #include "Classes/shop/ShopFrame.h"
 #include "Classes/shop/SignInWidget.h"
 #include "Classes/widgets/Rewards.h"
@@ -29,6 +30,12 @@ void SignInLayer::loadData()
     post("activityRedIconStatus");
 }
 
+void SignInLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag == "totalLoginAward")
+        GetHandle::getInstance()->updateGet(json);
+}
+
 void SignInLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
     if (!isRunning())
@@ -38,7 +45,7 @@ void SignInLayer::parseData(const std::string&, const std::string& tag, const Js
         DataCenter::getInstance()->updateTotalLoginAward(json["data"]);
         loadData();
     } else if (tag == "totalLoginAward") {
-        rewards::applyAndReveal(json);
+        rewards::reveal();
         GameRequest::getInstance()->totalLoginAwardList(this);
         Toast::show("领取成功");
     }

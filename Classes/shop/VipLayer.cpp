@@ -3,6 +3,7 @@
 #include "Classes/cards/CatalogueDetail.h"
 #include "Classes/core/Ancestor.h"
 #include "Classes/core/Core.h"
+#include "Classes/data/GetHandle.h"
 #include "Classes/data/ItemHandle.h"
 #include "Classes/data/Quality.h"
 #include "Classes/data/Vip.h"
@@ -211,6 +212,16 @@ void VipLayer::openRecharge()
         addChild(RechargeLayer::create(), 1);
 }
 
+void VipLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
+{
+    if (tag != "getVipAward")
+        return;
+    GetHandle::getInstance()->updateGet(json);
+    if (VipAward* award =
+            DataCenter::getInstance()->getVipAwardByLevel(toInt(CommonUtil::valueForKeyInData(body, "level"))))
+        award->status = AwardStatus::Claimed;
+}
+
 void VipLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
 {
     if (!isRunning())
@@ -220,7 +231,7 @@ void VipLayer::parseData(const std::string& body, const std::string& tag, const 
         DataCenter::getInstance()->updateVipAwards(json["data"]);
         loadPages();
     } else if (tag == "getVipAward") {
-        rewards::applyAndReveal(json);
+        rewards::reveal();
         markClaimed(toInt(CommonUtil::valueForKeyInData(body, "level")));
     } else {
         // Some openers put this screen above the order that details usually have.
@@ -231,10 +242,9 @@ void VipLayer::parseData(const std::string& body, const std::string& tag, const 
 
 void VipLayer::markClaimed(int level)
 {
-    VipAward* award = DataCenter::getInstance()->getVipAwardByLevel(level);
+    const VipAward* award = DataCenter::getInstance()->getVipAwardByLevel(level);
     if (!award)
         return;
-    award->status = AwardStatus::Claimed;
     if (const auto button = claimButtons.find(level); button != claimButtons.end())
         showStatus(*button->second, award->status);
 }

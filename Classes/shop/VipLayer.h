@@ -17,6 +17,7 @@ public:
     void init(int level);
     void onEnter() override;
     void onExit() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
     /// The frame, without header and pages.

@@ -110,6 +110,12 @@ void ActLayer::fight(const ActInner& stage)
         GameRequest::getInstance()->doAct(stage.act_id, this);
 }
 
+void ActLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag == "doAct")
+        GetHandle::getInstance()->updateGet(json);
+}
+
 void ActLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
 {
     if (!isRunning())
@@ -125,7 +131,6 @@ void ActLayer::parseData(const std::string& body, const std::string& tag, const 
         WaitDialog::close();
         showInner(activityId);
     } else if (tag == "doAct") {
-        GetHandle::getInstance()->updateGet(json);
         playback::loadAndOpen(json);
         GameRequest::getInstance()->actInnerList(currentActivityId, this);
     }

@@ -62,6 +62,12 @@ void TaskLayer::onEnter()
     scheduleOnce(&TaskLayer::delayNotifications, 0.1f);
 }
 
+void TaskLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
+{
+    if (tag == "doTask" || tag == "buyTask")
+        storeExecution(body, tag == "buyTask", json);
+}
+
 void TaskLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
 {
     if (!isRunning())
@@ -74,7 +80,7 @@ void TaskLayer::parseData(const std::string& body, const std::string& tag, const
         store.updateTasks(json["data"]);
         loadDetail(store.getTasksByChapterId(selectedChapterId));
     } else if (tag == "doTask" || tag == "buyTask") {
-        applyExecution(body, tag == "buyTask", json);
+        applyExecution(body, json);
     } else {
         getParent()->addChild(catalogue::detailFor(body, tag, json), kPopupOrder);
     }

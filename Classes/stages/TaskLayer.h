@@ -17,6 +17,7 @@ public:
     static TaskLayer* create(int sectionId) { return engine::create<TaskLayer>(sectionId); }
     void init(int section);
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void DialogButtonClicked(int button, int dialogTag) override;
 
@@ -64,7 +65,8 @@ private:
     void begin(Task* task);
     void talkCallback();
     void executeOrOffer(const Task& task, bool withWaitDialog);
-    void applyExecution(const std::string& body, bool bought, const engine::Json& json);
+    void storeExecution(const std::string& body, bool bought, const engine::Json& json);
+    void applyExecution(const std::string& body, const engine::Json& json);
     void playFight(Replay* replay, const std::string& taskId);
     void handleChange();
     void showDrop(const ItemType& drop);

@@ -142,18 +142,21 @@ void TaskLayer::DialogButtonClicked(int button, int)
     purchaseTaskId = 0;
 }
 
-void TaskLayer::applyExecution(const std::string& body, bool bought, const Json& json)
+void TaskLayer::storeExecution(const std::string& body, bool bought, const Json& json)
+{
+    snapshot = Progress::now();
+    if (bought)
+        reportPurchase(toInt(CommonUtil::valueForKeyInData(body, "tid")));
+    GetHandle::getInstance()->updateGet(json);
+    DataCenter::getInstance()->updateTaskInfo(json["data"]["copy"]);
+}
+
+void TaskLayer::applyExecution(const std::string& body, const Json& json)
 {
     DataCenter& store = *DataCenter::getInstance();
     const Json& data = json["data"];
     const std::string taskId = CommonUtil::valueForKeyInData(body, "tid");
     WaitDialog::close();
-    snapshot = Progress::now();
-    if (bought)
-        reportPurchase(toInt(taskId));
-
-    GetHandle::getInstance()->updateGet(json);
-    store.updateTaskInfo(data["copy"]);
     if (data.has("copy") && data["user_info"].has("task_copy_plan"))
         if (const char* guideName = guideFor(Progress::now().task))
             store.nextGuideName = guideName;

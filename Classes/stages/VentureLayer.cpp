@@ -185,17 +185,24 @@ void VentureLayer::parseData(const std::string&, const std::string& tag, const J
     } else if (tag == "arenaFight") {
         applyFight(json);
     } else if (tag == "buyArena") {
-        DataCenter::getInstance()->updateSelfInfo(data["user_info"]);
         updateCounts();
+    }
+}
+
+void VentureLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag == "arenaFight") {
+        GetHandle::getInstance()->updateGet(json);
+        post("scoreChange");
+    } else if (tag == "buyArena") {
+        DataCenter::getInstance()->updateSelfInfo(json["data"]["user_info"]);
         TDCCItem::onPurchase("购买竞技场次数", 1, kPurchasePrice);
     }
 }
 
 void VentureLayer::applyFight(const Json& json)
 {
-    GetHandle::getInstance()->updateGet(json);
     updateCounts();
-    post("scoreChange");
     playback::loadAndOpen(json);
     GameRequest::getInstance()->getArenaIndex(this);
 }

@@ -90,7 +90,7 @@ TEST_F(ShopScreens, PicturesThatTheServersNumbersMissAreLeftOut)
     EXPECT_TRUE(logged("没有找到资源:act_level/77.png"));
 }
 
-TEST_F(ShopScreens, DrawsTakeOneTapAtATimeAndDropALateAnswer)
+TEST_F(ShopScreens, DrawsTakeOneTapAtATimeAndALateAnswerShowsNothingButIsKept)
 {
     const char* const path = "/shop/drawTenTimes";
     openShop();
@@ -113,7 +113,8 @@ TEST_F(ShopScreens, DrawsTakeOneTapAtATimeAndDropALateAnswer)
     settle();
     expectNo("class:GetCardLayer");
     EXPECT_EQ(count("class:MallTopInfo"), 1);
-    EXPECT_EQ(reported, Texts{});
+    EXPECT_EQ(reported, Texts{"onPurchase(超值10连抽, 1, 240)"});
+    expectAgreement();
 }
 
 TEST_F(ShopScreens, ADrawWithoutGainsStillOpensTheRevealThatTheLevelUpWaitsFor)

@@ -131,7 +131,7 @@ TEST_F(CampaignTest, TheScreenFollowsTheProgressIntoANewChapterAndOutOfTheSectio
     expect("class:ReplayLayer5");
 }
 
-TEST_F(CampaignTest, AFightAnsweredAfterTheScreenHasLeftIsDroppedWhole)
+TEST_F(CampaignTest, AFightAnsweredAfterTheScreenHasLeftIsNotShownButAdvancesTheCampaign)
 {
     signInFresh();
     openSection(1);
@@ -142,7 +142,8 @@ TEST_F(CampaignTest, AFightAnsweredAfterTheScreenHasLeftIsDroppedWhole)
     settle();
     EXPECT_EQ(sent(kFight), 1u);
     expectNo("class:ReplayLayer5");
-    EXPECT_EQ(profile().plan_task_id, 1);
+    expectNo("class:DialLayer");
+    EXPECT_EQ(profile().plan_task_id, 2);
 }
 
 TEST_F(CampaignTest, EachClothesAnswerOpensTheKindThatItsRequestNamed)

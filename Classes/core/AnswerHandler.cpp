@@ -1,0 +1,16 @@
+#include "Classes/core/AnswerHandler.h"
+
+#include "Classes/core/Session.h"
+
+using namespace engine;
+
+void AnswerHandler::storeAnswer(const std::string&, const std::string&, const Json&) {}
+
+void AnswerHandler::parseData(const std::string&, const std::string&, const Json&) {}
+
+void AnswerHandler::handOn(const HttpRequest& request, const Json& json)
+{
+    if (Session::isCurrent(request))
+        storeAnswer(request.body, request.tag, json);
+    parseData(request.body, request.tag, json);
+}
