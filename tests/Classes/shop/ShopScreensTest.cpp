@@ -209,6 +209,39 @@ TEST_F(ShopScreens, AShortageIsNoSuccessfulClaim)
     }
 }
 
+TEST_F(ShopScreens, AClaimAnsweredAfterItsPageHasGoneStillCounts)
+{
+    const struct {
+        const char *page, *path, *button;
+    } claims[] = {
+        {"act_newbie", "/user/newUserAward", "class:NewbieLayout > image:act_newbie/lq01"},
+        {"act_power", "/user/getPower", "image=act_power/eat.png"},
+        {"act_level", "/user/levelAward", "class:LevelWidget#1 > image:act_newbie/lq01"},
+        {"act_firstRecharge", "/pay/firstPayGift", "image:act_firstRecharge/bt01"},
+    };
+    const auto role = [this] {
+        const practice::Player player = server().player();
+        return std::tuple(player.diamonds, player.coins, player.cards.size(), player.stamina);
+    };
+    for (const auto& [page, path, button] : claims) {
+        SCOPED_TRACE(page);
+        const auto before = role();
+        server().hold(path);
+        openActivity(page);
+        tap(button);
+        tap("image=home/tab_home.png");
+        server().release(path);
+        settle();
+
+        ASSERT_NE(role(), before) << "the server refused";
+        expectAgreement();
+        EXPECT_EQ(store().selfInfo->current_power, server().player().stamina);
+        const Texts header = texts(expect("class:TopInfo"));
+        EXPECT_NE(std::ranges::find(header, std::to_string(store().selfInfo->stone)), header.end());
+        expectNo("class:GetCardLayer");
+    }
+}
+
 TEST_F(ShopScreens, ARowOutlivesTheStoresList)
 {
     openActivity("act_newbie");
