@@ -209,27 +209,36 @@ TEST_F(ShopScreens, AShortageIsNoSuccessfulClaim)
     }
 }
 
-TEST_F(ShopScreens, AClaimAnsweredAfterItsPageHasGoneStillCounts)
+TEST_F(ShopScreens, AClaimAnsweredAfterItsScreenHasGoneStillCounts)
 {
+    // An activity page goes with a change of tab; a screen over home is taken off the stage.
     const struct {
-        const char *page, *path, *button;
+        const char *page, *path, *button, *screen;
     } claims[] = {
-        {"act_newbie", "/user/newUserAward", "class:NewbieLayout > image:act_newbie/lq01"},
-        {"act_power", "/user/getPower", "image=act_power/eat.png"},
-        {"act_level", "/user/levelAward", "class:LevelWidget#1 > image:act_newbie/lq01"},
-        {"act_firstRecharge", "/pay/firstPayGift", "image:act_firstRecharge/bt01"},
+        {"act_newbie", "/user/newUserAward", "class:NewbieLayout > image:act_newbie/lq01", nullptr},
+        {"act_power", "/user/getPower", "image=act_power/eat.png", nullptr},
+        {"act_level", "/user/levelAward", "class:LevelWidget#1 > image:act_newbie/lq01", nullptr},
+        {"act_firstRecharge", "/pay/firstPayGift", "image:act_firstRecharge/bt01", nullptr},
+        {"home/btn_daily.png", "/user/totalLoginAward", "image=signin/btn_get.png", "SignInLayer"},
+        {"home/btn_msg.png", "/act/emailAward", "image=message/lj.png", "MailLayer"},
     };
     const auto role = [this] {
         const practice::Player player = server().player();
         return std::tuple(player.diamonds, player.coins, player.cards.size(), player.stamina);
     };
-    for (const auto& [page, path, button] : claims) {
+    for (const auto& [page, path, button, screen] : claims) {
         SCOPED_TRACE(page);
         const auto before = role();
         server().hold(path);
-        openActivity(page);
+        if (screen)
+            tap(std::string("image=") + page);
+        else
+            openActivity(page);
         tap(button);
-        tap("image=home/tab_home.png");
+        if (screen)
+            expect(std::string("class:") + screen)->removeFromParent();
+        else
+            tap("image=home/tab_home.png");
         server().release(path);
         settle();
 
