@@ -252,6 +252,34 @@ TEST_F(CompoundJourney, TheBoxThatWasTappedIsOpened)
     expectNo("class:GetCardLayer");
 }
 
+TEST_F(CompoundJourney, AnExchangeOrACombineAnsweredAfterItsTabHasGoneStillCounts)
+{
+    const struct {
+        const char *tab, *path, *button;
+    } trades[] = {
+        {"exchange", "/card/exchange", "image=mall/zi01.png#3"},
+        {"evolve", "/card/shoesCombine", "image=mall/btn_evolve.png#2"},
+    };
+    const auto stock = [this] {
+        const practice::Player player = server().player();
+        return std::tuple(player.fragments, player.idleShoes, player.cards.size());
+    };
+    for (const auto& [tab, path, button] : trades) {
+        SCOPED_TRACE(tab);
+        const auto before = stock();
+        server().hold(path);
+        openShopTab(tab);
+        tap(button);
+        tap("image=home/tab_home.png");
+        server().release(path);
+        settle();
+
+        ASSERT_NE(stock(), before) << "the server refused";
+        expectSameStock();
+        expectNo("class:GetCardLayer");
+    }
+}
+
 TEST_F(CompoundJourney, FragmentsBecomeACardOrASpecificFragment)
 {
     openShopTab("exchange");
