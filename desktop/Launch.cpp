@@ -15,18 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path findResources(const fs::path& given)
-{
-    std::error_code error;
-    const fs::path folder =
-        given.empty() ? fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources" : given;
-    if (!fs::is_directory(folder, error))
-        throw std::runtime_error("There is no resource folder at \"" + folder.string() + "\".");
-    if (fs::is_empty(folder, error) || error)
-        throw std::runtime_error("The resource folder \"" + folder.string() + "\" is empty or cannot be read.");
-    return folder;
-}
-
 void prepareDataFolder(const fs::path& folder)
 {
     std::error_code error;
@@ -75,10 +63,22 @@ void reuseLargeBuffers()
 
 } // namespace
 
+fs::path resourceFolder(const fs::path& given)
+{
+    std::error_code error;
+    const fs::path folder =
+        given.empty() ? fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources" : given;
+    if (!fs::is_directory(folder, error))
+        throw std::runtime_error("There is no resource folder at \"" + folder.string() + "\".");
+    if (fs::is_empty(folder, error) || error)
+        throw std::runtime_error("The resource folder \"" + folder.string() + "\" is empty or cannot be read.");
+    return folder;
+}
+
 Launch::Launch(const Options& options)
 {
     reuseLargeBuffers();
-    const fs::path resources = findResources(options.resources);
+    const fs::path resources = resourceFolder(options.resources);
     prepareDataFolder(options.dataFolder);
     chooseServers(options);
     engine::setVerbose(options.verbose);

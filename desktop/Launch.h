@@ -14,6 +14,10 @@ class PracticeServer;
 
 namespace desktop {
 
+/// The folder given, or else the build's own. Throws std::runtime_error, with one sentence for the user, when it is
+/// missing or empty.
+std::filesystem::path resourceFolder(const std::filesystem::path& given);
+
 /// All that one run of the game needs, short of a window: the engine, the host, the application object and, when
 /// there is no other server, the practice server. Its end leaves the process ready for another.
 class Launch {

@@ -22,7 +22,7 @@ constexpr char kExplanation[] =
 /// An icon with a number to its right.
 BitmapLabel* addAmount(Node& parent, const char* picture, Vec2 at, float gap, int amount)
 {
-    const Sprite* icon = parent.place(Sprite::create(picture), {.at = at, .anchor = Anchor::Left});
+    const Sprite* icon = parent.place(spriteOrBlank(picture), {.at = at, .anchor = Anchor::Left});
     return page::placeAfter(icon, BitmapLabel::create(font::kNumbers, std::to_string(amount)), gap);
 }
 
@@ -84,7 +84,7 @@ RoleEnhanceLayer::Gauge RoleEnhanceLayer::buildGauge(Node& item, const Disciplin
 {
     const float middle = item.getWidth() / 2;
     item.place(Sprite::create(discipline.heading), {.at = {middle, 274}});
-    Sprite* strip = item.place(Sprite::create("enhance/image3.png"), {.at = {middle, 204}});
+    Sprite* strip = item.place(spriteOrBlank("enhance/image3.png"), {.at = {middle, 204}});
     const Label* header = strip->place(Label::create(discipline.caption, font::trebuchet(28)),
                                        {.at = {26, strip->getHeight() / 2}, .anchor = Anchor::Left});
     const Label* caption = item.place(Label::create(discipline.caption, font::trebuchet(22, kDark)),

@@ -136,8 +136,10 @@ void ExchangeLayer::hookExchange(const char* suffix, ItemCode fragment, int guid
 Rect ExchangeLayer::getGuideRect(ItemCode fragment)
 {
     constexpr int kLastGuidedLevel = 8;
-    if (scrolledToBottom)
-        return guide::rectOf(scrollView->getChildByTag(tagOf(fragment))->getChildByTag(tagOf(fragment)));
+    if (scrolledToBottom) {
+        const Node* item = scrollView->getChildByTag(tagOf(fragment));
+        return guide::rectOf(item ? item->getChildByTag(tagOf(fragment)) : nullptr);
+    }
 
     // The tutorial asks again, and is answered then.
     if (profileValue(&SelfInfo::role_level) <= kLastGuidedLevel)

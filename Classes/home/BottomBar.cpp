@@ -36,7 +36,8 @@ bool BottomBar::init(BottomBarDelegate* listener)
     delegate = listener;
     setAnchor(Anchor::Bottom);
     setPosition({320, 0});
-    return setPicture("home/tabBg.png");
+    setPictureOrRoom(*this, "home/tabBg.png", {640, 96});
+    return true;
 }
 
 void BottomBar::onEnter()
@@ -87,7 +88,8 @@ void BottomBar::setFocusIndex(MainTab tab)
 {
     index = tab;
     for (const TabRow& row : kTabs)
-        buttonOf(row.tab).getChildByTag(kFocusTag)->setVisible(row.tab == tab);
+        if (Node* focus = buttonOf(row.tab).getChildByTag(kFocusTag))
+            focus->setVisible(row.tab == tab);
 }
 
 void BottomBar::touchEvent(Widget* button)

@@ -18,7 +18,7 @@ void PowerTipLayer::onEnter()
     Layer::onEnter();
     listenToTouches({.ended = {this, &Node::removeFromParent}});
     Sprite* panel =
-        place(Sprite::create("home/tipBg.png"), {.at = {getWidth() / 2, getHeight() - 80}, .anchor = Anchor::Top});
+        place(spriteOrBlank("home/tipBg.png"), {.at = {getWidth() / 2, getHeight() - 80}, .anchor = Anchor::Top});
 
     const std::string lines[] = {
         profileValue(&SelfInfo::vip_level) > kLastVipWithLimitedSkips

@@ -19,7 +19,7 @@ void ServerListLayer::onEnter()
 {
     Layer::onEnter();
     shieldTouches();
-    Sprite* panel = place(Sprite::create("serverlist/bg.png"), {.at = getCentre()});
+    Sprite* panel = place(spriteOrBlank("serverlist/bg.png"), {.at = getCentre()});
     const ServerInfo* current = DataCenter::getInstance()->currentServer;
     currentLabel = panel->place(Label::create(current ? current->s_name : "", font::trebuchet(26)),
                                 {.at = {panel->getWidth() / 2, 600}});
@@ -76,7 +76,8 @@ void ServerListLayer::showLight()
     track->setClipping(true);
     const float y = track->getHeight() / 2;
     Sprite* light = track->place(Sprite::create("animation/light.png"), {.at = {0, y}, .anchor = Anchor::Left});
-    light->run(sequence(moveTo(0.3f, {track->getWidth() - light->getWidth(), y}), removeSelf()));
+    if (light)
+        light->run(sequence(moveTo(0.3f, {track->getWidth() - light->getWidth(), y}), removeSelf()));
 }
 
 void ServerListLayer::confirm()

@@ -65,11 +65,11 @@ void TopInfo::buildBars(const SelfInfo& profile)
 
 void TopInfo::buildIdentity(const SelfInfo& profile)
 {
-    Sprite* level = place(Sprite::create("home/lv.png"), {.at = {50, 80}});
+    Sprite* level = place(spriteOrBlank("home/lv.png"), {.at = {50, 80}});
     level->place(BitmapLabel::create(font::kNumbers, std::to_string(profile.role_level)),
                  {.at = level->getCentre() + Vec2{0, 8}, .scale = 19 / 13.f});
 
-    Sprite* vip = place(Sprite::create("home/vip.png"), {.at = {114, kUpperY}});
+    Sprite* vip = place(spriteOrBlank("home/vip.png"), {.at = {114, kUpperY}});
     vip->place(CharMapLabel::create(std::to_string(profile.vip_level), "home/vipNumbers.png", {16, 20}),
                {.at = {54, vip->getHeight() / 2 - 2}});
 
@@ -78,7 +78,7 @@ void TopInfo::buildIdentity(const SelfInfo& profile)
 
 void TopInfo::addAmount(const char* picture, float x, std::string amount)
 {
-    Sprite* icon = place(Sprite::create(picture), {.at = {x, kUpperY}});
+    Sprite* icon = place(spriteOrBlank(picture), {.at = {x, kUpperY}});
     icon->place(BitmapLabel::create(font::kNumbers, std::move(amount)),
                 {.at = {icon->getWidth(), icon->getHeight() / 2}, .anchor = Anchor::Left});
 }

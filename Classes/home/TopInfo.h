@@ -1,6 +1,7 @@
 // The status header: the player's name, levels, experience, stamina, coins and diamonds. It follows "topInfoChange".
 #pragma once
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "engine/scene/Sprite.h"
 
 class SelfInfo;
@@ -11,7 +12,11 @@ public:
     /// Adds a header to the screen, in its usual place under the ticker.
     static TopInfo* addTo(engine::Node& screen);
 
-    bool init() { return setPicture("home/infoBg.png"); }
+    bool init()
+    {
+        setPictureOrRoom(*this, "home/infoBg.png", {640, 125});
+        return true;
+    }
     void onEnter() override;
 
     /// Opens the stamina tip on the header's screen if the touch lies on the header's upper part, and tells whether.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/core/DialogButtonDelegate.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Sprite.h"
 
@@ -10,7 +11,11 @@ class TopMessage : public engine::Sprite, public DialogButtonDelegate {
 public:
     static TopMessage* create() { return engine::create<TopMessage>(); }
 
-    bool init() { return setPicture("home/msgBg.png"); }
+    bool init()
+    {
+        setPictureOrRoom(*this, "home/msgBg.png", {640, 56});
+        return true;
+    }
     void onEnter() override;
     void respCallback(const engine::HttpResponse& response);
     /// The button of the notice that the session has expired.

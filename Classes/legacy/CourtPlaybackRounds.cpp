@@ -2,7 +2,7 @@
 #include "Classes/legacy/CourtPlayback.h"
 
 #include "Classes/core/Core.h"
-#include "Classes/match/SpriteOrBlank.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/widgets/BaseIcon.h"
 
 using namespace engine;

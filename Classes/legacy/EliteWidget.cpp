@@ -47,7 +47,7 @@ void EliteWidget::show()
 
 void EliteWidget::showPicture()
 {
-    auto* frame = place(Sprite::create("instance/whiteIcon.png"), {.at = {74, 84}});
+    auto* frame = place(spriteOrBlank("instance/whiteIcon.png"), {.at = {74, 84}});
     frame->place(icon::portrait(elite->elite_pic), {.at = frame->getCentre(), .order = -1, .scale = 0.96f});
 }
 
@@ -107,5 +107,5 @@ Vec2 EliteWidget::append(Node* node, Vec2 at)
     constexpr float kGap = 4;
 
     place(node, {.at = at, .anchor = Anchor::Left});
-    return at + Vec2{node->getWidth() + kGap, 0};
+    return node ? at + Vec2{node->getWidth() + kGap, 0} : at;
 }

@@ -61,7 +61,7 @@ void RegisterPopup::buildReward(float x)
     constexpr float kY = 432;
     constexpr Color kAmountColor{128, 0, 0};
 
-    auto* diamond = content->place(Sprite::create("home/diamond.png"), {.at = {x, kY}, .anchor = Anchor::Left});
+    auto* diamond = content->place(spriteOrBlank("home/diamond.png"), {.at = {x, kY}, .anchor = Anchor::Left});
     content->place(Label::create("500", font::trebuchet(26, kAmountColor)),
                    {.at = {x + diamond->getWidth() + 6, kY}, .anchor = Anchor::Left});
 }

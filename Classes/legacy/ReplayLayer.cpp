@@ -2,8 +2,8 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/core/Dimmer.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/Saturate.h"
-#include "Classes/match/SpriteOrBlank.h"
 #include "Classes/widgets/BaseIcon.h"
 #include "Classes/widgets/IconParts.h"
 

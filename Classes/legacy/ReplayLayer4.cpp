@@ -2,9 +2,9 @@
 #include "Classes/legacy/ReplayLayer4.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/ItemHandle.h"
 #include "Classes/data/Saturate.h"
-#include "Classes/match/SpriteOrBlank.h"
 #include "Classes/widgets/BaseIcon.h"
 
 using namespace engine;

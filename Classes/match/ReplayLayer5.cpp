@@ -2,9 +2,9 @@
 #include "Classes/match/ReplayLayer5.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/Quality.h"
 #include "Classes/data/Saturate.h"
-#include "Classes/match/SpriteOrBlank.h"
 #include "Classes/widgets/IconParts.h"
 
 using namespace engine;

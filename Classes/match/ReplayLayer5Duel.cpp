@@ -3,10 +3,10 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/core/SettingKeys.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/Profile.h"
 #include "Classes/data/Quality.h"
 #include "Classes/match/SkillMovies.h"
-#include "Classes/match/SpriteOrBlank.h"
 #include "Classes/match/Stunts.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "Classes/match/ResultLayer.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/ItemHandle.h"
-#include "Classes/match/SpriteOrBlank.h"
 #include "Classes/widgets/BaseIcon.h"
 #include "Classes/widgets/IconParts.h"
 #include "Classes/widgets/PopIn.h"

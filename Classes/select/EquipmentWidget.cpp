@@ -26,7 +26,7 @@ void EquipmentWidget::addNameWithPlate(std::string name)
 
 void EquipmentWidget::addPlaceholder(Node& parent, std::string_view picture)
 {
-    parent.place(Sprite::create(picture), {.at = parent.getCentre()})
-        ->run(forever(
+    if (Sprite* placeholder = parent.place(Sprite::create(picture), {.at = parent.getCentre()}))
+        placeholder->run(forever(
             sequence(delay(1), scaleBy(0.2f, 1.2f), scaleTo(0.15f, 1), scaleBy(0.15f, 1.2f), scaleTo(0.12f, 1))));
 }

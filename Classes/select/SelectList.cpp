@@ -51,7 +51,7 @@ void SelectList::setDelegate(SelectLayoutTouchDelegate* delegate)
 Rect SelectList::getWorldRect(int id)
 {
     for (const SelectLayout* section : getChildrenOf<SelectLayout>())
-        if (const Rect cell = section->getWorldRect(id); !cell.isEmpty())
+        if (const Rect cell = section->getWorldRect(id); cell != guide::kNowhere)
             return bringIntoView(*section, cell);
     return {};
 }

@@ -1,5 +1,6 @@
 #include "Classes/select/SelectShoesWidget.h"
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/Quality.h"
 
 using namespace engine;
@@ -30,7 +31,7 @@ void SelectShoesWidget::showEmptySlot()
 {
     setEmptyFrame();
     addItemBackground(quality::kOrange);
-    addPlaceholder(*addInside(Sprite::create("team/none_bg.png")), "team/none_shoes.png");
+    addPlaceholder(*addInside(spriteOrBlank("team/none_bg.png")), "team/none_shoes.png");
     addNameWithPlate("");
 }
 

@@ -1,6 +1,7 @@
 // The shop's status bar: VIP progress, diamonds and coins, and the ways to the VIP and recharge screens.
 #pragma once
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/widgets/PageFrame.h"
 
 class MallTopInfo : public engine::Sprite {
@@ -10,7 +11,11 @@ public:
 
     static MallTopInfo* create() { return engine::create<MallTopInfo>(); }
 
-    bool init() { return setPicture("home/infoBg.png"); }
+    bool init()
+    {
+        setPictureOrRoom(*this, "home/infoBg.png", {640, 125});
+        return true;
+    }
     void onEnter() override;
     void show();
 

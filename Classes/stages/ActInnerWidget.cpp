@@ -1,5 +1,6 @@
 #include "Classes/stages/ActInnerWidget.h"
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/stages/StageParts.h"
 #include "Classes/widgets/IconParts.h"
 
@@ -26,7 +27,7 @@ void ActInnerWidget::onEnter()
 
     const bool elite = stage.act_name.find("精英") != std::string::npos;
     place(Sprite::create(elite ? "instance/jy.png" : "instance/pt.png"), {.at = {166, kUpperLine}});
-    Sprite* plate = place(Sprite::create("instance/textBg.png"), {.at = {260, kUpperLine}});
+    Sprite* plate = place(spriteOrBlank("instance/textBg.png"), {.at = {260, kUpperLine}});
     plate->place(open ? text("开启中", 24, kYellow) : text("未开启", 24), {.at = plate->getCentre()});
     place(text(stage.act_name, 26, kInk), {.at = {138, 52}, .anchor = Anchor::Left});
 }

@@ -1,6 +1,7 @@
 #include "Classes/stages/ElitePopLayer.h"
 
 #include "Classes/core/Dimmer.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/GetHandle.h"
 #include "Classes/data/Saturate.h"
 #include "Classes/match/Playback.h"
@@ -25,7 +26,8 @@ void addTerms(Node& row, const WrapItemInfo& difficulty)
     coins.add(number(difficulty.gain_silver_coin, 22, kInk));
 
     Row stamina(row, kExpAt - Vec2{0, 40});
-    stamina.add(Sprite::create("home/powerIcon.png"))->setScale(0.9f);
+    if (Sprite* icon = stamina.add(Sprite::create("home/powerIcon.png")))
+        icon->setScale(0.9f);
     stamina.add(number(difficulty.power_use, 22, kStaminaBlue), 2);
 }
 
@@ -61,7 +63,7 @@ void ElitePopLayer::showStatic()
 {
     constexpr Vec2 kNameAt{126, 782};
     addChild(createDimmer());
-    panel = place(Sprite::create("instance/popBg.png"), {.at = getCentre()});
+    panel = place(spriteOrBlank("instance/popBg.png", {640, 840}), {.at = getCentre()});
     closeButton = page::addButton(*panel, {"signin/gb01.png", "signin/gb02.png"},
                                   {panel->getWidth() - 36, panel->getHeight() - 36}, [this] { removeFromParent(); });
     portrait = panel->place(Sprite::create(), {.at = {72, 780}, .scale = 0.9f});

@@ -1,5 +1,6 @@
 #include "Classes/stages/PlayerInfoLayer.h"
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/stages/ArenaParts.h"
 #include "Classes/stages/PlayerInfoWidget.h"
 
@@ -11,7 +12,7 @@ void PlayerInfoLayer::init(int shownUser)
     userid = shownUser;
     page::addBackground(*this, page::kListBackground);
     page::addTitle(*this, "ladder/title.png");
-    topBorder = place(Sprite::create("ladder/topbd.png"),
+    topBorder = place(spriteOrBlank("ladder/topbd.png"),
                       {.at = {getWidth() / 2, getHeight() - 107}, .anchor = Anchor::Top, .order = 1});
 }
 

@@ -78,7 +78,8 @@ void PlayerInfoWidget::addIdentity()
 void PlayerInfoWidget::addValue(const char* icon, float x, int value)
 {
     Row row(*this, {x, 130});
-    row.add(Sprite::create(icon))->setScale(0.8f);
+    if (Sprite* picture = row.add(Sprite::create(icon)))
+        picture->setScale(0.8f);
     row.add(Label::create(std::to_string(value), font::arialRounded(24, {92, 16, 8})), -10);
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/stages/RankListWidget.h"
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/stages/ArenaParts.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ void RankListWidget::addRank()
         return;
     }
     const bool own = rank->userid == profile().userid;
-    Sprite* backing = place(Sprite::create(own ? "ranklist/self.png" : "ranklist/other.png"), {.at = kRankAt});
+    Sprite* backing = place(spriteOrBlank(own ? "ranklist/self.png" : "ranklist/other.png"), {.at = kRankAt});
     backing->place(Label::create(std::to_string(rank->no), font::verdana(40)), {.at = backing->getCentre()})
         ->setOutline({170, 0, 0}, 1);
 }

@@ -119,7 +119,8 @@ void SectionLayer::handlePageIndicator()
     Vec2 at{getWidth() / 2 - static_cast<float>(pages - 1) * kDotSpacing / 2, page::kBottomBarHeight + origin.y + 10};
     for (int index = 0; index < pages; ++index, at.x += kDotSpacing) {
         const char* picture = index == pageView->getPageIndex() ? "instance/page1.png" : "instance/page2.png";
-        dots.push_back(place(Sprite::create(picture), {.at = at}));
+        if (Sprite* dot = place(Sprite::create(picture), {.at = at}))
+            dots.push_back(dot);
     }
     CommonUtil::playEffect("sound/nextPage.wav");
 }

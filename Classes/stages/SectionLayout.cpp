@@ -1,5 +1,6 @@
 #include "Classes/stages/SectionLayout.h"
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/stages/StageParts.h"
 
 using namespace engine;
@@ -41,7 +42,7 @@ void SectionLayout::show()
     if (picture && section->sheet_id == reached)
         pan(*picture);
 
-    Sprite* plate = place(Sprite::create("instance/nameBg.png"), {.at = {getWidth() / 2, 20}});
+    Sprite* plate = place(spriteOrBlank("instance/nameBg.png"), {.at = {getWidth() / 2, 20}});
     plate->place(stages::text(section->s_name, 24), {.at = plate->getCentre()});
 }
 

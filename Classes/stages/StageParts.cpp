@@ -1,5 +1,6 @@
 #include "Classes/stages/StageParts.h"
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/ItemHandle.h"
 #include "Classes/data/Quality.h"
 #include "Classes/data/Replay.h"
@@ -56,8 +57,8 @@ float scrollRange(ListView& list)
 
 void addFramedPortrait(Node& row, std::string_view frame, Vec2 at, Sprite* portrait)
 {
-    if (Sprite* rim = row.place(Sprite::create(frame), {.at = at}))
-        rim->place(portrait, {.at = rim->getCentre(), .order = -1});
+    Sprite* rim = row.place(spriteOrBlank(frame), {.at = at});
+    rim->place(portrait, {.at = rim->getCentre(), .order = -1});
 }
 
 BaseIcon* prizeIcon(const std::string& packed)

@@ -1,6 +1,7 @@
 #include "Classes/stages/TaskLayer.h"
 
 #include "Classes/cards/CatalogueDetail.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/stages/BattleLayer.h"
 #include "Classes/stages/StageParts.h"
 #include "Classes/stages/TaskWidget.h"
@@ -91,7 +92,7 @@ void TaskLayer::parseData(const std::string& body, const std::string& tag, const
 void TaskLayer::loadTab()
 {
     Sprite* strip =
-        place(Sprite::create("instance/subTabBg.png"),
+        place(spriteOrBlank("instance/subTabBg.png", {getWidth(), kTabHeight + 10}),
               {.at = {getWidth() / 2, BattleLayer::getMiddleRect().top()}, .anchor = Anchor::Top, .order = 1});
     const float arrowWidth = pictureSize("instance/left.png").width;
     const float middle = strip->getHeight() / 2;

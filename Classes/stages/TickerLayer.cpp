@@ -1,6 +1,7 @@
 #include "Classes/stages/TickerLayer.h"
 
 #include "Classes/core/Dimmer.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/stages/StageParts.h"
 
 using namespace engine;
@@ -10,9 +11,9 @@ void TickerLayer::onEnter()
 {
     Layer::onEnter();
     addChild(createDimmer());
-    Sprite* panel = place(Sprite::create("league/image21.png"), {.at = getCentre()});
+    Sprite* panel = place(spriteOrBlank("league/image21.png"), {.at = getCentre()});
     const float line = panel->getHeight() / 2;
-    Sprite* clock = panel->place(Sprite::create("league/icon21.png"), {.at = {94, line}});
+    Sprite* clock = panel->place(spriteOrBlank("league/icon21.png"), {.at = {94, line}});
     countdownLabel = clock->place(BitmapLabel::create("league/555.fnt", "13"), {.at = clock->getCentre()});
     cupLabel = panel->place(text("", 26, kBlack), {.at = {178, line}, .anchor = Anchor::Left});
 

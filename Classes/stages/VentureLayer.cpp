@@ -1,6 +1,7 @@
 #include "Classes/stages/VentureLayer.h"
 
 #include "Classes/compound/ScoreExchange.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/GetHandle.h"
 #include "Classes/data/Vip.h"
 #include "Classes/match/Playback.h"
@@ -67,7 +68,7 @@ void VentureLayer::show()
     const float height = getHeight();
     place(Sprite::create("package/bg2.jpg"),
           {.at = {getWidth() / 2, height - 195}, .anchor = Anchor::Top, .order = -1});
-    buildStanding(*place(Sprite::create("ladder/bg.png"),
+    buildStanding(*place(spriteOrBlank("ladder/bg.png"),
                          {.at = {320, height - 36}, .anchor = Anchor::Top, .order = kPanelOrder}));
     opponentList = addList(*this, height - 291, 10);
     buildBottomBar(*page::addBottomBar(*this, "ladder/bottomBg.png"));

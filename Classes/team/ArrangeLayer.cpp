@@ -16,7 +16,7 @@ bool cardPosComparisonLess(const RoleCard* a, const RoleCard* b)
 
 void addValue(Node& row, const char* picture, float y, int value)
 {
-    const Sprite* icon = row.place(Sprite::create(picture), {.at = {146, y}, .anchor = Anchor::Left});
+    const Sprite* icon = row.place(spriteOrBlank(picture), {.at = {146, y}, .anchor = Anchor::Left});
     page::placeAfter(icon, Label::create(std::to_string(value), font::trebuchet(28, {20, 20, 20})), 4);
 }
 

@@ -20,7 +20,11 @@ constexpr float kSecondRowHeight = 120;
 bool FormationSprite::init()
 {
     twoRows = team::openCount() >= kSlotsInRow;
-    return setPicture(twoRows ? "home/teamBg.png" : "team/bg.png");
+    if (twoRows)
+        setPictureOrRoom(*this, "home/teamBg.png", {640, 344});
+    else
+        setPictureOrRoom(*this, "team/bg.png", {640, 224});
+    return true;
 }
 
 void FormationSprite::onEnter()

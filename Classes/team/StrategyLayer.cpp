@@ -26,7 +26,7 @@ void addCost(Node& row, int coins)
 {
     const Label* caption =
         row.place(Label::create("消耗银币:", font::trebuchet(22, kDark)), {.at = {196, 44}, .anchor = Anchor::Left});
-    const Sprite* coin = page::placeAfter(caption, Sprite::create("home/coin.png"), 6);
+    const Sprite* coin = page::placeAfter(caption, spriteOrBlank("home/coin.png"), 6);
     page::placeAfter(coin, BitmapLabel::create(font::kNumbers, std::to_string(coins)), 6);
 }
 
@@ -35,7 +35,7 @@ void addCost(Node& row, int coins)
 void StrategyLayer::init()
 {
     TitleSprite* title = page::addTitle(*this, "strategy/zhan.png");
-    Sprite* coin = title->place(Sprite::create("home/coin.png"), {.at = {160, title->getHeight() / 2}});
+    Sprite* coin = title->place(spriteOrBlank("home/coin.png"), {.at = {160, title->getHeight() / 2}});
     coinLabel = coin->place(BitmapLabel::create(font::kNumbers),
                             {.at = {coin->getWidth() + 8, coin->getHeight() / 2}, .anchor = Anchor::Left});
     showCoins();
@@ -72,7 +72,7 @@ Widget* StrategyLayer::buildRow(const Strategy& tactic)
     row->place(Sprite::create("strategy/s.png"), {.at = {100, 108}});
     row->place(Sprite::create(format("strategy/s%s.png", tactic.t_ico.c_str())), {.at = {110, 148}});
     row->place(BitmapLabel::create(font::kNumbers, format("LV.%d", tactic.level)), {.at = {98, 32}});
-    row->place(Sprite::create("strategy/kuang1.png"), {.at = {174, 128}, .anchor = Anchor::Left})
+    row->place(spriteOrBlank("strategy/kuang1.png"), {.at = {174, 128}, .anchor = Anchor::Left})
         ->place(Label::create(tactic.t_desc, font::trebuchet(22, kDark, {380, 60})),
                 {.at = {14, 68}, .anchor = Anchor::TopLeft});
     row->place(Button::create("strategy/icon3.png", "strategy/icon3-2.png"), {.at = {522, 48}, .tag = tactic.tid})

@@ -1,6 +1,7 @@
 // The strip of the team screen, which is its parent: the totals, the arrange button and a scrolling row of positions.
 #pragma once
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
 
@@ -10,7 +11,11 @@ class TeamInfo : public engine::Sprite {
 public:
     static TeamInfo* create() { return engine::create<TeamInfo>(); }
 
-    bool init() { return setPicture("team/bg.png"); }
+    bool init()
+    {
+        setPictureOrRoom(*this, "team/bg.png", {640, 224});
+        return true;
+    }
     void onEnter() override;
 
     /// Scrolls the slot into view and marks it.

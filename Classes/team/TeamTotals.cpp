@@ -23,7 +23,7 @@ void TeamTotals::onEnter()
 
 BitmapLabel* TeamTotals::addPlate(const char* picture, float x, const char* icon, float iconX)
 {
-    Sprite* plate = place(Sprite::create(picture), {.at = {x, 0}});
+    Sprite* plate = place(spriteOrBlank(picture), {.at = {x, 0}});
     plate->place(Sprite::create(icon), {.at = {iconX, plate->getHeight() / 2}, .anchor = Anchor::Left});
     return plate->place(BitmapLabel::create(font::kNumbers), {.at = plate->getCentre()});
 }

@@ -1,6 +1,7 @@
 #include "Classes/widgets/BaseIcon.h"
 
 #include "Classes/core/Fonts.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/Quality.h"
 #include "Classes/widgets/IconParts.h"
 
@@ -10,11 +11,11 @@ void BaseIcon::init()
 {
     setPicture(icon::framePicture(quality::kGreen, false));
     const Vec2 centre = getCentre();
-    iconSprite = place(Sprite::create("home/testIcon.png"), {.at = centre, .order = icon::kInsideOrder});
-    countBg = place(Sprite::create("icon/middle/shuliang.png"), {.at = centre + Vec2{20, 94}, .hidden = true});
+    iconSprite = place(spriteOrBlank("home/testIcon.png"), {.at = centre, .order = icon::kInsideOrder});
+    countBg = place(spriteOrBlank("icon/middle/shuliang.png"), {.at = centre + Vec2{20, 94}, .hidden = true});
     countLabel = countBg->place(Label::create("", font::trebuchet(26)), {.at = countBg->getCentre()});
     levelLabel = place(Label::create("", font::trebuchet(20)), {.at = centre + Vec2{90, 96}});
-    nameBg = place(Sprite::create("act_holiday/nameBg.png"), {.at = {centre.x, -18}, .order = -2, .hidden = true});
+    nameBg = place(spriteOrBlank("act_holiday/nameBg.png"), {.at = {centre.x, -18}, .order = -2, .hidden = true});
     roleLevelLabel = place(BitmapLabel::create(font::kNumbers), {.at = {84, 18}, .scale = 1.1f});
 }
 

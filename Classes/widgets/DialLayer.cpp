@@ -21,8 +21,8 @@ void DialLayer::onEnter()
     Layer::onEnter();
     listenToTouches({.ended = {this, &DialLayer::close}});
     addChild(ColorLayer::create({0, 0, 0, 150}));
-    buildWinnings(*place(Sprite::create("dial/bg.png"), {.at = getCentre()}));
-    wheel = place(Sprite::create("dial/2.png"), {.at = getCentre() - Vec2{0, 78}});
+    buildWinnings(*place(spriteOrBlank("dial/bg.png"), {.at = getCentre()}));
+    wheel = place(spriteOrBlank("dial/2.png"), {.at = getCentre() - Vec2{0, 78}});
     place(Sprite::create("dial/1.png"), {.at = wheel->getPosition()});
     rotateToIndex();
 }
@@ -32,7 +32,7 @@ void DialLayer::buildWinnings(Node& panel)
     float x = 102;
     const auto append = [&](auto* node, float gapAfter) {
         panel.place(node, {.at = {x, 50}, .anchor = Anchor::Left});
-        x += node->getWidth() + gapAfter;
+        x += (node ? node->getWidth() : 0) + gapAfter;
         return node;
     };
     append(Sprite::create("instance/exp.png"), 8);

@@ -68,7 +68,8 @@ Looks looksOf(BaseModel* gain)
 void addNamePlate(Node& face, const std::string& name, float x, float stretch)
 {
     const Vec2 at{x, -20};
-    face.place(Sprite::create("act_holiday/nameBg.png"), {.at = at})->setScaleX(stretch);
+    if (Sprite* plate = face.place(Sprite::create("act_holiday/nameBg.png"), {.at = at}))
+        plate->setScaleX(stretch);
     face.place(Label::create(name, font::trebuchet(28)), {.at = at});
 }
 

@@ -25,12 +25,12 @@ void hook(Node& screen, const HookNames& names, const Node* target, Callback<> a
 
 Rect rectOf(const Node* target)
 {
-    return target ? Rect::around(target->toWorld(target->getCentre()), target->getContentSize()) : Rect{};
+    return target ? Rect::around(target->toWorld(target->getCentre()), target->getContentSize()) : kNowhere;
 }
 
 void answer(std::string_view name, const Rect& rect)
 {
-    if (!rect.isEmpty())
+    if (rect != kNowhere)
         answerEvenIfEmpty(name, rect);
 }
 

@@ -30,8 +30,11 @@ struct HookNames {
 /// When the tutorial goes on after the action: at once, or when the screen calls advance(), having had its answer.
 enum class Advance { AtOnce, Later };
 
-/// Serves the hook for as long as the screen is on stage. `where` gives the target in world coordinates; while that
-/// is empty the request stays unanswered, and the tutorial repeats it.
+/// Where a target is while there is none: the request stays unanswered, and the tutorial repeats it.
+inline constexpr engine::Rect kNowhere{};
+
+/// Serves the hook for as long as the screen is on stage. `where` gives the target in world coordinates, or kNowhere.
+/// A target that lacks its picture is answered with the size it has, however small, so that the tutorial goes on.
 void hook(engine::Node& screen, const HookNames& names, std::function<engine::Rect()> where, engine::Callback<> act,
           Advance advance = Advance::AtOnce);
 /// The same for a target that is one node, which must live as long as the screen.
@@ -39,9 +42,9 @@ void hook(engine::Node& screen, const HookNames& names, const engine::Node* targ
           Advance advance = Advance::AtOnce);
 
 /// The node's unscaled size around its centre in the world, so that a target that is still growing gets a hole of its
-/// full size. Empty for null.
+/// full size. kNowhere for null.
 engine::Rect rectOf(const engine::Node* target);
-/// Posts the rectangle's centre and size under the answer's name, unless it is empty.
+/// Posts the rectangle's centre and size under the answer's name, unless it is kNowhere.
 void answer(std::string_view name, const engine::Rect& rect);
 void answerEvenIfEmpty(std::string_view name, const engine::Rect& rect);
 void advance();

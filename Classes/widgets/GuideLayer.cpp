@@ -32,11 +32,11 @@ void GuideLayer::init(Guide* played)
     stencil = DrawNode::create();
     clipper = place(ClippingNode::create(stencil));
     clipper->setInverted(true);
-    arrow = place(Sprite::create("home/guideArrow.png"), {.hidden = true});
-    bubble = place(Sprite::create("talk/bg2.png"), {.at = {424, 300}, .hidden = true});
+    arrow = place(spriteOrBlank("home/guideArrow.png"), {.hidden = true});
+    bubble = place(spriteOrBlank("talk/bg2.png"), {.at = {424, 300}, .hidden = true});
     bubbleLabel = bubble->place(Label::create("", font::trebuchet(24, {100, 0, 0}, {340, 140})),
                                 {.at = {68, 160}, .anchor = Anchor::TopLeft});
-    npc = place(Sprite::create("talk/npc.png"), {.hidden = true});
+    npc = place(spriteOrBlank("talk/npc.png"), {.hidden = true});
 }
 
 void GuideLayer::onEnter()

@@ -18,6 +18,8 @@ public:
     const Guide& getGuide() const { return *guide; }
     /// The hole.
     const engine::Rect& getTouchRect() const { return touchRect; }
+    /// Until the screen has said where the step's target is; taps do nothing meanwhile.
+    bool isWaitingForTarget() const { return waitingPos; }
     void setTouchRect(const engine::Rect& rect);
 
 private:

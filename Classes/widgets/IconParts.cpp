@@ -2,6 +2,7 @@
 
 #include "Classes/core/CommonUtil.h"
 #include "Classes/core/Fonts.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/Card.h"
 #include "Classes/data/Quality.h"
 #include "engine/base/Strings.h"
@@ -49,14 +50,14 @@ std::string portraitPath(const std::string& pictureCode)
 Sprite* portrait(const std::string& pictureCode)
 {
     Sprite* picture = Sprite::create(portraitPath(pictureCode));
-    return picture ? picture : Sprite::create("home/testIcon.png");
+    return picture ? picture : spriteOrBlank("home/testIcon.png");
 }
 
 Sprite* clothes(CardKind kind, const std::string& pictureCode)
 {
     const bool shirt = kind == CardKind::Shirt;
     Sprite* picture = shirt ? CommonUtil::buildShirtIcon(pictureCode) : CommonUtil::buildShortIcon(pictureCode);
-    return picture ? picture : Sprite::create(shirt ? "home/testShirt.png" : "home/testShort.png");
+    return picture ? picture : spriteOrBlank(shirt ? "home/testShirt.png" : "home/testShort.png");
 }
 
 std::vector<Sprite*> addStars(Node& icon, int count, float belowCentre)
@@ -65,6 +66,8 @@ std::vector<Sprite*> addStars(Node& icon, int count, float belowCentre)
     std::vector<Sprite*> stars;
     for (int i = 0; i < count; ++i) {
         Sprite* star = Sprite::create("package/star.png");
+        if (!star)
+            break;
         const float pitch = star->getWidth() + kStarGap;
         const float left = i * pitch - (count * pitch - kStarGap) / 2;
         stars.push_back(icon.place(star, {.at = icon.getCentre() + Vec2{left, -belowCentre}, .anchor = Anchor::Left}));

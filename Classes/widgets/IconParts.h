@@ -23,7 +23,7 @@ std::string itemBackground(int quality);
 std::string playerBackground(int quality);
 
 std::string portraitPath(const std::string& pictureCode);
-/// The player's small picture, or the placeholder.
+/// The player's small picture, or the placeholder; an empty sprite when both are missing.
 engine::Sprite* portrait(const std::string& pictureCode);
 /// The same for a shirt or shorts.
 engine::Sprite* clothes(CardKind kind, const std::string& pictureCode);

@@ -21,7 +21,9 @@ bool ProgressBar::init(const std::string& bgPicture, std::string fillPicture, in
     barPicture = std::move(fillPicture);
     value = current;
     maxValue = maximum;
-    return setPicture(bgPicture);
+    // Without its background the bar still shows its number.
+    setPicture(bgPicture);
+    return true;
 }
 
 void ProgressBar::onEnter()

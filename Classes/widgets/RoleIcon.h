@@ -13,9 +13,17 @@ public:
 
     // All four start hidden. Only a card in the team has the in-team mark.
     void showName(bool shown) { nameLabel->setVisible(shown); }
-    void showFocus(bool shown) { focusMark->setVisible(shown); }
+    void showFocus(bool shown)
+    {
+        if (focusMark)
+            focusMark->setVisible(shown);
+    }
     void showInTeam(bool shown);
-    void showCheck(bool shown) { checkMark->setVisible(shown); }
+    void showCheck(bool shown)
+    {
+        if (checkMark)
+            checkMark->setVisible(shown);
+    }
 
 private:
     void show();

@@ -1,5 +1,6 @@
 #include "Classes/widgets/RoleWidget.h"
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Replay.h"
 #include "Classes/widgets/IconParts.h"
@@ -60,7 +61,7 @@ void RoleWidget::addLevel()
 {
     constexpr float kScale = 0.7f;
     const int quality = shownQuality(card->card_quality);
-    const Sprite* levelBadge = detail(place(Sprite::create(format("detail/lv%d.png", quality)),
+    const Sprite* levelBadge = detail(place(spriteOrBlank(format("detail/lv%d.png", quality)),
                                             {.at = {14, 46}, .anchor = Anchor::Left, .scale = kScale}));
     place(CharMapLabel::create(std::to_string(card->card_level), format("detail/number%d_2.png", quality), kDigit),
           {.at = levelBadge->getPosition() + Vec2{levelBadge->getWidth() * kScale, 0},

@@ -1,6 +1,7 @@
 #include "Classes/widgets/Tab.h"
 
 #include "Classes/core/Fonts.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/widgets/RedDot.h"
 
@@ -21,7 +22,8 @@ bool Tab::init(TabDelegate* listener, std::vector<std::string> titles)
     titlePictures = std::move(titles);
     if (titlePictures.back().empty())
         titlePictures.pop_back();
-    return setPicture("instance/tabBg.png");
+    setPictureOrRoom(*this, "instance/tabBg.png", {640, 84});
+    return true;
 }
 
 void Tab::onEnter()

@@ -79,9 +79,9 @@ Node* TalkLayer::addHead(const std::string& speaker, bool left)
 
 void TalkLayer::buildTalkBox(const std::string& text)
 {
-    Sprite* talkBox = stage->place(Sprite::create("talk/talkBg.png"), {.anchor = Anchor::BottomLeft});
+    Sprite* talkBox = stage->place(spriteOrBlank("talk/talkBg.png"), {.anchor = Anchor::BottomLeft});
     talkBox->place(Label::create(text, font::trebuchet(28, kWhite, {584, 160})),
                    {.at = {28, 180}, .anchor = Anchor::TopLeft});
-    talkBox->place(Sprite::create("talk/arrow.png"), {.at = {getWidth() - 40, 40}})
-        ->run(forever(sequence(fadeOut(0.8f), fadeIn(0.8f))));
+    if (Sprite* arrow = talkBox->place(Sprite::create("talk/arrow.png"), {.at = {getWidth() - 40, 40}}))
+        arrow->run(forever(sequence(fadeOut(0.8f), fadeIn(0.8f))));
 }

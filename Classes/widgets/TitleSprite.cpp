@@ -5,7 +5,9 @@ using namespace engine;
 bool TitleSprite::init(std::string picture)
 {
     titlePicture = std::move(picture);
-    return setPicture("signin/titleBg.png");
+    // Without its picture the strip still carries the close button.
+    setPicture("signin/titleBg.png");
+    return true;
 }
 
 void TitleSprite::onEnter()

@@ -143,3 +143,19 @@ TEST_F(GuideTest, ATargetThatIsStillPoppingInGetsAHoleOfItsFullSize)
     startGuide(format("[{%s}]", kBuyStep));
     EXPECT_EQ(find<GuideLayer>()->getTouchRect().size, button->getContentSize());
 }
+
+TEST_F(GuideTest, ATargetWithoutItsPictureIsAnsweredWithTheSizeItHas)
+{
+    constexpr Vec2 kAt{300, 400};
+    allowMissing("guide/missing.png");
+    Node* button = open(Button::create("guide/missing.png"));
+    button->setPosition(kAt);
+    guide::hook(*button, "buy", button, [this] { heard += "bought"; });
+    startGuide(format("[{%s}]", kBuyStep));
+
+    const GuideLayer* layer = find<GuideLayer>();
+    ASSERT_FALSE(layer->isWaitingForTarget());
+    EXPECT_EQ(layer->getTouchRect(), Rect::around(kAt, {}));
+    tap(kAt);
+    EXPECT_EQ(heard, "bought");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+/// The picture, or an empty sprite when it is missing, for a caller that needs a node either way: one that other
+/// pieces hang on, or whose actions a playback's steps are chained to. The pieces still show where the picture would.
+inline engine::Sprite* spriteOrBlank(std::string_view path)
+{
+    engine::Sprite* sprite = engine::Sprite::create(path);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+/// The same, with the room that the picture would take when it is missing, for a frame whose pieces are placed by its
+/// corner and would otherwise stray.
+inline engine::Sprite* spriteOrBlank(std::string_view path, engine::Size room)
+{
+    if (engine::Sprite* sprite = engine::Sprite::create(path))
+        return sprite;
+    engine::Sprite* blank = engine::Sprite::create();
+    blank->setContentSize(room);
+    return blank;
+}
+
+/// Shows the picture on a sprite that frames others or, when it is missing, gives the sprite the picture's room.
+inline void setPictureOrRoom(engine::Sprite& sprite, std::string_view path, engine::Size room)
+{
+    if (!sprite.setPicture(path))
+        sprite.setContentSize(room);
+}
