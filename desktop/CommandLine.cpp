@@ -56,9 +56,9 @@ void CommandLine::addSeedOption()
     app->add_option("--seed", options.seed, "Seed of all chance, the practice server's included");
 }
 
-void CommandLine::addCountOption(const std::string& name, int& count, const std::string& help)
+void CommandLine::addCountOption(const std::string& name, int& count, const std::string& help, int most)
 {
-    app->add_option(name, count, help)->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
+    app->add_option(name, count, help)->check(CLI::Range(1, most).description(""));
 }
 
 void CommandLine::addFlag(const std::string& name, bool& flag, const std::string& help)

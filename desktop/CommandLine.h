@@ -3,6 +3,7 @@
 #include "desktop/Options.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace CLI {
@@ -19,7 +20,9 @@ public:
     ~CommandLine();
 
     void addSeedOption();
-    void addCountOption(const std::string& name, int& count, const std::string& help);
+    /// From 1 to `most`.
+    void addCountOption(const std::string& name, int& count, const std::string& help,
+                        int most = std::numeric_limits<int>::max());
     void addFlag(const std::string& name, bool& flag, const std::string& help);
     /// An optional argument that names an existing file.
     void addFileArgument(const std::string& name, std::string& file, const std::string& help);

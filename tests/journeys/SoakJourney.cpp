@@ -9,9 +9,10 @@ namespace {
 constexpr std::uint32_t kFresh = 1;
 constexpr std::uint32_t kVeteran = 2;
 
-std::set<std::string> shortSoak(std::uint32_t seed, drive::Answers answers, int steps = 1000)
+std::set<std::string> shortSoak(std::uint32_t seed, drive::Answers answers, int steps = 1000,
+                                drive::PictureLoss loss = {})
 {
-    return drive::soak({.seed = seed}, answers, steps, std::cout);
+    return drive::soak({.seed = seed}, answers, steps, std::cout, loss);
 }
 
 } // namespace
@@ -32,4 +33,13 @@ TEST(SoakJourney, TheGameOutlivesHostileAnswers)
 {
     for (const std::uint32_t seed : {kFresh, kVeteran})
         EXPECT_TRUE(shortSoak(seed, drive::Answers::Hostile).contains("HomeLayer"));
+}
+
+TEST(SoakJourney, TheGameOutlivesMissingPictures)
+{
+    // The sign-in road keeps its pictures, so that the game can be entered by taps.
+    EXPECT_TRUE(
+        shortSoak(kFresh, drive::Answers::Honest, 600, {.percent = 20, .keepSignIn = true}).contains("HomeLayer"));
+    EXPECT_TRUE(
+        shortSoak(kVeteran, drive::Answers::Honest, 600, {.percent = 100, .keepSignIn = true}).contains("HomeLayer"));
 }

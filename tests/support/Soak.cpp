@@ -4,6 +4,7 @@
 #include "Classes/home/LoginLayer.h"
 #include "Classes/match/PlaybackLayer.h"
 #include "Classes/widgets/GuideLayer.h"
+#include "desktop/Launch.h"
 #include "engine/Engine.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/Saboteur.h"
@@ -22,7 +23,7 @@ constexpr int kStepsPerSitting = 2500;
 constexpr int kRoamingSteps = 150;
 /// Enough for the longest chain of guides and their matches.
 constexpr int kStepsToGetHome = 800;
-/// Hostile answers may well leave no way home; the player then restarts the game.
+/// Hostile answers or missing pictures may well leave no way home; the player then restarts the game.
 constexpr int kStepsBeforeRestart = 80;
 constexpr unsigned kHangSeconds = 120;
 
@@ -37,9 +38,9 @@ struct DataFolder {
 /// One player on one practice server, through all his launches of the game.
 class Sitting {
 public:
-    Sitting(desktop::Options given, Answers answers, std::set<std::string>& classesSeen)
-        : options(std::move(given)), seed(*options.seed), classesSeen(classesSeen), server({.seed = seed}), dice(~seed),
-          monkey(seed)
+    Sitting(desktop::Options given, Answers answers, bool picturesMissing, std::set<std::string>& classesSeen)
+        : options(std::move(given)), seed(*options.seed), picturesMissing(picturesMissing), classesSeen(classesSeen),
+          server({.seed = seed}), dice(~seed), monkey(seed)
     {
         server.setClock(clock::seconds);
         if (answers == Answers::Hostile)
@@ -115,7 +116,7 @@ private:
             overlay::dismiss(overlay::kExitPromptTag);
         else if (inMatch && dice.chance(40))
             driver().skip(15);
-        else if (guide && !guide->getTouchRect().isEmpty() && dice.chance(50))
+        else if (guide && !guide->isWaitingForTarget() && dice.chance(50))
             tapAndPause(guide->getTouchRect().centre());
         else if (atLogin && dice.chance(30))
             signIn();
@@ -164,7 +165,7 @@ private:
     {
         if (tapIfInReach("class:BottomBar > image:home/tab_home") && isAtHome()) {
             stepsAway = 0;
-        } else if (saboteur && stepsAway > kRoamingSteps + kStepsBeforeRestart) {
+        } else if ((saboteur || picturesMissing) && stepsAway > kRoamingSteps + kStepsBeforeRestart) {
             launch();
             stepsAway = 0;
         } else if (stepsAway > kRoamingSteps + kStepsToGetHome) {
@@ -181,6 +182,7 @@ private:
 
     desktop::Options options;
     const std::uint32_t seed;
+    const bool picturesMissing;
     std::set<std::string>& classesSeen;
     DataFolder folder;
     practice::PracticeServer server;
@@ -193,12 +195,22 @@ private:
 
 } // namespace
 
-std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress)
+std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress,
+                           PictureLoss loss)
 {
     std::set<std::string> classesSeen;
+    const std::filesystem::path resources = loss.percent > 0 ? desktop::resourceFolder(options.resources) : "";
     for (options.seed = options.seed.value_or(1); steps > 0; steps -= kStepsPerSitting, ++*options.seed) {
-        progress << "seed " << *options.seed << std::endl;
-        Sitting(options, answers, classesSeen).play(std::min(steps, kStepsPerSitting));
+        std::optional<ThinnedArt> art;
+        desktop::Options sitting = options;
+        progress << "seed " << *options.seed;
+        if (loss.percent > 0) {
+            art.emplace(resources, loss, *options.seed);
+            sitting.resources = art->getFolder();
+            progress << ", " << art->describe();
+        }
+        progress << std::endl;
+        Sitting(sitting, answers, art.has_value(), classesSeen).play(std::min(steps, kStepsPerSitting));
     }
     return classesSeen;
 }

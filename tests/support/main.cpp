@@ -34,10 +34,17 @@ int main(int argc, char** argv)
     commandLine.addCountOption("--soak", soakSteps,
                                "Play this many steps at random instead, and list the classes seen");
     commandLine.addFlag("--hostile", hostile, "The soak's server spoils, loses and holds its answers");
+    drive::PictureLoss loss;
+    commandLine.addCountOption("--drop-pictures", loss.percent,
+                               "The soak plays on copies of the resources without this share of the pictures, in "
+                               "percent, chosen by each seed",
+                               100);
+    commandLine.addFlag("--keep-sign-in-pictures", loss.keepSignIn,
+                        "The login, server list and role creation keep all their pictures");
     return commandLine.run(argc, argv, [&] {
         if (soakSteps > 0) {
             const auto answers = hostile ? drive::Answers::Hostile : drive::Answers::Honest;
-            for (const std::string& name : drive::soak(options, answers, soakSteps, std::cerr))
+            for (const std::string& name : drive::soak(options, answers, soakSteps, std::cerr, loss))
                 std::cout << name << '\n';
             return EXIT_SUCCESS;
         }
