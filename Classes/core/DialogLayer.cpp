@@ -84,8 +84,10 @@ Button* DialogLayer::addButton(std::string_view normal, std::string_view pressed
 
 void DialogLayer::touchEvent(Widget* sender)
 {
-    if (!sender || !delegate)
+    if (!sender)
         return;
-    delegate->DialogButtonClicked(sender->getTag(), getTag());
+    // Without a delegate a button only closes the dialog, which would otherwise block the game for good.
+    if (delegate)
+        delegate->DialogButtonClicked(sender->getTag(), getTag());
     removeFromParent();
 }

@@ -186,6 +186,15 @@ TEST_F(Dialogs, TheOneWaitDialogBlocksTheScreenButNotTheExitPrompt)
     EXPECT_EQ(reported, Texts{"onKill()"});
 }
 
+TEST_F(Dialogs, ADialogWithoutADelegateClosesOnEitherButton)
+{
+    for (const auto answer : {&Dialogs::confirm, &Dialogs::cancel}) {
+        overlay::show(DialogLayer::create("没有人在听", nullptr, DialogType::TwoButtons));
+        answer();
+        EXPECT_EQ(countOf<DialogLayer>(), 0u);
+    }
+}
+
 TEST_F(Dialogs, AToastRisesAndGoesByItself)
 {
     Toast::show("好");
