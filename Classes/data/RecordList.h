@@ -107,12 +107,15 @@ void put(engine::Vector<T>& list, Key key, engine::Ref<T> record)
 }
 
 /// Reloads the stored record with this key in place, so that whoever holds it sees the change, or appends a new one.
+/// A new record keeps the id it was looked up by unless the value names its own, so that the next merge finds it.
 template <class T, class Key>
 T* merge(engine::Vector<T>& list, Key key, int id, const engine::Json& json)
 {
     T* record = find(list, key, id);
-    if (!record)
+    if (!record) {
         record = list.emplace_back(engine::makeRef<T>());
+        record->*key = id;
+    }
     record->loadFromValue(json);
     return record;
 }

@@ -59,6 +59,17 @@ TEST_F(Gains, LeaveOutWhatIsUnchangedOrSpent)
     EXPECT_EQ(store().selfInfo->blue_role_card_fragment, 4);
 }
 
+TEST_F(Gains, StockWithoutItsOwnIdIsKnownByItsKeyTheNextTime)
+{
+    const auto answer = json("{'data':{'user_info':{'formula':{'5':{'name':'配','num':'1'}},'props':{'2':{'num':'1'}},"
+                             "'box':{'3':{'name':'箱','num':'1'}}}}}");
+    EXPECT_EQ(apply(answer), (Texts{"1个配", "1个纤维", "1个箱"}));
+    EXPECT_EQ(apply(answer), Texts{});
+    EXPECT_EQ(valuesOf(store().formulas, &Formula::fid), (Ints{1, 5}));
+    EXPECT_EQ(valuesOf(store().props, &Props::pid), (Ints{1, 2}));
+    EXPECT_EQ(valuesOf(store().boxes, &BoxItem::id), (Ints{1, 3}));
+}
+
 TEST_F(Gains, AnAbsurdNumberOfShoesIsStoredButNotListedPairByPair)
 {
     EXPECT_EQ(apply(json("{'data':{'user_info':{'free_shoes':{'30001':2000000000}}}}")).size(), 999u);
