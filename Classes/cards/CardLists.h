@@ -11,9 +11,14 @@
 
 namespace cards {
 
-/// The types of card that neither play nor are worn.
-inline constexpr std::initializer_list<int> kMaterialTypes = {2, 3};
-inline constexpr std::initializer_list<int> kSaleTypes = {4, 5};
+// Card types that the lists leave out. Types 2 to 5 neither play nor are worn.
+
+/// What the bulk sale does not offer.
+inline constexpr std::initializer_list<int> kKeptFromSale = {2, 3};
+/// What levelling does not offer as material.
+inline constexpr std::initializer_list<int> kKeptFromLevelling = {4, 5};
+/// What a replacement does not offer.
+inline constexpr std::initializer_list<int> kNeverWorn = {2, 3, 4, 5};
 
 using CardsOfQuality = std::function<engine::Vector<Card>(int quality)>;
 

@@ -19,7 +19,7 @@ SelectList* ReplaceLayer::listCards(CardKind kind, const Card* current)
     const auto candidates = [&](int quality) {
         const auto others =
             DataCenter::getInstance()->getCardsWithQuality(kind, quality, true, current ? current->id : 0);
-        return cards::filterByType(cards::filterByType(others, cards::kMaterialTypes), cards::kSaleTypes);
+        return cards::filterByType(others, cards::kNeverWorn);
     };
     return cards::createList(kind, cards::byQuality(quality::Order::OrangeFirst, candidates), cards::Picking::One);
 }

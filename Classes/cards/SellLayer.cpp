@@ -17,7 +17,7 @@ void SellLayer::show()
     page::addTitle(*this, "package/piplcs.png");
     page::addBackground(*this, page::kListBackground);
     const auto forSale = [this](int quality) {
-        return cards::filterByType(cards::inBag(kind, quality, false), cards::kMaterialTypes);
+        return cards::filterByType(cards::inBag(kind, quality, false), cards::kKeptFromSale);
     };
     addList(createList(kind, forSale), page::contentHeight());
 

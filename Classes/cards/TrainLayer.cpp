@@ -98,7 +98,7 @@ void TrainLayer::loadList(float height)
     const CardKind kind = goal->getKind();
     SelectList* materials = createList(kind, [&](int quality) {
         return cards::filterByType(DataCenter::getInstance()->getCardsWithQuality(kind, quality, false, goal->id),
-                                   cards::kSaleTypes);
+                                   cards::kKeptFromLevelling);
     });
     materials->setHelpBelowTop(450);
     addList(materials, height);
