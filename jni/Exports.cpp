@@ -2,7 +2,7 @@
 #include "Classes/core/AppDelegate.h"
 #include "Classes/core/HostCallbacks.h"
 #include "analytics/Analytics.h"
-#include "engine/base/Log.h"
+#include "jni/AndroidLog.h"
 #include "jni/Java.h"
 
 namespace {
@@ -21,7 +21,7 @@ extern "C" {
 /// The start-up entry: called once, when the activity's drawing surface exists.
 JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_nativeStart(JNIEnv* env, jobject activity)
 {
-    engine::log("main: nativeStart");
+    androidLog::write(androidLog::Priority::Debug, "main", "nativeStart");
     java::attach(env, activity);
     TDCCTalkingDataGA::setJavaVM(java::vm());
 

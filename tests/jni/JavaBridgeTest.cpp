@@ -33,7 +33,9 @@ protected:
         JavaVM* vm = nullptr;
         ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK) << vmOutput;
         activity = env->FindClass(kActivity);
+        testing::internal::CaptureStderr();
         runInJava("start");
+        startOutput = testing::internal::GetCapturedStderr();
     }
 
     void SetUp() override { attachTo(kActivity); }
@@ -64,11 +66,14 @@ protected:
     static inline JNIEnv* env = nullptr;
     static inline jclass activity = nullptr;
     static inline std::string vmOutput;
+    /// What the library wrote to standard error, which stands in for the phone's log, as it started.
+    static inline std::string startOutput;
 };
 
 TEST_F(JavaBridge, EveryCallReachesItsHostMethodAndLeaksNothing)
 {
     EXPECT_NE(engine::Application::getInstance(), nullptr);
+    EXPECT_NE(startOutput.find("D/main: nativeStart\n"), std::string::npos) << startOutput;
 
     OSNative::showQQLogin();
     OSNative::showWXLogin();
