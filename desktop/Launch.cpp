@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Director.h"
 #include "practice/server/PracticeServer.h"
 
@@ -14,6 +15,8 @@ namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr long kHttpOk = 200;
 
 void prepareDataFolder(const fs::path& folder)
 {
@@ -61,6 +64,18 @@ void reuseLargeBuffers()
     mallopt(M_TRIM_THRESHOLD, 4 * kLargestBuffer);
 }
 
+/// The game only logs a failed exchange, so at a desktop it would fail in silence. The form stays out: it carries
+/// the session's token.
+void warnOfFailure(const engine::HttpResponse& response)
+{
+    const std::string host = engine::http::hostOf(response.request->url);
+    const char* server = host.empty() ? "an address without a host" : host.c_str();
+    if (!response.succeeded)
+        engine::warn("no answer from %s: %s", server, response.error.c_str());
+    else if (response.status != kHttpOk)
+        engine::warn("%s answered with HTTP status %ld", server, response.status);
+}
+
 } // namespace
 
 fs::path resourceFolder(const fs::path& given)
@@ -87,10 +102,12 @@ Launch::Launch(const Options& options)
     runtime.emplace(resources, dataFile(options, "settings"));
     host.emplace(options.dataFolder);
     application.emplace();
+    engine::http::setAnswerWatch(warnOfFailure);
 }
 
 Launch::~Launch()
 {
+    engine::http::setAnswerWatch({});
     // The screens use the game's singletons as they leave the stage, and the singletons the engine as they end.
     engine::director().reset();
     application.reset();

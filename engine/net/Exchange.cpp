@@ -22,17 +22,26 @@ HeaderList listOf(const std::vector<std::string>& lines)
 
 bool isLoopback(const std::string& url)
 {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), &curl_url_cleanup};
-    char* found = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_DEFAULT_SCHEME) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK)
-        return false;
-    const std::string host = found;
-    curl_free(found);
+    const std::string host = hostOf(url);
     return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
 } // namespace
+
+std::string hostOf(const std::string& url)
+{
+    // The library would take a bare path's first word for the host.
+    if (url.starts_with('/'))
+        return {};
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), &curl_url_cleanup};
+    char* found = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_DEFAULT_SCHEME) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK)
+        return {};
+    std::string host = found;
+    curl_free(found);
+    return host;
+}
 
 Exchange::Library::Library()
 {

@@ -21,6 +21,7 @@ struct Client {
     std::vector<Flight> flights;
     Limits limits;
     unsigned sent = 0;
+    std::function<void(const HttpResponse&)> watch;
 };
 
 Client& client()
@@ -58,6 +59,8 @@ void deliverAnswers()
         flights.erase(due);
         if (Object* target = response.request->target)
             target->keepForFrame();
+        if (client().watch)
+            client().watch(response);
         response.request->handler(response);
     }
 }
@@ -78,6 +81,11 @@ int countUnanswered()
 void setLimits(const Limits& limits)
 {
     client().limits = limits;
+}
+
+void setAnswerWatch(std::function<void(const HttpResponse&)> watch)
+{
+    client().watch = std::move(watch);
 }
 
 } // namespace engine::http

@@ -5,6 +5,7 @@
 #include "engine/base/Object.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ struct Limits {
 
 /// Holds for the requests sent from now on.
 void setLimits(const Limits& limits);
+
+/// Sees every answer just before its handler does, whoever sent the request. An empty one sees nothing.
+void setAnswerWatch(std::function<void(const HttpResponse&)> watch);
+
+/// The host that the address names, without its port; empty when it names none.
+std::string hostOf(const std::string& url);
 
 } // namespace http
 

@@ -1,3 +1,4 @@
+#include "Classes/core/GameRequest.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -39,6 +40,27 @@ TEST_F(GameTest, SettlingLeavesAHeldAnswerForLater)
     server().release("/init/serverList");
     settle();
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(GameTest, EachFailedExchangeIsOneWarningThatNamesItsHostAndNotItsForm)
+{
+    server().drop("/user/getPower");
+    server().replace("/user/getPowerStatus", "busy", 503);
+    const std::size_t before = loggedWarnings().size();
+    for (const std::string& url : {server().address() + "/user/getPower", server().address() + "/user/getPowerStatus",
+                                   server().address() + "/user/levelAwardList", std::string("/user/getPower")})
+        GameRequest::getInstance()->request(url, "token=S3CRET&nickname=x", nullptr);
+    settle();
+
+    std::vector<std::string> warnings(loggedWarnings().begin() + static_cast<std::ptrdiff_t>(before),
+                                      loggedWarnings().end());
+    std::ranges::sort(warnings);
+    ASSERT_EQ(warnings.size(), 3u) << testing::PrintToString(warnings);
+    EXPECT_EQ(warnings[0], "127.0.0.1 answered with HTTP status 503");
+    EXPECT_TRUE(warnings[1].starts_with("no answer from 127.0.0.1: ")) << warnings[1];
+    EXPECT_EQ(warnings[2], "no answer from an address without a host: the address names no host");
+    for (const std::string& warning : warnings)
+        EXPECT_EQ(warning.find("S3CRET"), std::string::npos) << warning;
 }
 
 } // namespace

@@ -114,6 +114,8 @@ public:
     std::vector<std::string>& logLines() { return lines; }
     /// Whether a line holds the text.
     bool logged(std::string_view text) const;
+    /// The lines that every run shows.
+    const std::vector<std::string>& loggedWarnings() const { return warnings; }
 
     /// Lets this test pass although resources that match the pattern, such as "card/*.png", are missing.
     void allowMissing(std::string pattern) { optionalResources.push_back(std::move(pattern)); }
