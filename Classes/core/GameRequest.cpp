@@ -2,6 +2,7 @@
 #include "Classes/core/GameRequest.h"
 
 #include "Classes/core/CommonUtil.h"
+#include "Classes/core/Envelope.h"
 #include "Classes/core/Logging.h"
 #include "Classes/data/DataCenter.h"
 #include "engine/base/Log.h"
@@ -11,6 +12,22 @@ using namespace engine;
 namespace {
 
 Ref<GameRequest> s_gameRequest;
+
+/// Set while a watched call is sending.
+struct Watch {
+    Callback<> failed;
+    int sent = 0;
+};
+Watch* s_watch = nullptr;
+
+Callback<const HttpResponse&> watched(Callback<const HttpResponse&> handler, Callback<> failed)
+{
+    return [handler = std::move(handler), failed = std::move(failed)](const HttpResponse& response) {
+        handler(response);
+        if (!response.succeeded || !Envelope{Json::parse(response.body)}.succeeded())
+            failed();
+    };
+}
 
 } // namespace
 
@@ -37,6 +54,10 @@ HttpRequest* GameRequest::request(std::string url, std::string body, Reply reply
     request->headers = {"Accept-Encoding:gzip,deflate"};
     request->target = reply.target;
     request->handler = std::move(reply.handler);
+    if (s_watch) {
+        ++s_watch->sent;
+        request->handler = watched(std::move(request->handler), s_watch->failed);
+    }
 
     log("send request at:%lld", static_cast<long long>(CommonUtil::getCurrentTime()));
     http::send(request);
@@ -51,6 +72,15 @@ HttpRequest* GameRequest::request(std::string url, const Map<Text>& fields, Repl
 void GameRequest::send(std::string url, std::string tag, Reply reply, const Form& form)
 {
     request(std::move(url), form.text(), std::move(reply))->tag = std::move(tag);
+}
+
+int GameRequest::watchFailures(const std::function<void()>& sending, Callback<> failed)
+{
+    Watch watch{std::move(failed)};
+    Watch* const outer = std::exchange(s_watch, &watch);
+    sending();
+    s_watch = outer;
+    return watch.sent;
 }
 
 void GameRequest::sendToServer(std::string_view path, std::string tag, Reply reply, const Form& form)

@@ -20,6 +20,10 @@ public:
     /// Posts to a path of the current game server. Without one, nothing is sent.
     void sendToServer(std::string_view path, std::string tag, Reply reply, const Form& form = Form::withToken());
 
+    /// Runs `sending`, and returns how many requests it sent. `failed` runs after the answer to any of them that
+    /// fails: one that gets no answer, or whose envelope is not a success.
+    static int watchFailures(const std::function<void()>& sending, engine::Callback<> failed);
+
     // Cards and the team.
 
     void replaceRole(int card, int pos, Reply reply);

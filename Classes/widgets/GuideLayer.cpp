@@ -216,10 +216,28 @@ void GuideLayer::tap(Vec2 location)
         return;
     }
     log("touch inside");
-    // An action that asks the server advances on the answer. It may be tried again only once that has come and failed.
-    if (std::exchange(actedStep, step) == step && http::countInFlight() > 0)
+    act(*step);
+}
+
+void GuideLayer::act(const Step& step)
+{
+    // The screen moves the guide on once it has done the action, which may wait for the server's answer. Until then
+    // the action is not posted again, unless its request fails: then the player may try again.
+    if (actingStep == &step)
         return;
-    post(step->exec);
-    if (!step->sufcheck.empty())
-        post(step->sufcheck);
+    actingStep = &step;
+    const auto failed = [self = Ref<GuideLayer>(this), &step] {
+        if (self->actingStep == &step)
+            self->actingStep = nullptr;
+    };
+    const int asked = GameRequest::watchFailures(
+        [&] {
+            post(step.exec);
+            if (!step.sufcheck.empty())
+                post(step.sufcheck);
+        },
+        failed);
+    // Nothing is coming that could move the guide on later.
+    if (asked == 0)
+        failed();
 }

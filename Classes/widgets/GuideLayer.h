@@ -41,6 +41,7 @@ private:
     void stopTalking();
 
     void tap(engine::Vec2 location);
+    void act(const Step& step);
 
     engine::Rect touchRect;
     engine::ClippingNode* clipper = nullptr;
@@ -53,6 +54,6 @@ private:
     const Step* currentStep = nullptr;
     int stepIndex = -1;
     bool waitingPos = false;
-    /// The step whose action was posted last.
-    const Step* actedStep = nullptr;
+    /// The step whose action has been posted and is not done yet.
+    const Step* actingStep = nullptr;
 };

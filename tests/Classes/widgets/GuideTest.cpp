@@ -63,20 +63,41 @@ TEST_F(GuideTest, WaitsForItsTargetActsOnlyInsideTheHoleAndLeavesItsSequelPendin
     EXPECT_EQ(store().nextGuideName, "sequel");
 }
 
-TEST_F(GuideTest, IgnoresASecondTapWhileTheActionIsUnansweredButNotAfterItFailed)
+TEST_F(GuideTest, ASecondTapWaitsForTheStepToEndUnlessTheActionsOwnRequestFails)
 {
-    hookTarget([this] { GameRequest::getInstance()->request(server().address() + "/stat/heartbeat", "", nullptr); },
-               guide::Advance::Later);
+    constexpr char kAction[] = "/user/getPowerStatus";
+    const auto send = [this](const char* path) {
+        GameRequest::getInstance()->request(server().address() + path, "", nullptr);
+    };
+    hookTarget([&] { send(kAction); }, guide::Advance::Later);
     startGuide(format("[{%s}]", kBuyStep));
+    // Requests of others, such as the heartbeat, are no business of the guide's.
     server().hold("/stat/heartbeat");
-    tap(kTarget.centre());
-    tap(kTarget.centre());
-    EXPECT_EQ(server().requests("/stat/heartbeat").size(), 1u);
+    send("/stat/heartbeat");
 
-    server().release("/stat/heartbeat");
+    server().refuse(kAction, 1);
+    tap(kTarget.centre());
+    settle();
+    server().replace(kAction, R"({"code":0})");
+    server().hold(kAction);
+    tap(kTarget.centre());
+    tap(kTarget.centre());
+    EXPECT_EQ(server().requests(kAction).size(), 2u);
+
+    server().restore("/stat/heartbeat");
+    server().restore(kAction);
     settle();
     tap(kTarget.centre());
-    EXPECT_EQ(server().requests("/stat/heartbeat").size(), 2u);
+    EXPECT_EQ(server().requests(kAction).size(), 2u);
+}
+
+TEST_F(GuideTest, AnActionThatAsksNothingAndDoesNotMoveOnCanBeTriedAgain)
+{
+    hookTarget([this] { heard += "x"; }, guide::Advance::Later);
+    startGuide(format("[{%s}]", kBuyStep));
+    tap(kTarget.centre());
+    tap(kTarget.centre());
+    EXPECT_EQ(heard, "xx");
 }
 
 TEST_F(GuideTest, IgnoresATapDuringAStepsDelay)
