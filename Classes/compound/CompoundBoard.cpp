@@ -81,6 +81,12 @@ void CompoundBoard::Slot::showPrice(int diamonds) const
     price->setText(format("%d/个", diamonds));
 }
 
+void CompoundBoard::Slot::clearNeeds() const
+{
+    count->setText("");
+    price->setText("");
+}
+
 CompoundBoard* CompoundBoard::addTo(Node& screen, const Plan& plan, const Taps& taps)
 {
     addTitle(screen);
@@ -168,6 +174,13 @@ void CompoundBoard::showNeeds(int needStone, const Materials& materials)
         materialSlots[i].showCount(materials[i].num, materials[i].need_num);
         materialSlots[i].showPrice(materials[i].price);
     }
+}
+
+void CompoundBoard::clearNeeds()
+{
+    clearTotal();
+    for (const Slot& slot : materialSlots)
+        slot.clearNeeds();
 }
 
 void CompoundBoard::loadMaterials(Materials& materials, const Json& props)

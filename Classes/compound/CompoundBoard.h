@@ -22,6 +22,8 @@ public:
         void addPrice();
         void showCount(int owned, int needed) const;
         void showPrice(int diamonds) const;
+        /// Empties the count and the price.
+        void clearNeeds() const;
 
         engine::Button* button = nullptr;
         engine::Label* name = nullptr;
@@ -55,6 +57,8 @@ public:
     void removeItem();
     void showNeeds(int needStone, const Materials& materials);
     void clearTotal() { totalLabel->setText(""); }
+    /// Empties the total and the materials' counts and prices.
+    void clearNeeds();
 
     static engine::Sprite* createLargePicture(CardKind kind, const std::string& code);
     /// Loads the materials of an answer's "props", unless there are too few or too many.

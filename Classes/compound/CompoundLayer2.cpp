@@ -20,6 +20,8 @@ constexpr CompoundBoard::Plan kPlan{
 constexpr int kShirtFormula = 7;
 constexpr int kShortsFormula = 8;
 constexpr char kAnyFragment[] = "特定碎片";
+constexpr int kFormulaIconTag = 10;
+constexpr int kFragmentIconTag = 11;
 
 } // namespace
 
@@ -57,8 +59,6 @@ std::string CompoundLayer2::getFormulaTitle() const
 
 void CompoundLayer2::showSlotIcons(const char* fragmentFolder)
 {
-    constexpr int kFormulaIconTag = 10;
-    constexpr int kFragmentIconTag = 11;
     if (formula.fid == 0)
         return;
 
@@ -94,7 +94,28 @@ void CompoundLayer2::loadItem()
 void CompoundLayer2::getInfo()
 {
     showWaitDialog();
-    GameRequest::getInstance()->formula2Info(formula.fid, this);
+    GameRequest::watchFailures([this] { GameRequest::getInstance()->formula2Info(formula.fid, this); },
+                               [self = Ref<CompoundLayer2>(this)] { self->forgetFormula(); });
+}
+
+void CompoundLayer2::forgetFormula()
+{
+    // What the board shows belongs to the formula before, and its price would be paid for this one.
+    formula = {};
+    needStone = 0;
+    materials = {};
+    fragment = {};
+    board->clearNeeds();
+    fragmentSlot.clearNeeds();
+    formulaSlot.name->setText(getFormulaTitle());
+    fragmentSlot.name->setText(kAnyFragment);
+    formulaSlot.button->removeChildByTag(kFormulaIconTag);
+    fragmentSlot.button->removeChildByTag(kFragmentIconTag);
+    if (mode != CompoundMode::Formula)
+        return loadItemIcon();
+    // Only the formula said which kind of card this is.
+    itemId = 0;
+    board->removeItem();
 }
 
 void CompoundLayer2::sendCompound(bool buyMissing)

@@ -23,6 +23,8 @@ private:
     void showSlotIcons(const char* fragmentFolder);
     void loadItem();
     void getInfo();
+    /// After a failed answer about the formula: the board shows none, and nothing is compounded.
+    void forgetFormula();
 
     void touchItem();
     void touchFormula();

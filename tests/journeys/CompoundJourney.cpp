@@ -141,14 +141,23 @@ TEST_P(WornCompounding, AnAnswerThatGrantsNothingDressesNobody)
     EXPECT_EQ(find<CompoundLayer2>(), nullptr);
 }
 
-TEST_P(WornCompounding, AFormulaWhosePriceIsUnknownIsNotPaidFor)
+TEST_P(WornCompounding, AFormulaWhoseNeedsAreUnknownIsNeitherShownNorCompounded)
 {
     prepare(0);
     server().refuse("/comp/formula", 1);
     chooseFormula();
+    expect("text=特定配方");
+    expectNo("image=icon/middle/pf.png");
+    expectNo("class:CompoundLayer2 > text:/个");
+    shot("unknown");
     tap(kCompoundButton);
-    expectNo("text:是否花费");
-    EXPECT_EQ(sent("/comp/compPurple", "buy"), "0");
+    expect("text=材料或配方不足");
+    EXPECT_EQ(sent("/comp/compPurple", "buy"), "no request");
+
+    server().restore("/comp/formula");
+    chooseFormula();
+    tap(kCompoundButton);
+    expect("text:是否花费");
 }
 
 INSTANTIATE_TEST_SUITE_P(, WornCompounding, testing::Values(kShirts, kShorts), testing::PrintToStringParamName());
