@@ -1,5 +1,6 @@
 // brivanta-drive: the game with no display, played from a script.
 #include "desktop/CommandLine.h"
+#include "practice/server/PracticeServer.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/Script.h"
 #include "tests/support/Soak.h"
@@ -7,6 +8,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -16,9 +18,37 @@ constexpr char kDescription[] = R"(Plays Brivanta with no display, one command a
   wait SECONDS | settle | wait-for TARGET | wait-for-no TARGET
   expect TARGET | expect-no TARGET | dump | shot FILE.png | monkey STEPS
   open CLASS [FILE.json]   a screen that the game no longer opens, on the record in the file
+  server refuse PATH CODE | server drop PATH | server hold PATH | server restore PATH
+                           mishaps of the practice server that the game started
 A TARGET is X Y, text:PART, text=WHOLE, image:PART, image=WHOLE or class:NAME.
 TARGET#2 is the second match, TARGET#-1 the last, and OUTER > INNER looks inside another.
 )";
+
+/// Lets a script try how the game meets a server that refuses, breaks or keeps its answers.
+void addServerCommand(drive::Script& script, practice::PracticeServer* server)
+{
+    script.addCommand("server", [server](const std::string& arguments) {
+        if (!server)
+            throw drive::Failure("the game talks to another server");
+        std::istringstream words(arguments);
+        std::string mishap;
+        std::string path;
+        int code = 0;
+        words >> mishap >> path;
+        if (path.empty())
+            throw drive::Failure("expected refuse PATH CODE, drop PATH, hold PATH or restore PATH");
+        if (mishap == "refuse" && words >> code)
+            server->refuse(path, code);
+        else if (mishap == "drop")
+            server->drop(path);
+        else if (mishap == "hold")
+            server->hold(path);
+        else if (mishap == "restore")
+            server->restore(path);
+        else
+            throw drive::Failure("expected refuse PATH CODE, drop PATH, hold PATH or restore PATH");
+    });
+}
 
 } // namespace
 
@@ -57,6 +87,7 @@ int main(int argc, char** argv)
         game.start();
         drive::Script script(game.getDriver());
         drive::addOpenCommand(script, game.getDriver());
+        addServerCommand(script, game.getLaunch().getPracticeServer());
         return script.run(scriptFile.empty() ? std::cin : file, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
     });
 }
