@@ -17,6 +17,13 @@ Rect Rect::intersection(const Rect& other) const
     return {low, {std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)}};
 }
 
+Rect Rect::united(const Rect& other) const
+{
+    const Vec2 low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+    const Vec2 high{std::max(right(), other.right()), std::max(top(), other.top())};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 Rect Affine::bounds(const Rect& rect) const
 {
     const Vec2 across = xAxis * rect.size.width;

@@ -60,6 +60,13 @@ struct Rect {
 
     /// The part both cover; empty when they do not meet.
     Rect intersection(const Rect& other) const;
+    /// The box around both.
+    Rect united(const Rect& other) const;
+    /// Whether they have a point in common, even only on an edge, or when one has no area.
+    constexpr bool meets(const Rect& other) const
+    {
+        return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
+    }
 };
 
 /// The usual anchor points.

@@ -16,6 +16,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    Rect getDrawnArea() const override;
 
 private:
     struct Polygon {

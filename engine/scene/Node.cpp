@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/ActionRunner.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,27 @@ std::uint8_t multiplied(int channel, int factor)
     return static_cast<std::uint8_t>(channel * factor / 255);
 }
 
+/// Fewer children than this are visited without a look.
+constexpr std::size_t kFewChildren = 12;
+/// Nothing tells when a child's subtree changes, so a few children are measured anew in every frame.
+constexpr std::size_t kMeasuredPerFrame = 4;
+/// Allows for what has grown since it was measured.
+constexpr float kSlack = 200;
+
 } // namespace
+
+/// What a node that passes over unseen children knows of where they reach.
+struct Node::Sight {
+    struct Reach {
+        const Node* child = nullptr; ///< null until measured
+        Rect box;                    ///< around the child's subtree, in the node's space, less the child's position
+    };
+
+    std::vector<Reach> reaches;
+    std::size_t nextToMeasure = 0;
+};
+
+Node::Node() = default;
 
 Node::~Node()
 {
@@ -57,6 +78,8 @@ void Node::adoptChild(Node* child)
 
 void Node::insertInOrder(Ref<Node> child)
 {
+    if (sight)
+        sight->reaches.clear();
     const auto above =
         std::ranges::upper_bound(children, child->order, {}, [](const Node* node) { return node->order; });
     children.insert(above, std::move(child));
@@ -94,6 +117,8 @@ void Node::detach(Node* child)
         return; // it is already on its way out
     child->keepForFrame();
     children.erase(found);
+    if (sight)
+        sight->reaches.clear();
     onChildRemoved(*child);
     if (child->running)
         child->onExit();
@@ -261,12 +286,67 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld)
     if (!visible)
         return;
     const Affine toWorld = parentToWorld * getTransform();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->order < 0; ++child)
-        (*child)->visit(renderer, toWorld);
+    const std::optional<Rect> seen = lookAround(renderer, toWorld);
+    const auto visitChild = [&](std::size_t index) {
+        Node& child = *children[index];
+        // What lies inside holds as many nodes, such as a grid in a list.
+        child.skipsUnseen = child.skipsUnseen || skipsUnseen;
+        if (!seen || isInSight(index, *seen))
+            child.visit(renderer, toWorld);
+    };
+    std::size_t index = 0;
+    for (; index < children.size() && children[index]->order < 0; ++index)
+        visitChild(index);
     draw(renderer, toWorld);
-    for (; child != children.end(); ++child)
-        (*child)->visit(renderer, toWorld);
+    for (; index < children.size(); ++index)
+        visitChild(index);
+}
+
+std::optional<Rect> Node::lookAround(const Renderer& renderer, const Affine& toWorld)
+{
+    if (!skipsUnseen || children.size() < kFewChildren)
+        return std::nullopt;
+    if (!sight)
+        sight = std::make_unique<Sight>();
+    std::vector<Sight::Reach>& reaches = sight->reaches;
+    reaches.resize(children.size());
+    for (std::size_t i = 0; i < kMeasuredPerFrame; ++i)
+        reaches[sight->nextToMeasure++ % reaches.size()].child = nullptr;
+
+    const Rect clip = toWorld.inverse().bounds(renderer.getClip());
+    return Rect{clip.origin - Vec2{kSlack, kSlack}, {clip.size.width + 2 * kSlack, clip.size.height + 2 * kSlack}};
+}
+
+bool Node::isInSight(std::size_t index, const Rect& seen)
+{
+    const Node& child = *children[index];
+    Sight::Reach& reach = sight->reaches[index];
+    if (reach.child != &child) {
+        Rect box = child.measureSubtree(child.getTransform());
+        box.origin -= child.position;
+        reach = {&child, box};
+    }
+    Rect box = reach.box;
+    box.origin += child.position;
+    return box.meets(seen);
+}
+
+Rect Node::measureSubtree(const Affine& toSpace) const
+{
+    Rect box = toSpace.bounds(getDrawnArea());
+    // What the node itself has measured saves walking all it holds.
+    const std::vector<Sight::Reach>* known = sight ? &sight->reaches : nullptr;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const Node& child = *children[i];
+        if (known && i < known->size() && (*known)[i].child == &child) {
+            Rect reach = (*known)[i].box;
+            reach.origin += child.position;
+            box = box.united(toSpace.bounds(reach));
+        } else {
+            box = box.united(child.measureSubtree(toSpace * child.getTransform()));
+        }
+    }
+    return box;
 }
 
 } // namespace engine

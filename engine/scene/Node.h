@@ -43,7 +43,7 @@ class Node : public Object {
 public:
     static Node* create() { return engine::create<Node>(); }
 
-    Node() = default;
+    Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node() override;
@@ -217,7 +217,14 @@ public:
     virtual void visit(Renderer& renderer, const Affine& parentToWorld);
 
 protected:
+    /// From now on, drawing passes over the children that lie far outside what can still be seen, and so do all the
+    /// nodes inside that have many children. For content that may hold thousands of nodes, such as a scrolling view's;
+    /// what is drawn stays the same.
+    void skipUnseenChildren() { skipsUnseen = true; }
+
     virtual void draw(Renderer&, const Affine& /*toWorld*/) {}
+    /// Where `draw` may put anything, in the node's own coordinates.
+    virtual Rect getDrawnArea() const { return {{}, contentSize}; }
     /// Where an added child really goes; a scrolling view sends it on to its container.
     virtual void adoptChild(Node* child);
     virtual void onChildRemoved(Node& /*child*/) {}
@@ -229,15 +236,23 @@ private:
     friend class Director;
     friend class InputRouter;
 
+    struct Sight;
+
     void placeChild(Node* child, const Placement& placement);
     void insertInOrder(Ref<Node> child);
     void detach(Node* child);
     void stopSubtree();
     Node* findChild(int wanted) const;
+    /// The box around the node and all it holds, in the space that `toSpace` maps the node into.
+    Rect measureSubtree(const Affine& toSpace) const;
+    /// Where the children must reach for a visit to draw anything; nothing when they are all visited.
+    std::optional<Rect> lookAround(const Renderer& renderer, const Affine& toWorld);
+    bool isInSight(std::size_t index, const Rect& seen);
 
     Node* parent = nullptr;
     Vector<Node> children;
     Ref<Object> userObject;
+    std::unique_ptr<Sight> sight;
     std::vector<std::shared_ptr<TouchListener>> touchListeners;
     Callback<int> keyListener;
 
@@ -257,6 +272,7 @@ private:
     bool placedByCorner = false;
     bool cascadesOpacity = false;
     bool cascadesColor = false;
+    bool skipsUnseen = false;
     // Most nodes never use the shared services; these spare them the search when they leave or die.
     bool usesActions = false;
     bool usesTimers = false;

@@ -23,8 +23,12 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    /// Anywhere: particles fly where they will.
+    Rect getDrawnArea() const override { return {{-kFar, -kFar}, {2 * kFar, 2 * kFar}}; }
 
 private:
+    static constexpr float kFar = 1e9f;
+
     /// A value that goes evenly from birth to death.
     struct Course {
         float birth = 0;

@@ -1,7 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/base/Clock.h"
-#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,76 +22,26 @@ constexpr float kFriction = 3.5f;
 constexpr float kBraking = 25;
 constexpr float kSpring = 12;
 
-/// How far from the point, along the axis, the subtree extends. `toParent` maps the node into the space of that point.
-float measureReach(const Node& node, const Affine& toParent, Vec2 from, bool vertical)
-{
-    const Rect box = toParent.bounds({{}, node.getContentSize()});
-    float reach = vertical ? std::max(from.y - box.bottom(), box.top() - from.y)
-                           : std::max(from.x - box.left(), box.right() - from.x);
-    for (const Node* child : node.getBranches())
-        reach = std::max(reach, measureReach(*child, toParent * child->getTransform(), from, vertical));
-    return reach;
-}
-
 } // namespace
 
 /// Holds the view's children, and spares the renderer those that are far out of view.
 class ScrollView::Container : public Layout {
 public:
-    void init(ScrollView* owner) { view = owner; }
-
-    void visit(Renderer& renderer, const Affine& parentToWorld) override
+    void init(ScrollView* owner)
     {
-        const Vector<Node>& rows = getBranches();
-        if (rows.size() < kFewRows || !isVisible()) {
-            Layout::visit(renderer, parentToWorld);
-            return;
-        }
-        const bool vertical = view->isVertical();
-        const Affine toWorld = parentToWorld * getTransform();
-        const Rect clip = toWorld.inverse().bounds(renderer.getClip());
-        const float middle = vertical ? clip.centre().y : clip.centre().x;
-        const float sight = view->lengthOf(clip.size) / 2 + kSlack;
-
-        // Nothing tells when a row's subtree changes, so a few rows are measured anew in every frame.
-        reaches.resize(rows.size(), kUnmeasured);
-        for (int i = 0; i < kRowsMeasuredPerFrame; ++i)
-            reaches[nextToMeasure++ % rows.size()] = kUnmeasured;
-
-        draw(renderer, toWorld);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            Node& row = *rows[i];
-            const Vec2 at = row.getPosition();
-            if (reaches[i].row != &row)
-                reaches[i] = {&row, measureReach(row, row.getTransform(), at, vertical)};
-            if (std::abs((vertical ? at.y : at.x) - middle) <= sight + reaches[i].distance)
-                row.visit(renderer, toWorld);
-        }
+        view = owner;
+        skipUnseenChildren();
     }
 
 protected:
     void onChildRemoved(Node& child) override
     {
-        reaches.clear();
         if (getParent())
             view->onContentRemoved(child);
     }
 
 private:
-    struct Reach {
-        const Node* row;
-        float distance;
-    };
-
-    static constexpr Reach kUnmeasured{nullptr, 0};
-    static constexpr std::size_t kFewRows = 12;
-    static constexpr int kRowsMeasuredPerFrame = 4;
-    /// Allows for what has grown since it was measured, and for particles, which have no size.
-    static constexpr float kSlack = 200;
-
     ScrollView* view = nullptr;
-    std::vector<Reach> reaches;
-    std::size_t nextToMeasure = 0;
 };
 
 ScrollView* ScrollView::create(Size size, Direction direction)

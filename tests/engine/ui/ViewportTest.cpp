@@ -146,6 +146,50 @@ TEST_F(ViewportTest, ALongListSkipsFarRowsButNotWhatHangsIntoView)
     EXPECT_EQ(image.at(300, 1136 - 350), kBlack);
 }
 
+TEST_F(ViewportTest, AGridInAListDrawsOnlyTheCellsInSightYetTakesTapsOnAny)
+{
+    struct Counter : Node {
+        void draw(Renderer&, const Affine&) override { ++*draws; }
+        int* draws = nullptr;
+    };
+    constexpr int kColumns = 4;
+    constexpr int kRows = 500;
+    int draws = 0;
+    ListView* list = addList(0);
+    auto* grid = Layout::create({400, 100 * kRows});
+    std::vector<Layout*> cells;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const Vec2 corner{100.0f * static_cast<float>(i % kColumns),
+                          100.0f * static_cast<float>(kRows - 1 - i / kColumns)};
+        Layout* cell = cells.emplace_back(grid->place(Layout::create({100, 100}), {.at = corner}));
+        cell->place(create<Counter>())->draws = &draws;
+        addButton(cell, {50, 50}, std::to_string(i));
+    }
+    list->addItem(grid);
+    // A far cell's sprite hangs into the view, and so does a far cell's polygon.
+    cells[80]->place(Sprite::create("red.png"), {.at = {50, 1950}});
+    DrawNode* polygon = cells[84]->place(DrawNode::create());
+    const Vec2 corners[] = {{0, 2000}, {100, 2000}, {100, 2025}, {0, 2025}};
+    polygon->addPolygon(corners, kBlue);
+
+    Offscreen offscreen(windowSize());
+    Image image = offscreen.capture();
+    EXPECT_LT(draws, 60);
+    EXPECT_EQ(image.at(150, 1136 - 550), kRed);
+    EXPECT_EQ(image.at(150, 1136 - 512), kBlue);
+
+    // A jump far down shows the cells there at once, and they take taps.
+    list->jumpToPercent(50);
+    draws = 0;
+    cells[1000]->place(Sprite::create("blue.png"), {.at = {20, 20}});
+    image = offscreen.capture();
+    const Vec2 shown = cells[1000]->toWorld({20, 20});
+    EXPECT_EQ(image.at(truncateToInt(shown.x), truncateToInt(1136 - shown.y)), kBlue);
+    EXPECT_LT(draws, 60);
+    driver.tap(cells[1001]->toWorld({50, 50}));
+    EXPECT_EQ(trace, "1001");
+}
+
 TEST_F(ViewportTest, PagesTurnByCallAndByADragAcrossAListInside)
 {
     auto* pages = scene->place(PageView::create({640, 1136}));
