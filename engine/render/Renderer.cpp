@@ -42,6 +42,9 @@ int toPixel(float value)
     return truncateToInt(std::round(value));
 }
 
+/// How many batches and quads a quad may look at for a draw call to join, before it starts one of its own.
+constexpr int kLookBack = 256;
+
 /// Worth a pass over the queue, or a draw call of its own.
 bool isLarge(const Rect& area, Size stage)
 {
@@ -188,20 +191,61 @@ void Renderer::hideBehind(const Rect& cover)
 
 void Renderer::flush()
 {
-    const Quad* first = nullptr;
-    for (const Quad& quad : queue) {
-        if (quad.shown.isEmpty())
-            continue;
-        if (first &&
-            (quad.material != first->material || quad.clip != first->clip || batch.size() == kQuadsPerBatch * 4))
-            drawBatch(first->material, first->clip);
-        if (batch.empty())
-            first = &quad;
-        batch.insert(batch.end(), quad.vertices.begin(), quad.vertices.end());
+    drawingOrder.clear();
+    for (std::uint32_t index = 0; index < queue.size(); ++index)
+        if (!queue[index].shown.isEmpty())
+            sort(index);
+    for (const std::size_t each : drawingOrder) {
+        Batch& sorted = batches[each];
+        for (const std::uint32_t index : sorted.quads) {
+            if (batch.size() == kQuadsPerBatch * 4)
+                drawBatch(sorted.material, sorted.clip);
+            batch.insert(batch.end(), queue[index].vertices.begin(), queue[index].vertices.end());
+        }
+        drawBatch(sorted.material, sorted.clip);
+        sorted.quads.clear();
     }
-    if (first)
-        drawBatch(first->material, first->clip);
     queue.clear();
+}
+
+void Renderer::sort(std::uint32_t index)
+{
+    const Quad& quad = queue[index];
+    // A quad may be drawn earlier than it was queued, as long as it overlaps nothing that it passes.
+    std::size_t earliest = drawingOrder.size();
+    int budget = kLookBack;
+    for (std::size_t place = drawingOrder.size(); place-- > 0;) {
+        Batch& passed = batches[drawingOrder[place]];
+        if (passed.material == quad.material && passed.clip == quad.clip) {
+            passed.area = passed.area.united(quad.shown);
+            passed.quads.push_back(index);
+            return;
+        }
+        if (overlaps(passed, quad.shown, budget))
+            break;
+        earliest = place;
+    }
+    const std::size_t made = drawingOrder.size();
+    if (made == batches.size())
+        batches.emplace_back();
+    Batch& started = batches[made];
+    started.material = quad.material;
+    started.clip = quad.clip;
+    started.area = quad.shown;
+    started.quads.push_back(index);
+    drawingOrder.insert(drawingOrder.begin() + static_cast<std::ptrdiff_t>(earliest), made);
+}
+
+bool Renderer::overlaps(const Batch& passed, const Rect& area, int& budget) const
+{
+    if (--budget < 0)
+        return true;
+    if (!passed.area.meets(area))
+        return false;
+    for (const std::uint32_t index : passed.quads)
+        if (--budget < 0 || queue[index].shown.meets(area))
+            return true;
+    return false;
 }
 
 void Renderer::drawBatch(const Material& material, const Rect& clip)

@@ -1,5 +1,6 @@
 // Draws a frame on OpenGL ES 2. Shapes are queued first, so that those behind an opaque backdrop are never drawn:
-// screens pile up on one another. Consecutive shapes of one material share a draw call.
+// screens pile up on one another. Shapes of one material share a draw call when nothing drawn between them overlaps
+// them, as with the cells of a grid, which each stack pictures of several materials.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Textures.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -79,11 +81,23 @@ private:
         Rect shown; ///< bounds what can be seen of it; empty once it is hidden
     };
 
+    /// Quads that one draw call can take, in their order in the queue.
+    struct Batch {
+        Material material;
+        Rect clip;
+        Rect area; ///< around all its quads
+        std::vector<std::uint32_t> quads;
+    };
+
     void addQuad(const std::array<Vec2, 4>& corners, const Rect& shown, const TexCorners& source, Color color,
                  const Material& material);
     /// Drops, or clips, the queued quads that the area will cover.
     void hideBehind(const Rect& cover);
     void flush();
+    /// Puts the quad into the earliest batch that it may join, or a new one.
+    void sort(std::uint32_t index);
+    /// Whether the batch has a quad that the area overlaps, or may have: the search spends the budget.
+    bool overlaps(const Batch& batch, const Rect& area, int& budget) const;
     void drawBatch(const Material& material, const Rect& clip);
     void applyClip(const Rect& clip) const;
     void applyMasks() const;
@@ -100,6 +114,9 @@ private:
     int drawCalls = 0;
 
     std::vector<Quad> queue;
+    /// The batches of the queue, of which the first `batchesInUse` are, in the order of drawing.
+    std::vector<Batch> batches;
+    std::vector<std::size_t> drawingOrder;
     std::vector<Vertex> batch;
 };
 

@@ -76,6 +76,24 @@ TEST_F(Pixels, OnlyWhatAnOpaquePictureCoversIsLeftUndrawn)
     EXPECT_EQ(screen->getRenderer().countDrawCalls(), 3);
 }
 
+TEST_F(Pixels, PicturesOfOneKindShareADrawCallUnlessWhatLiesBetweenOverlapsThem)
+{
+    // Cells of a grid, each a picture with a mark on it.
+    for (const float x : {0, 25, 50, 75}) {
+        scene->place(Sprite::create("quarters.png"), {.at = {x, 0}, .anchor = Anchor::BottomLeft});
+        scene->place(ColorLayer::create(kGreen, {5, 5}), {.at = {x + 2, 12}});
+    }
+    EXPECT_EQ(look({{4, 14}, {8, 18}, {79, 14}, {83, 18}}), "GRGR");
+    EXPECT_EQ(screen->getRenderer().countDrawCalls(), 2);
+
+    // The second picture lies partly on the mark, which is drawn between the two.
+    scene->place(Sprite::create("quarters.png"), {.at = {0, 30}, .anchor = Anchor::BottomLeft});
+    scene->place(ColorLayer::create(kGreen, {10, 10}), {.at = {5, 35}});
+    scene->place(Sprite::create("quarters.png"), {.at = {10, 40}, .anchor = Anchor::BottomLeft});
+    EXPECT_EQ(look({{7, 37}, {12, 42}, {4, 14}}), "GBG");
+    EXPECT_EQ(screen->getRenderer().countDrawCalls(), 3);
+}
+
 TEST_F(Pixels, APictureThatGaveUpItsPixelsIsReadAgain)
 {
     scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
