@@ -78,10 +78,14 @@ struct Scenario {
     const char* name;
     int cards;
     void (*play)(Game&, const TimeFrame&);
+    // Against the bare loop.
+    double p99AtMost = 5;
+    double ownShareAtMost = 1. / 3;
 };
 
+/// A long collection must scroll as lightly as the home screen.
 constexpr Scenario kScenarios[] = {
-    {"home", 0, playHome}, {"team", 0, playTeam}, {"bag1000", 1000, playBag}, {"match", 0, playMatch}};
+    {"home", 0, playHome}, {"team", 0, playTeam}, {"bag1000", 1000, playBag, 2, 0.1}, {"match", 0, playMatch}};
 constexpr Scenario kSmallBag{"bag50", 50, playBag};
 
 enum class Cost {
@@ -161,13 +165,13 @@ std::string addBenchmark(const Scenario& scenario, Cost cost)
                            .atMost = atMost});
         };
         limit("the median frame", whole, "", 2);
-        limit("the 99th percentile", whole, "p99", 5);
-        limit("the share without rasterising", addBenchmark(scenario, Cost::Own), "", 1. / 3);
+        limit("the 99th percentile", whole, "p99", scenario.p99AtMost);
+        limit("the share without rasterising", addBenchmark(scenario, Cost::Own), "", scenario.ownShareAtMost);
     }
     bench::Target({.description = "a frame of the scrolling bag, 1,000 cards against 50",
                    .benchmark = "frame/bag1000",
                    .baseline = addBenchmark(kSmallBag, Cost::Whole),
-                   .atMost = 2});
+                   .atMost = 1.15});
     return true;
 }();
 
