@@ -79,7 +79,6 @@ Renderer::Renderer()
     glGenBuffers(1, &indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     uploadQuadIndices();
-    batch.reserve(kQuadsPerBatch * 4);
 }
 
 Renderer::~Renderer()
@@ -104,14 +103,8 @@ void Renderer::beginFrame(Size stageSize, const Rect& viewportArea)
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    const auto describe = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    describe(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
-    describe(2, 2, GL_FLOAT, offsetof(Vertex, texCoord));
+    for (const GLuint attribute : {0, 1, 2})
+        glEnableVertexAttribArray(attribute);
 }
 
 void Renderer::endFrame()
@@ -195,16 +188,25 @@ void Renderer::flush()
     for (std::uint32_t index = 0; index < queue.size(); ++index)
         if (!queue[index].shown.isEmpty())
             sort(index);
+    // One upload for the whole queue costs the driver far less than one a draw call.
+    draws.clear();
     for (const std::size_t each : drawingOrder) {
         Batch& sorted = batches[each];
-        for (const std::uint32_t index : sorted.quads) {
-            if (batch.size() == kQuadsPerBatch * 4)
-                drawBatch(sorted.material, sorted.clip);
-            batch.insert(batch.end(), queue[index].vertices.begin(), queue[index].vertices.end());
+        for (std::size_t quad = 0; quad < sorted.quads.size(); ++quad) {
+            if (quad % kQuadsPerBatch == 0)
+                draws.push_back({&sorted, batch.size(), 0});
+            draws.back().vertices += 4;
+            const std::array<Vertex, 4>& vertices = queue[sorted.quads[quad]].vertices;
+            batch.insert(batch.end(), vertices.begin(), vertices.end());
         }
-        drawBatch(sorted.material, sorted.clip);
         sorted.quads.clear();
     }
+    if (!batch.empty())
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(),
+                     GL_STREAM_DRAW);
+    for (const Draw& draw : draws)
+        drawBatch(*draw.batch, draw.firstVertex, draw.vertices);
+    batch.clear();
     queue.clear();
 }
 
@@ -248,19 +250,30 @@ bool Renderer::overlaps(const Batch& passed, const Rect& area, int& budget) cons
     return false;
 }
 
-void Renderer::drawBatch(const Material& material, const Rect& clip)
+void Renderer::drawBatch(const Batch& sorted, std::size_t firstVertex, std::size_t vertices)
 {
+    const Material& material = sorted.material;
     const float projection[16] = {2 / stage.width, 0, 0, 0, 0, 2 / stage.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     if (!material.shader || !material.shader->use(projection))
         plain->use(projection);
     (material.texture ? material.texture : white.get())->bind();
     glBlendFunc(material.blend.source, material.blend.destination);
-    applyClip(clip);
+    applyClip(sorted.clip);
 
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    describeVertices(firstVertex * sizeof(Vertex));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls;
-    batch.clear();
+}
+
+void Renderer::describeVertices(std::size_t offset)
+{
+    const auto describe = [offset](GLuint index, GLint count, GLenum type, std::size_t member) {
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset + member));
+    };
+    describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
+    describe(2, 2, GL_FLOAT, offsetof(Vertex, texCoord));
 }
 
 void Renderer::pushClip(const Rect& worldRect)

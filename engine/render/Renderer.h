@@ -98,7 +98,9 @@ private:
     void sort(std::uint32_t index);
     /// Whether the batch has a quad that the area overlaps, or may have: the search spends the budget.
     bool overlaps(const Batch& batch, const Rect& area, int& budget) const;
-    void drawBatch(const Material& material, const Rect& clip);
+    /// Draws the vertices, which the buffer holds from the first on, with the batch's material.
+    void drawBatch(const Batch& sorted, std::size_t firstVertex, std::size_t vertices);
+    void describeVertices(std::size_t offset);
     void applyClip(const Rect& clip) const;
     void applyMasks() const;
 
@@ -114,9 +116,17 @@ private:
     int drawCalls = 0;
 
     std::vector<Quad> queue;
-    /// The batches of the queue, of which the first `batchesInUse` are, in the order of drawing.
+    /// The batches of the queue; those that the drawing order names are in use.
     std::vector<Batch> batches;
     std::vector<std::size_t> drawingOrder;
+    /// The draw calls of a flush: at most a full index buffer's quads each.
+    struct Draw {
+        const Batch* batch;
+        std::size_t firstVertex;
+        std::size_t vertices;
+    };
+    std::vector<Draw> draws;
+    /// The vertices of all of them.
     std::vector<Vertex> batch;
 };
 

@@ -288,11 +288,12 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld)
     const Affine toWorld = parentToWorld * getTransform();
     const std::optional<Rect> seen = lookAround(renderer, toWorld);
     const auto visitChild = [&](std::size_t index) {
+        if (seen && !isInSight(index, *seen))
+            return;
         Node& child = *children[index];
-        // What lies inside holds as many nodes, such as a grid in a list.
+        // What lies inside may hold as many nodes, such as a grid in a list.
         child.skipsUnseen = child.skipsUnseen || skipsUnseen;
-        if (!seen || isInSight(index, *seen))
-            child.visit(renderer, toWorld);
+        child.visit(renderer, toWorld);
     };
     std::size_t index = 0;
     for (; index < children.size() && children[index]->order < 0; ++index)
