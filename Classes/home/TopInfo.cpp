@@ -55,10 +55,10 @@ void TopInfo::refresh()
 void TopInfo::buildBars(const SelfInfo& profile)
 {
     const int rate = profile.level_rate;
-    place(ProgressBar::create("home/expBg.png", "home/exp.png", rate, rate != 0 ? 100 : 1),
+    place(ProgressBar::create("home/expBg.png", "home/exp.png", rate, rate != 0 ? 100 : 1, {280, 34}),
           {.at = {70, kBarsY}, .anchor = Anchor::Left})
         ->setText(format("%d/%d", profile.c_exp, profile.n_exp));
-    place(ProgressBar::create("home/powerBg.png", "home/power.png", profile.current_power, kFullStamina),
+    place(ProgressBar::create("home/powerBg.png", "home/power.png", profile.current_power, kFullStamina, {240, 34}),
           {.at = {380, kBarsY}, .anchor = Anchor::Left});
     place(Sprite::create("home/powerIcon.png"), {.at = {396, kBarsY}});
 }
@@ -69,7 +69,8 @@ void TopInfo::buildIdentity(const SelfInfo& profile)
     level->place(BitmapLabel::create(font::kNumbers, std::to_string(profile.role_level)),
                  {.at = level->getCentre() + Vec2{0, 8}, .scale = 19 / 13.f});
 
-    Sprite* vip = place(spriteOrBlank("home/vip.png"), {.at = {114, kUpperY}});
+    // The digits are placed from the mark's corner.
+    Sprite* vip = place(spriteOrBlank("home/vip.png", {80, 30}), {.at = {114, kUpperY}});
     vip->place(CharMapLabel::create(std::to_string(profile.vip_level), "home/vipNumbers.png", {16, 20}),
                {.at = {54, vip->getHeight() / 2 - 2}});
 

@@ -9,6 +9,9 @@ using namespace engine;
 
 void BaseIcon::init()
 {
+    // The room of a frame, for when the frame is missing: the pieces are placed by the icon's centre and corner, and
+    // a frame of another quality may come later.
+    setContentSize({108, 108});
     setPicture(icon::framePicture(quality::kGreen, false));
     const Vec2 centre = getCentre();
     iconSprite = place(spriteOrBlank("home/testIcon.png"), {.at = centre, .order = icon::kInsideOrder});

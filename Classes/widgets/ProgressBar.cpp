@@ -16,13 +16,16 @@ constexpr float kNumbersSize = 26;
 
 } // namespace
 
-bool ProgressBar::init(const std::string& bgPicture, std::string fillPicture, int current, int maximum)
+bool ProgressBar::init(const std::string& bgPicture, std::string fillPicture, int current, int maximum, Size room)
 {
     barPicture = std::move(fillPicture);
     value = current;
     maxValue = maximum;
     // Without its background the bar still shows its number.
-    setPicture(bgPicture);
+    if (!setPicture(bgPicture)) {
+        const Sprite* fillAlone = Sprite::create(barPicture);
+        setContentSize(fillAlone ? fillAlone->getContentSize() : room);
+    }
     return true;
 }
 

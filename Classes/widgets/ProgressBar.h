@@ -7,12 +7,14 @@
 
 class ProgressBar : public engine::Sprite {
 public:
-    static ProgressBar* create(std::string background, std::string fill, int value, int maximum)
+    /// Without its background the bar takes the size of its fill's picture or, when that is missing too, the room
+    /// given, so that its number stays where it would be.
+    static ProgressBar* create(std::string background, std::string fill, int value, int maximum, engine::Size room = {})
     {
-        return engine::create<ProgressBar>(std::move(background), std::move(fill), value, maximum);
+        return engine::create<ProgressBar>(std::move(background), std::move(fill), value, maximum, room);
     }
 
-    bool init(const std::string& bgPicture, std::string fillPicture, int current, int maximum);
+    bool init(const std::string& bgPicture, std::string fillPicture, int current, int maximum, engine::Size room);
     void onEnter() override;
     void setOpacity(int opacity) override;
 

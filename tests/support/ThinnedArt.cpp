@@ -35,14 +35,26 @@ fs::path makeFolder()
 
 } // namespace
 
-ThinnedArt::ThinnedArt(const fs::path& source, PictureLoss loss, std::uint32_t seed) : folder(makeFolder())
+ThinnedArt::ThinnedArt(const fs::path& source) : folder(makeFolder())
 {
     constexpr auto kCopy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
     std::error_code error;
     fs::copy(source, folder, kCopy | fs::copy_options::create_hard_links, error);
     if (error)
         fs::copy(source, folder, kCopy);
+}
 
+ThinnedArt::ThinnedArt(const fs::path& source, std::vector<std::string> gone) : ThinnedArt(source)
+{
+    removed = std::move(gone);
+    std::ranges::sort(removed);
+    for (const std::string& path : removed)
+        if (!fs::remove(folder / path))
+            throw std::runtime_error("There is no " + path + " among the resources.");
+}
+
+ThinnedArt::ThinnedArt(const fs::path& source, PictureLoss loss, std::uint32_t seed) : ThinnedArt(source)
+{
     std::vector<std::string> candidates;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const fs::path inside = entry.path().lexically_relative(folder);

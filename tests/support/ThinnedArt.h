@@ -20,6 +20,8 @@ struct PictureLoss {
 class ThinnedArt {
 public:
     ThinnedArt(const std::filesystem::path& source, PictureLoss loss, std::uint32_t seed);
+    /// Without the pictures named, as paths inside the folder.
+    ThinnedArt(const std::filesystem::path& source, std::vector<std::string> gone);
     ThinnedArt(const ThinnedArt&) = delete;
     ThinnedArt& operator=(const ThinnedArt&) = delete;
     ~ThinnedArt();
@@ -32,6 +34,8 @@ public:
     std::string describe() const;
 
 private:
+    explicit ThinnedArt(const std::filesystem::path& source);
+
     std::filesystem::path folder;
     std::vector<std::string> removed;
     int pictureCount = 0;
