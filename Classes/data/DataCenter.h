@@ -271,6 +271,9 @@ public:
     std::string pf;
     std::string pfKey;
     bool paySucceeded = false;
+    /// Counts the top-ups asked of the platform. Only the screen that asked for the latest may act on paySucceeded,
+    /// which cannot tell one top-up from another.
+    int topUpsAsked = 0;
 
     std::string currentMusic;
     std::string lastMusic; ///< comes back when a replay closes

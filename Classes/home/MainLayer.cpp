@@ -56,6 +56,9 @@ void MainLayer::onEnter()
 
 void MainLayer::switchPage(const std::function<Layer*()>& makePage, std::optional<MainTab> focus)
 {
+    // Left behind, a screen of the old page would lie beneath the new one, out of sight yet still at work.
+    for (const Ref<Node>& screen : std::exchange(pageScreens, {}))
+        screen->removeFromParent();
     if (contentLayer)
         contentLayer->removeFromParent();
     contentLayer = makePage();
@@ -75,6 +78,13 @@ void MainLayer::BottomBarClicked(MainTab tab)
 void MainLayer::showLayer(Layer* page)
 {
     switchPage([=] { return page; });
+}
+
+void MainLayer::addOverPage(Node* screen, int order)
+{
+    std::erase_if(pageScreens, [this](const Ref<Node>& earlier) { return earlier->getParent() != this; });
+    pageScreens.push_back(screen);
+    addChild(screen, order);
 }
 
 void MainLayer::showTeamInfo(int index)

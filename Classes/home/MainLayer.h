@@ -19,6 +19,8 @@ public:
     /// Shows the tab's page, and leaves the bar's marker where it is.
     void BottomBarClicked(MainTab tab) override;
     void showLayer(engine::Layer* page);
+    /// Adds a screen that the page has opened over itself here, out of the page's way; it goes with the page.
+    void addOverPage(engine::Node* screen, int order = 0);
 
     // These also move the marker.
     void showTeamInfo(int index);
@@ -36,4 +38,5 @@ private:
 
     BottomBar* bottomBar = nullptr;
     engine::Ref<engine::Layer> contentLayer;
+    engine::Vector<engine::Node> pageScreens;
 };

@@ -159,7 +159,7 @@ void PlaybackLayer::leaveToRecharge()
     const auto mainLayers = runningScene()->getChildrenOf<MainLayer>();
     if (mainLayers.empty())
         return;
-    mainLayers.front()->addChild(RechargeLayer::create());
+    mainLayers.front()->addOverPage(RechargeLayer::create());
     removeFromParent();
 }
 

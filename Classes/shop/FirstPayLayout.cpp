@@ -5,6 +5,7 @@
 #include "Classes/data/GetHandle.h"
 #include "Classes/data/Quality.h"
 #include "Classes/data/Vip.h"
+#include "Classes/home/MainLayer.h"
 #include "Classes/shop/RechargeLayer.h"
 #include "Classes/widgets/BaseIcon.h"
 #include "Classes/widgets/PageFrame.h"
@@ -57,6 +58,15 @@ BaseIcon* buildIcon(const Gift& gift)
     return icon;
 }
 
+/// Above the panel, on the node that holds it; on the main layer it leaves with the panel.
+void openRechargeOver(Node& panel)
+{
+    if (auto* main = as<MainLayer>(panel.getParent()))
+        main->addOverPage(RechargeLayer::create(), panel.getOrder());
+    else
+        panel.getParent()->addChild(RechargeLayer::create(), panel.getOrder());
+}
+
 } // namespace
 
 void FirstPayLayout::onEnter()
@@ -106,7 +116,7 @@ void FirstPayLayout::buildGifts(Node& area)
 void FirstPayLayout::claimOrRecharge()
 {
     if (vip::firstGift() == vip::FirstGift::NotEarned)
-        panel()->getParent()->addChild(RechargeLayer::create(), panel()->getOrder());
+        openRechargeOver(*panel());
     else if (vip::firstGift() == vip::FirstGift::Claimable)
         GameRequest::getInstance()->getFirstPayAward(this);
 }

@@ -139,7 +139,9 @@ void MesteryLayout::DialogButtonClicked(int button, int)
 
 void MesteryLayout::openRecharge()
 {
-    if (auto* panel = ancestorOf<ActivityLayer>(*this))
+    // A panel that has left the stage would keep the screen out of sight.
+    auto* panel = ancestorOf<ActivityLayer>(*this);
+    if (panel && panel->isRunning())
         panel->addChild(RechargeLayer::create(), overlay::kRechargeOrder);
     else
         overlay::show(RechargeLayer::create(), overlay::kRechargeOrder);

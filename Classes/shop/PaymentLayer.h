@@ -15,8 +15,14 @@ public:
 
 protected:
     void checkPayed();
+    /// Whether the player can see the screen: it is on stage, shown, and no other screen lies over it. One that he
+    /// cannot see acts on no news from the host, since what he confirmed there may no longer be what he wants.
+    bool inView() const;
 
     /// The profile's number that a purchase raises.
     virtual int purchased() const = 0;
     virtual void announcePurchase() = 0;
+
+private:
+    void hostReportedPayment();
 };

@@ -48,7 +48,7 @@ void RechargeLayer::onEnter()
 
 void RechargeLayer::onExit()
 {
-    unschedule(&RechargeLayer::checkRefresh);
+    stopWaiting();
     OSNative::umengEventEnd("enterRecharge");
     PaymentLayer::onExit();
 
@@ -138,10 +138,14 @@ void RechargeLayer::confirm(int yuan)
 
 void RechargeLayer::DialogButtonClicked(int button, int dialogTag)
 {
-    if (dialogAction != kBuy)
+    if (dialogAction != kBuy) {
         PaymentLayer::DialogButtonClicked(button, dialogTag);
-    else if (button == kConfirmButton)
-        pay(selectedAmount);
+    } else if (button == kConfirmButton) {
+        // This amount takes the place of any that still waits for a top-up.
+        stopWaiting();
+        confirmedAmount = selectedAmount;
+        pay(confirmedAmount);
+    }
 }
 
 void RechargeLayer::pay(int yuan)
@@ -158,29 +162,44 @@ void RechargeLayer::parseData(const std::string& body, const std::string& tag, c
     switch (Settlement{data["ret"].textInt()}) {
     case Settlement::Paid: return checkPayed();
     case Settlement::BalanceTooLow:
-        return topUp(toInt(CommonUtil::valueForKeyInData(body, "amount")), data["ban"].textInt());
+        // Only for what the player still sees and last confirmed: a closed or covered screen, or an amount that he has
+        // since replaced, must not send him to the platform to pay.
+        if (inView() && toInt(CommonUtil::valueForKeyInData(body, "amount")) == confirmedAmount)
+            askForTopUp(data["ban"].textInt());
+        return;
     default: return Toast::show(data["msg"].text());
     }
 }
 
-void RechargeLayer::topUp(int yuan, int shortfall)
+void RechargeLayer::askForTopUp(int shortfall)
 {
-    // Off stage nothing would poll, so the player would pay the platform and get no diamonds.
-    if (!isRunning())
-        return;
-
-    unsettledAmount = yuan;
-    DataCenter::getInstance()->paySucceeded = false;
+    DataCenter& store = *DataCenter::getInstance();
+    unsettledAmount = confirmedAmount;
+    topUp = ++store.topUpsAsked;
+    store.paySucceeded = false;
     schedule(&RechargeLayer::checkRefresh, 0.1f);
     OSNative::saveGameCoinsWithNum(shortfall);
 }
 
 void RechargeLayer::checkRefresh()
 {
-    if (!DataCenter::getInstance()->paySucceeded)
+    DataCenter& store = *DataCenter::getInstance();
+    // A later top-up, here or on another screen, is the one that the platform's word is about now.
+    if (store.topUpsAsked != topUp)
+        return stopWaiting();
+    // The news keeps until the player can see the screen again.
+    if (!store.paySucceeded || !inView())
         return;
+    store.paySucceeded = false;
+    const int yuan = unsettledAmount;
+    stopWaiting();
+    pay(yuan);
+}
+
+void RechargeLayer::stopWaiting()
+{
     unschedule(&RechargeLayer::checkRefresh);
-    pay(unsettledAmount);
+    unsettledAmount = 0;
 }
 
 int RechargeLayer::purchased() const

@@ -28,12 +28,16 @@ private:
 
     void confirm(int yuan);
     void pay(int yuan);
-    void topUp(int yuan, int shortfall);
+    void askForTopUp(int shortfall);
     void checkRefresh();
+    void stopWaiting();
 
     engine::BitmapLabel* diamondsLabel = nullptr;
     /// What the open question is about. The player may still decline it, so no retry ever sends this.
     int selectedAmount = 0;
-    /// The confirmed amount that waits for the top-up.
+    /// The amount that the player confirmed last here; an answer about any other is out of date.
+    int confirmedAmount = 0;
+    /// The confirmed amount that waits for the top-up, and which of the store's top-ups that is.
     int unsettledAmount = 0;
+    int topUp = 0;
 };
