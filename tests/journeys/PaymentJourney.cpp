@@ -1,5 +1,8 @@
 // Paying with money: the recharge screen, the desktop's payment platform and the practice server together.
+#include "Classes/core/GameRequest.h"
 #include "Classes/core/Session.h"
+#include "Classes/match/Playback.h"
+#include "Classes/match/ReplayLayer5.h"
 #include "tests/Classes/shop/ShopTest.h"
 
 using namespace engine;
@@ -8,6 +11,13 @@ namespace {
 
 constexpr char kSettle[] = "/msdk/payResult";
 constexpr char kCheck[] = "/pay/payResult";
+constexpr char kTopUp[] = "/platform/topUp";
+constexpr char kMonthCard[] = "/platform/monthCard";
+
+/// Plays the fight that it is answered with.
+class Challenger : public BaseLayer {
+    void parseData(const std::string&, const std::string&, const Json& json) override { playback::loadAndOpen(json); }
+};
 
 class PaymentJourney : public ShopTest {
 public:
@@ -20,6 +30,26 @@ public:
         confirm();
     }
     void close() { tap("class:RechargeLayer > image:signin/gb01"); }
+    /// The player's diamonds on the server, with those of the other role he may have signed in as.
+    int diamondsOfBothRoles()
+    {
+        const std::string& account = store().openId;
+        int diamonds = server().player(practice::RoleKey{account, practice::Realm::Veteran}).diamonds;
+        if (otherRoleStart)
+            diamonds += server().player(practice::RoleKey{account, practice::Realm::Fresh}).diamonds - *otherRoleStart;
+        return diamonds;
+    }
+    void signInAsAnotherRole()
+    {
+        Session::logOut();
+        letTimePass(0.1f);
+        signInFresh();
+        otherRoleStart = server().player().diamonds;
+        // The new role's sign-in reports him to the analytics.
+        reported.clear();
+    }
+
+    std::optional<int> otherRoleStart;
     /// Money that the player has at the platform beforehand.
     void deposit(int yuan)
     {
@@ -44,14 +74,28 @@ public:
     }
 };
 
-struct PaymentRun {
+/// A way from the home screen to a screen that sells for money.
+struct Road {
     const char* name;
-    void (*play)(PaymentJourney&);
+    void (*open)(PaymentJourney&);
+    bool monthCard = false;
+};
+
+const Road kShopTopBar{"ShopTopBar", [](PaymentJourney& game) {
+                           game.openShop();
+                           game.openRecharge();
+                       }};
+
+struct PaymentRun {
+    std::string name;
+    std::function<void(PaymentJourney&)> play;
     /// The amounts that reach the payment server, and the shortfalls that the player pays at the platform meanwhile.
     ShopTest::Texts amounts;
     ShopTest::Texts topUps;
     int diamonds;
     int celebrations;
+    ShopTest::Texts monthCards = {};
+    Road road = kShopTopBar;
 
     friend std::ostream& operator<<(std::ostream& out, const PaymentRun& run) { return out << run.name; }
 };
@@ -209,29 +253,223 @@ const PaymentRun kRuns[] = {
      1},
 };
 
+const Road kRoads[] = {
+    kShopTopBar,
+    {"VipScreen",
+     [](PaymentJourney& game) {
+         game.tap("image=home/btn_vip.png");
+         game.wait(1);
+         game.tap("image=vipAward/cz01.png");
+     }},
+    {"FirstRechargePage",
+     [](PaymentJourney& game) {
+         game.server().editPlayer([](practice::Player& player) { player.totalPay = player.vipLevel = 0; });
+         game.store().updateSelfInfo(Json::parse(R"({"total_pay":"0","vip_level":"0","first_vip_gift":"0"})"));
+         game.openActivity("act_firstRecharge");
+         game.tap("image:act_firstRecharge/bt01");
+     }},
+    {"MysteryStore",
+     [](PaymentJourney& game) {
+         game.setDiamonds(1);
+         game.openActivity("act_mystery");
+         game.tap("image=act_mystery/top01.png");
+         game.confirm();
+         game.expect("text=钻石不足，现在去充值？");
+         game.confirm();
+     }},
+    {"ShortOfDiamondsInTheShop",
+     [](PaymentJourney& game) {
+         game.setDiamonds(239);
+         game.openShop();
+         game.tap("image=mall/cz01.png");
+         game.confirm();
+     }},
+    {"ShortOfDiamondsForASkip",
+     [](PaymentJourney& game) {
+         game.setDiamonds(0);
+         game.server().editPlayer([](practice::Player& player) { player.skips = player.vipLevel = 0; });
+         game.store().selfInfo->skip_fight = 0;
+         GameRequest::getInstance()->exeTask(4, create<Challenger>());
+         game.waitFor<ReplayLayer5>();
+         game.tap("image:fight_skip");
+         game.tap("image:talk/qd");
+         game.expect("text:钻石不足");
+         game.tap("image:talk/qd");
+         game.expectNo("class:ReplayLayer5");
+     }},
+    {"MonthCard", [](PaymentJourney& game) { game.tap("image=month/card.png"); }, true},
+};
+
+/// The first purchase on the road's screen: 1000 yuan, or the month card.
+void buyFirst(PaymentJourney& game, const Road& road)
+{
+    if (road.monthCard)
+        game.tap("image=month/zsc01.png");
+    else
+        game.buy(1000);
+}
+
+void buyAgain(PaymentJourney& game, const Road& road)
+{
+    if (road.monthCard)
+        game.tap("image=month/zsc01.png");
+    else
+        game.buy(10);
+}
+
+void closeRoad(PaymentJourney& game)
+{
+    game.tap("image:signin/gb01");
+}
+
+/// A second recharge screen, opened elsewhere, buys 10.
+void buyElsewhere(PaymentJourney& game)
+{
+    game.openShop();
+    game.openRecharge();
+    game.buy(10);
+}
+
+struct Outcome {
+    ShopTest::Texts amounts;
+    ShopTest::Texts topUps;
+    ShopTest::Texts monthCards;
+    int diamonds;
+    int celebrations;
+};
+
+/// What may come between the first purchase and the last, and how each kind of screen ends.
+struct Crossing {
+    const char* name;
+    void (*play)(PaymentJourney&, const Road&);
+    Outcome recharge;
+    Outcome month;
+};
+
+const Crossing kCrossings[] = {
+    {"TabSwitch",
+     [](PaymentJourney& game, const Road& road) {
+         game.host().payment.cancels = true;
+         buyFirst(game, road);
+         game.letTimePass();
+         game.host().payment.cancels = false;
+         game.tap("image=home/tab_team.png");
+         buyElsewhere(game);
+     },
+     {{"1000", "10", "10"}, {"10"}, {}, 100, 1},
+     {{"10", "10"}, {"10"}, {}, 100, 1}},
+    {"BackKeyWhileThePlatformIsOpen",
+     [](PaymentJourney& game, const Road& road) {
+         game.host().payment.seconds = 3;
+         buyFirst(game, road);
+         game.back();
+         game.expect("text:现在退出");
+         game.letTimePass(4);
+         game.decline();
+     },
+     {{"1000", "1000"}, {"1000"}, {}, 10000, 1},
+     {{}, {}, {"25"}, 0, 0}},
+    {"LogOutAndSignInAsAnotherRole",
+     [](PaymentJourney& game, const Road& road) {
+         game.host().payment.seconds = 3;
+         buyFirst(game, road);
+         game.signInAsAnotherRole();
+         game.letTimePass(4);
+         buyElsewhere(game);
+     },
+     // The account's balance at the platform is the other role's as well.
+     {{"1000", "10"}, {"1000"}, {}, 100, 1},
+     {{"10", "10"}, {"10"}, {"25"}, 100, 1}},
+    {"ClosedAndAnotherOpenedElsewhereBeforeTheServerAnswers",
+     [](PaymentJourney& game, const Road& road) {
+         game.server().hold(kSettle);
+         buyFirst(game, road);
+         closeRoad(game);
+         game.openShop();
+         game.openRecharge();
+         game.server().release(kSettle);
+         game.letTimePass();
+         game.buy(10);
+     },
+     {{"1000", "10", "10"}, {"10"}, {}, 100, 1},
+     {{"10", "10"}, {"10"}, {"25"}, 100, 1}},
+    {"PlatformCancelsThenTheNextAmountIsBought",
+     [](PaymentJourney& game, const Road& road) {
+         game.host().payment.cancels = true;
+         buyFirst(game, road);
+         game.letTimePass();
+         game.host().payment.cancels = false;
+         buyAgain(game, road);
+     },
+     {{"1000", "10", "10"}, {"10"}, {}, 100, 1},
+     {{}, {}, {"25"}, 0, 0}},
+    {"PlatformSucceedsTwice",
+     [](PaymentJourney& game, const Road& road) {
+         buyFirst(game, road);
+         game.letTimePass();
+         HostCallbacks::qqPaySuccess();
+         HostCallbacks::updateUserInfo();
+         game.letTimePass();
+         buyAgain(game, road);
+     },
+     {{"1000", "1000", "10", "10"}, {"1000", "10"}, {}, 10100, 2},
+     {{}, {}, {"25", "25"}, 0, 0}},
+    {"PlatformAnswersAfterAnotherScreenAsked",
+     [](PaymentJourney& game, const Road& road) {
+         game.host().payment.seconds = 8;
+         buyFirst(game, road);
+         closeRoad(game);
+         buyElsewhere(game);
+         game.letTimePass(10);
+     },
+     // The late top-up pays for the 10, the one that the player confirmed last; the rest stays at the platform.
+     {{"1000", "10", "10"}, {"1000", "10"}, {}, 100, 1},
+     {{"10", "10"}, {"10"}, {"25"}, 100, 1}},
+};
+
+std::vector<PaymentRun> allRuns()
+{
+    std::vector<PaymentRun> runs(std::begin(kRuns), std::end(kRuns));
+    for (const Road& road : kRoads) {
+        for (const Crossing& crossing : kCrossings) {
+            const Outcome& outcome = road.monthCard ? crossing.month : crossing.recharge;
+            runs.push_back({.name = format("%s_%s", road.name, crossing.name),
+                            .play = [&road, &crossing](PaymentJourney& game) { crossing.play(game, road); },
+                            .amounts = outcome.amounts,
+                            .topUps = outcome.topUps,
+                            .diamonds = outcome.diamonds,
+                            .celebrations = outcome.celebrations,
+                            .monthCards = outcome.monthCards,
+                            .road = road});
+        }
+    }
+    return runs;
+}
+
 class PaymentRuns : public PaymentJourney, public testing::WithParamInterface<PaymentRun> {};
 
 TEST_P(PaymentRuns, CreditOnlyWhatThePlayerConfirmed)
 {
     const PaymentRun& run = GetParam();
-    const int before = server().player().diamonds;
-    openShop();
-    openRecharge();
+    run.road.open(*this);
+    const int before = diamondsOfBothRoles();
     run.play(*this);
     letTimePass(8);
 
     EXPECT_EQ(sent(kSettle, "amount"), run.amounts);
-    EXPECT_EQ(sent("/platform/topUp", "amount"), run.topUps);
-    EXPECT_EQ(server().player().diamonds - before, run.diamonds);
+    EXPECT_EQ(sent(kTopUp, "amount"), run.topUps);
+    EXPECT_EQ(sent(kMonthCard, "amount"), run.monthCards);
+    EXPECT_EQ(diamondsOfBothRoles() - before, run.diamonds);
     EXPECT_EQ(reported, Texts(run.celebrations, "onChargeSuccess()"));
     expectAgreement();
-    expect(format("class:MallTopInfo > text=%d", before + run.diamonds));
+    if (sees("class:MallTopInfo"))
+        expect(format("class:MallTopInfo > text=%d", store().selfInfo->stone));
 
     for (const std::string& secret : {store().openKey, store().payToken, store().pfKey, store().token})
         EXPECT_FALSE(logged(secret)) << secret;
 }
 
-INSTANTIATE_TEST_SUITE_P(, PaymentRuns, testing::ValuesIn(kRuns), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, PaymentRuns, testing::ValuesIn(allRuns()), testing::PrintToStringParamName());
 
 TEST_F(PaymentJourney, ACheckAnsweredAfterALogoutMakesNoProfile)
 {
