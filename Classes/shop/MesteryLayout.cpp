@@ -139,9 +139,7 @@ void MesteryLayout::DialogButtonClicked(int button, int)
 
 void MesteryLayout::openRecharge()
 {
-    // A panel that has left the stage would keep the screen out of sight.
-    auto* panel = ancestorOf<ActivityLayer>(*this);
-    if (panel && panel->isRunning())
+    if (auto* panel = ancestorOf<ActivityLayer>(*this))
         panel->addChild(RechargeLayer::create(), overlay::kRechargeOrder);
     else
         overlay::show(RechargeLayer::create(), overlay::kRechargeOrder);

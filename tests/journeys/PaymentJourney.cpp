@@ -3,6 +3,7 @@
 #include "Classes/core/Session.h"
 #include "Classes/match/Playback.h"
 #include "Classes/match/ReplayLayer5.h"
+#include "Classes/shop/RechargeLayer.h"
 #include "tests/Classes/shop/ShopTest.h"
 
 using namespace engine;
@@ -169,6 +170,30 @@ const PaymentRun kRuns[] = {
          game.server().release(kSettle);
      },
      {"10", "10"},
+     {"10"},
+     100,
+     1},
+    {"ReplacedWhileTheServerIsSlow",
+     [](PaymentJourney& game) {
+         game.server().hold(kSettle);
+         game.buy(100);
+         game.buy(1000);
+         game.server().release(kSettle);
+     },
+     {"100", "1000", "1000"},
+     {"1000"},
+     10000,
+     1},
+    {"AnotherAmountPaidWhileWaitingForTheTopUp",
+     [](PaymentJourney& game) {
+         game.deposit(10);
+         game.host().payment.cancels = true;
+         game.buy(1000);
+         game.letTimePass();
+         game.buy(10);
+         HostCallbacks::qqPaySuccess();
+     },
+     {"1000", "10"},
      {"10"},
      100,
      1},
@@ -528,6 +553,48 @@ TEST_F(PaymentJourney, ANewVipLevelRebuildsThePagesBeneathTheRechargeScreen)
     expect("text=1200/2000");
     EXPECT_EQ(find<PageView>()->getPages().size(), 13u);
     EXPECT_EQ(find<PageView>()->getPageIndex(), 0);
+}
+
+TEST_F(PaymentJourney, AScreenOutOfSightKeepsTheHostsNewsUntilItIsSeenAgain)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    host().payment.seconds = 2;
+    buy(1000);
+    tap("image=recharge/sm1.png");
+    letTimePass(3);
+    HostCallbacks::updateUserInfo();
+    letTimePass();
+    EXPECT_EQ(sent(kSettle, "amount"), Texts{"1000"});
+    EXPECT_TRUE(server().requests(kCheck).empty());
+
+    tap("class:VipLayer > image:signin/gb01");
+    letTimePass();
+    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "1000"}));
+    EXPECT_EQ(server().player().diamonds - before, 10000);
+    expectAgreement();
+}
+
+TEST_F(PaymentJourney, OnlyTheScreenThatAskedForTheLatestTopUpActsOnIt)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    host().payment.cancels = true;
+    buy(1000);
+    letTimePass();
+
+    open(RechargeLayer::create());
+    host().payment = {.seconds = 2};
+    buy(10);
+    close();
+    letTimePass(3);
+
+    // The 10 stays at the platform for the next purchase, as it does whenever a screen closes before the top-up.
+    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "10"}));
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"10"});
+    EXPECT_EQ(server().player().diamonds, before);
 }
 
 TEST_F(PaymentJourney, TheMonthCardRunsThirtyDaysAndACancelledOneNone)
