@@ -3,7 +3,7 @@
 #include "engine/scene/Sprite.h"
 
 /// The picture, or an empty sprite when it is missing, for a caller that needs a node either way: one that other
-/// pieces hang on, or whose actions a playback's steps are chained to. The pieces still show where the picture would.
+/// pieces hang on by its centre, or whose actions a playback's steps are chained to.
 inline engine::Sprite* spriteOrBlank(std::string_view path)
 {
     engine::Sprite* sprite = engine::Sprite::create(path);

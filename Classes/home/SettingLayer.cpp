@@ -53,7 +53,7 @@ void SettingLayer::onEnter()
     }});
 
     addChild(createDimmer());
-    panel = place(spriteOrBlank(kPanel), {.at = getCentre()});
+    panel = place(spriteOrBlank(kPanel, {580, 690}), {.at = getCentre()});
     panel->place(Sprite::create("setting/sz.png"), {.at = {88, kTitleY}});
     panel->place(Button::create("signin/gb01.png", "signin/gb02.png"), {.at = {538, kTitleY}})
         ->onTap({this, &Node::removeFromParent});
@@ -61,7 +61,7 @@ void SettingLayer::onEnter()
     const float middle = panel->getWidth() / 2;
     if (BuildSettings::get().channel == "appstore") { // which allows no gift codes
         buildSoundPanel(390, 202);
-        Sprite* frame = panel->place(spriteOrBlank("setting/bg03.png"), {.at = {middle, 154}});
+        Sprite* frame = panel->place(spriteOrBlank("setting/bg03.png", {520, 110}), {.at = {middle, 154}});
         buildLogout(*frame, frame->getCentre());
     } else {
         buildGiftPanel();
@@ -80,7 +80,7 @@ void SettingLayer::onExit()
 void SettingLayer::buildGiftPanel()
 {
     constexpr char kField[] = "setting/shuru.png";
-    Sprite* gift = panel->place(spriteOrBlank("setting/bg01.png"), {.at = {panel->getWidth() / 2, 524}});
+    Sprite* gift = panel->place(spriteOrBlank("setting/bg01.png", {520, 140}), {.at = {panel->getWidth() / 2, 524}});
     gift->place(Sprite::create("setting/t.png"), {.at = {96, 112}});
     const Size field = spriteOrBlank(kField)->getContentSize();
     giftCodeBox = gift->place(
@@ -93,7 +93,7 @@ void SettingLayer::buildGiftPanel()
 void SettingLayer::buildSoundPanel(float y, float boxesY)
 {
     constexpr float kSwitchY = 40;
-    Sprite* sound = panel->place(spriteOrBlank("setting/bg02.png"), {.at = {panel->getWidth() / 2, y}});
+    Sprite* sound = panel->place(spriteOrBlank("setting/bg02.png", {520, 320}), {.at = {panel->getWidth() / 2, y}});
     sound->place(Sprite::create("setting/tt.png"), {.at = {12, 292}, .anchor = Anchor::Left});
     addSoundBox(*sound, "setting/yy02.png", "setting/yy01.png", {162, boxesY}, setting::kMusic, switchMusic);
     addSoundBox(*sound, "setting/yx02.png", "setting/yx01.png", {338, boxesY}, setting::kEffects);

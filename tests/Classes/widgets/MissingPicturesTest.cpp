@@ -1,5 +1,7 @@
 // Widgets on art that lacks the pictures their other pieces are placed by: those pieces stay where they belong.
 #include "Classes/data/RecordList.h"
+#include "Classes/home/LevelupLayer.h"
+#include "Classes/home/PowerTipLayer.h"
 #include "Classes/home/TopInfo.h"
 #include "Classes/widgets/BaseIcon.h"
 #include "Classes/widgets/GuideLayer.h"
@@ -13,8 +15,8 @@ using namespace engine;
 namespace {
 
 const std::vector<std::string> kGone{
-    "home/vip.png",   "home/expBg.png", "home/exp.png",         "home/powerBg.png",
-    "home/power.png", "talk/bg2.png",   "icon/middle/lv02.png",
+    "home/vip.png", "home/expBg.png",       "home/exp.png", "home/powerBg.png", "home/power.png",
+    "talk/bg2.png", "icon/middle/lv02.png", "desc/bg.png",  "home/tipBg.png",
 };
 
 class MissingPicturesTest : public BareStageTest {
@@ -26,7 +28,11 @@ protected:
             allowMissing(picture);
     }
 
-    static bool onScreen(const Rect& box) { return box.left() >= 0 && box.right() <= windowSize().width; }
+    static bool onScreen(const Rect& box)
+    {
+        const Rect window{{}, windowSize()};
+        return window.contains(box.origin) && window.contains({box.right(), box.top()});
+    }
 
     drive::ThinnedArt art;
 };
@@ -71,4 +77,27 @@ TEST_F(MissingPicturesTest, TheGuidesWordsStayOnScreenWithoutTheirBubble)
     wait(1);
     shot("words");
     EXPECT_TRUE(onScreen(expect("class:GuideLayer > text=点这里。")->getWorldBox()));
+}
+
+TEST_F(MissingPicturesTest, APanelWithoutItsPictureKeepsItsWordsWhereThePanelWouldBe)
+{
+    const Size window = windowSize();
+    const struct {
+        std::function<Node*()> create;
+        const char* words;
+        Rect panel;
+    } screens[] = {
+        {[] { return LevelupLayer::create(); }, "上阵人数:", Rect::around(window.centre(), {454, 560})},
+        {[] { return PowerTipLayer::create(); },
+         "每5分钟自动恢复1点体力",
+         {{120, window.height - 80 - 196}, {400, 196}}},
+    };
+    for (const auto& [create, words, panel] : screens) {
+        Node* screen = open(create());
+        wait(1);
+        const Rect box = expect(std::string("text=") + words)->getWorldBox();
+        EXPECT_TRUE(panel.contains(box.origin) && panel.contains({box.right(), box.top()})) << words;
+        screen->removeFromParent();
+        wait(0.1f);
+    }
 }
