@@ -3,6 +3,7 @@
 #include "Classes/home/LevelupLayer.h"
 #include "Classes/home/PowerTipLayer.h"
 #include "Classes/home/TopInfo.h"
+#include "Classes/team/TeamTotals.h"
 #include "Classes/widgets/BaseIcon.h"
 #include "Classes/widgets/GuideLayer.h"
 #include "Classes/widgets/GuideListener.h"
@@ -16,7 +17,7 @@ namespace {
 
 const std::vector<std::string> kGone{
     "home/vip.png", "home/expBg.png",       "home/exp.png", "home/powerBg.png", "home/power.png",
-    "talk/bg2.png", "icon/middle/lv02.png", "desc/bg.png",  "home/tipBg.png",
+    "talk/bg2.png", "icon/middle/lv02.png", "desc/bg.png",  "home/tipBg.png",   "home/valueBg.png",
 };
 
 class MissingPicturesTest : public BareStageTest {
@@ -100,4 +101,13 @@ TEST_F(MissingPicturesTest, APanelWithoutItsPictureKeepsItsWordsWhereThePanelWou
         screen->removeFromParent();
         wait(0.1f);
     }
+}
+
+TEST_F(MissingPicturesTest, TheTeamsTotalsKeepTheirIconsBesideTheirNumbers)
+{
+    runningScene()->place(TeamTotals::create(), {.at = {0, 600}});
+    const std::vector<BitmapLabel*> numbers = findAll<BitmapLabel>();
+    ASSERT_EQ(numbers.size(), 3u);
+    EXPECT_LT(expect("image:home/att")->getWorldBox().right(), numbers[0]->getWorldBox().left());
+    EXPECT_LT(expect("image:home/def")->getWorldBox().right(), numbers[1]->getWorldBox().left());
 }
