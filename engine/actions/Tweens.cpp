@@ -9,7 +9,11 @@ namespace engine {
 
 /// Lets the move actions set a position without it counting as a move from outside.
 struct Motion {
-    static void slide(Node& node, Vec2 position) { node.position = position; }
+    static void slide(Node& node, Vec2 position)
+    {
+        node.position = position;
+        node.noteMoved();
+    }
     static Vec2 drift(const Node& node) { return node.drift; }
 };
 

@@ -28,11 +28,14 @@ constexpr float kSlack = 200;
 struct Node::Sight {
     struct Reach {
         const Node* child = nullptr; ///< null until measured
-        Rect box;                    ///< around the child's subtree, in the node's space, less the child's position
+        Rect box;                    ///< around the child's subtree, in the node's space
+        Vec2 at;                     ///< where the child stood then
     };
 
     std::vector<Reach> reaches;
     std::size_t nextToMeasure = 0;
+    /// Whether a child has moved since the last look. Until one does, the boxes spare a visit to every child.
+    bool moved = true;
 };
 
 Node::Node() = default;
@@ -171,6 +174,13 @@ void Node::setPosition(Vec2 value)
     if (usesActions)
         drift += value - position;
     position = value;
+    noteMoved();
+}
+
+void Node::noteMoved()
+{
+    if (parent && parent->sight)
+        parent->sight->moved = true;
 }
 
 Affine Node::getTransform() const
@@ -301,6 +311,8 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld)
     draw(renderer, toWorld);
     for (; index < children.size(); ++index)
         visitChild(index);
+    if (seen)
+        sight->moved = false;
 }
 
 std::optional<Rect> Node::lookAround(const Renderer& renderer, const Affine& toWorld)
@@ -320,16 +332,15 @@ std::optional<Rect> Node::lookAround(const Renderer& renderer, const Affine& toW
 
 bool Node::isInSight(std::size_t index, const Rect& seen)
 {
-    const Node& child = *children[index];
     Sight::Reach& reach = sight->reaches[index];
-    if (reach.child != &child) {
-        Rect box = child.measureSubtree(child.getTransform());
-        box.origin -= child.position;
-        reach = {&child, box};
+    if (reach.child != children[index].get()) {
+        const Node& child = *children[index];
+        reach = {&child, child.measureSubtree(child.getTransform()), child.position};
+    } else if (sight->moved) {
+        reach.box.origin += reach.child->position - reach.at;
+        reach.at = reach.child->position;
     }
-    Rect box = reach.box;
-    box.origin += child.position;
-    return box.meets(seen);
+    return reach.box.meets(seen);
 }
 
 Rect Node::measureSubtree(const Affine& toSpace) const
@@ -340,9 +351,10 @@ Rect Node::measureSubtree(const Affine& toSpace) const
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Node& child = *children[i];
         if (known && i < known->size() && (*known)[i].child == &child) {
-            Rect reach = (*known)[i].box;
-            reach.origin += child.position;
-            box = box.united(toSpace.bounds(reach));
+            const Sight::Reach& reach = (*known)[i];
+            Rect moved = reach.box;
+            moved.origin += child.position - reach.at;
+            box = box.united(toSpace.bounds(moved));
         } else {
             box = box.united(child.measureSubtree(toSpace * child.getTransform()));
         }

@@ -248,6 +248,8 @@ private:
     /// Where the children must reach for a visit to draw anything; nothing when they are all visited.
     std::optional<Rect> lookAround(const Renderer& renderer, const Affine& toWorld);
     bool isInSight(std::size_t index, const Rect& seen);
+    /// Tells a parent that looks where its children lie to look again.
+    void noteMoved();
 
     Node* parent = nullptr;
     Vector<Node> children;

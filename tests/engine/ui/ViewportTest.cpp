@@ -178,6 +178,13 @@ TEST_F(ViewportTest, AGridInAListDrawsOnlyTheCellsInSightYetTakesTapsOnAny)
     EXPECT_EQ(image.at(150, 1136 - 550), kRed);
     EXPECT_EQ(image.at(150, 1136 - 512), kBlue);
 
+    // The last cell, moved onto the first row, shows there at once.
+    cells.back()->place(Sprite::create("blue.png"), {.at = {50, 50}});
+    cells.back()->setPosition(cells[2]->getPosition());
+    image = offscreen.capture();
+    const Vec2 moved = cells.back()->toWorld({50, 50});
+    EXPECT_EQ(image.at(truncateToInt(moved.x), truncateToInt(1136 - moved.y)), kBlue);
+
     // A jump far down shows the cells there at once, and they take taps.
     list->jumpToPercent(50);
     draws = 0;
