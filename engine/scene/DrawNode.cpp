@@ -9,6 +9,13 @@ namespace engine {
 void DrawNode::addPolygon(std::span<const Vec2> corners, Color fill)
 {
     polygons.push_back({{corners.begin(), corners.end()}, fill});
+    noteReshaped();
+}
+
+void DrawNode::clear()
+{
+    polygons.clear();
+    noteReshaped();
 }
 
 Rect DrawNode::getDrawnArea() const

@@ -12,7 +12,7 @@ public:
     static DrawNode* create() { return engine::create<DrawNode>(); }
 
     void addPolygon(std::span<const Vec2> corners, Color fill);
-    void clear() { polygons.clear(); }
+    void clear();
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;

@@ -17,9 +17,9 @@ std::uint8_t multiplied(int channel, int factor)
 
 /// Fewer children than this are visited without a look.
 constexpr std::size_t kFewChildren = 12;
-/// Nothing tells when a child's subtree changes, so a few children are measured anew in every frame.
-constexpr std::size_t kMeasuredPerFrame = 4;
-/// Allows for what has grown since it was measured.
+/// Past this many children reshaped between two looks, all of them are measured anew.
+constexpr std::size_t kReshapedAtMost = 64;
+/// Allows for what is drawn outside its node's drawn area, such as text that overflows its box.
 constexpr float kSlack = 200;
 
 } // namespace
@@ -33,9 +33,31 @@ struct Node::Sight {
     };
 
     std::vector<Reach> reaches;
-    std::size_t nextToMeasure = 0;
+    /// Children whose subtree has changed shape since the last look, which their boxes do not know yet.
+    std::vector<const Node*> reshaped;
     /// Whether a child has moved since the last look. Until one does, the boxes spare a visit to every child.
     bool moved = true;
+
+    void noteReshaped(const Node& child)
+    {
+        if (!reshaped.empty() && reshaped.back() == &child)
+            return;
+        if (reshaped.size() == kReshapedAtMost) {
+            reshaped.clear();
+            reaches.clear();
+        }
+        reshaped.push_back(&child);
+    }
+
+    /// Leaves the reshaped children's boxes to be measured again.
+    void forgetReshaped(const Vector<Node>& children)
+    {
+        for (const Node* child : reshaped)
+            if (const auto found = std::ranges::find(children, child); found != children.end())
+                if (const auto index = static_cast<std::size_t>(found - children.begin()); index < reaches.size())
+                    reaches[index].child = nullptr;
+        reshaped.clear();
+    }
 };
 
 Node::Node() = default;
@@ -83,6 +105,7 @@ void Node::insertInOrder(Ref<Node> child)
 {
     if (sight)
         sight->reaches.clear();
+    noteReshaped();
     const auto above =
         std::ranges::upper_bound(children, child->order, {}, [](const Node* node) { return node->order; });
     children.insert(above, std::move(child));
@@ -122,6 +145,7 @@ void Node::detach(Node* child)
     children.erase(found);
     if (sight)
         sight->reaches.clear();
+    noteReshaped();
     onChildRemoved(*child);
     if (child->running)
         child->onExit();
@@ -179,8 +203,60 @@ void Node::setPosition(Vec2 value)
 
 void Node::noteMoved()
 {
-    if (parent && parent->sight)
+    if (!parent)
+        return;
+    if (parent->sight)
         parent->sight->moved = true;
+    parent->noteReshaped();
+}
+
+void Node::noteReshaped()
+{
+    for (const Node* node = this; node->parent; node = node->parent)
+        if (Sight* watcher = node->parent->sight.get())
+            watcher->noteReshaped(*node);
+}
+
+void Node::setAnchor(Vec2 value)
+{
+    anchor = value;
+    noteReshaped();
+}
+
+void Node::setPlacedByCorner(bool value)
+{
+    placedByCorner = value;
+    noteReshaped();
+}
+
+void Node::setContentSize(Size value)
+{
+    contentSize = value;
+    noteReshaped();
+}
+
+void Node::setScale(float value)
+{
+    scale = {value, value};
+    noteReshaped();
+}
+
+void Node::setScaleX(float value)
+{
+    scale.x = value;
+    noteReshaped();
+}
+
+void Node::setScaleY(float value)
+{
+    scale.y = value;
+    noteReshaped();
+}
+
+void Node::setRotation(float degrees)
+{
+    rotation = degrees;
+    noteReshaped();
 }
 
 Affine Node::getTransform() const
@@ -321,10 +397,8 @@ std::optional<Rect> Node::lookAround(const Renderer& renderer, const Affine& toW
         return std::nullopt;
     if (!sight)
         sight = std::make_unique<Sight>();
-    std::vector<Sight::Reach>& reaches = sight->reaches;
-    reaches.resize(children.size());
-    for (std::size_t i = 0; i < kMeasuredPerFrame; ++i)
-        reaches[sight->nextToMeasure++ % reaches.size()].child = nullptr;
+    sight->reaches.resize(children.size());
+    sight->forgetReshaped(children);
 
     const Rect clip = toWorld.inverse().bounds(renderer.getClip());
     return Rect{clip.origin - Vec2{kSlack, kSlack}, {clip.size.width + 2 * kSlack, clip.size.height + 2 * kSlack}};
@@ -346,8 +420,8 @@ bool Node::isInSight(std::size_t index, const Rect& seen)
 Rect Node::measureSubtree(const Affine& toSpace) const
 {
     Rect box = toSpace.bounds(getDrawnArea());
-    // What the node itself has measured saves walking all it holds.
-    const std::vector<Sight::Reach>* known = sight ? &sight->reaches : nullptr;
+    // What the node itself has measured saves walking all it holds, unless some of it has changed since.
+    const std::vector<Sight::Reach>* known = sight && sight->reshaped.empty() ? &sight->reaches : nullptr;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Node& child = *children[i];
         if (known && i < known->size() && (*known)[i].child == &child) {

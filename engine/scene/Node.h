@@ -106,12 +106,12 @@ public:
     void setPositionX(float x) { setPosition({x, position.y}); }
     void setPositionY(float y) { setPosition({position.x, y}); }
     Vec2 getAnchor() const { return anchor; }
-    void setAnchor(Vec2 value) { anchor = value; }
+    void setAnchor(Vec2 value);
     /// When set, the position names the lower-left corner and the anchor only matters for scale and rotation.
-    void setPlacedByCorner(bool value) { placedByCorner = value; }
+    void setPlacedByCorner(bool value);
     /// Unscaled.
     Size getContentSize() const { return contentSize; }
-    virtual void setContentSize(Size value) { contentSize = value; }
+    virtual void setContentSize(Size value);
     float getWidth() const { return contentSize.width; }
     float getHeight() const { return contentSize.height; }
     /// The middle of the content, in the node's own coordinates.
@@ -119,12 +119,12 @@ public:
     float getScale() const { return scale.x; }
     float getScaleX() const { return scale.x; }
     float getScaleY() const { return scale.y; }
-    void setScale(float value) { scale = {value, value}; }
-    void setScaleX(float value) { scale.x = value; }
-    void setScaleY(float value) { scale.y = value; }
+    void setScale(float value);
+    void setScaleX(float value);
+    void setScaleY(float value);
     /// Degrees, clockwise.
     float getRotation() const { return rotation; }
-    void setRotation(float degrees) { rotation = degrees; }
+    void setRotation(float degrees);
 
     Affine getTransform() const;
     Affine getWorldTransform() const;
@@ -225,6 +225,9 @@ protected:
     virtual void draw(Renderer&, const Affine& /*toWorld*/) {}
     /// Where `draw` may put anything, in the node's own coordinates.
     virtual Rect getDrawnArea() const { return {{}, contentSize}; }
+    /// Tells the nodes above that look where their children lie that this one may now reach elsewhere: a node whose
+    /// drawn area changes calls it. Changes of geometry and of children call it themselves.
+    void noteReshaped();
     /// Where an added child really goes; a scrolling view sends it on to its container.
     virtual void adoptChild(Node* child);
     virtual void onChildRemoved(Node& /*child*/) {}
@@ -248,7 +251,7 @@ private:
     /// Where the children must reach for a visit to draw anything; nothing when they are all visited.
     std::optional<Rect> lookAround(const Renderer& renderer, const Affine& toWorld);
     bool isInSight(std::size_t index, const Rect& seen);
-    /// Tells a parent that looks where its children lie to look again.
+    /// Tells a parent that looks where its children lie to look again, and those above that the parent reshaped.
     void noteMoved();
 
     Node* parent = nullptr;

@@ -197,6 +197,60 @@ TEST_F(ViewportTest, AGridInAListDrawsOnlyTheCellsInSightYetTakesTapsOnAny)
     EXPECT_EQ(trace, "1001");
 }
 
+TEST_F(ViewportTest, AFarCellThatChangesShapeShowsAtOnceWhatNowHangsIntoView)
+{
+    // Each change is made to a far cell once every cell has been measured, and brings its colour to the list's
+    // second row, 2,000 below where the cell lies.
+    struct Change {
+        const char* what;
+        Color shown;
+        std::function<void(Layout& cell)> make;
+    };
+    const auto red = [] { return Sprite::create("red.png"); };
+    const Change changes[] = {
+        {"a child is added", kRed,
+         [&](Layout& cell) {
+             cell.place(red(), {.at = {50, 1950}});
+         }},
+        {"a child moves", kRed,
+         [&](Layout& cell) {
+             cell.place(red())->setPosition({50, 1950});
+         }},
+        {"a grandchild moves", kRed,
+         [&](Layout& cell) {
+             cell.place(create<Node>())->place(red())->setPosition({50, 1950});
+         }},
+        {"a child grows", kRed,
+         [&](Layout& cell) {
+             cell.place(red(), {.at = {50, 0}})->setScale(100);
+         }},
+        {"a polygon is drawn", kBlue,
+         [](Layout& cell) {
+             const Vec2 corners[] = {{0, 1900}, {100, 1900}, {100, 2000}, {0, 2000}};
+             cell.place(DrawNode::create())->addPolygon(corners, kBlue);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        scene->removeAllChildren();
+        ListView* list = addList(0);
+        auto* grid = Layout::create({400, 100 * 500});
+        std::vector<Layout*> cells;
+        for (int i = 0; i < 2000; ++i)
+            cells.push_back(
+                grid->place(Layout::create({100, 100}),
+                            {.at = {100.0f * static_cast<float>(i % 4), 100.0f * static_cast<float>(499 - i / 4)}}));
+        list->addItem(grid);
+        Offscreen offscreen(windowSize());
+        Image image = offscreen.capture();
+        ASSERT_EQ(image.at(150, 1136 - 550), kBlack);
+
+        change.make(*cells[80]);
+        image = offscreen.capture();
+        EXPECT_EQ(image.at(150, 1136 - 550), change.shown);
+    }
+}
+
 TEST_F(ViewportTest, PagesTurnByCallAndByADragAcrossAListInside)
 {
     auto* pages = scene->place(PageView::create({640, 1136}));
