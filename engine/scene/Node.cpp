@@ -20,7 +20,7 @@ constexpr std::size_t kFewChildren = 12;
 /// Past this many children reshaped between two looks, all of them are measured anew.
 constexpr std::size_t kReshapedAtMost = 64;
 /// Allows for what is drawn outside its node's drawn area, such as text that overflows its box.
-constexpr float kSlack = 200;
+constexpr float kSlack = 100;
 
 } // namespace
 
