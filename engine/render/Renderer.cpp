@@ -45,6 +45,20 @@ int toPixel(float value)
 /// How many batches and quads a quad may look at for a draw call to join, before it starts one of its own.
 constexpr int kLookBack = 256;
 
+/// As Rect::meets, but testing every edge before it branches once: most of the batches that a quad passes lie
+/// elsewhere, along any of their edges.
+bool meet(const Rect& one, const Rect& other)
+{
+    return (one.left() <= other.right()) & (other.left() <= one.right()) & (one.bottom() <= other.top()) &
+           (other.bottom() <= one.top());
+}
+
+/// A bit that stands for the texture, and for some others.
+std::uint64_t bitOf(const Texture* texture)
+{
+    return std::uint64_t{1} << (reinterpret_cast<std::uintptr_t>(texture) * 0x9E3779B97F4A7C15u >> 58);
+}
+
 /// Worth a pass over the queue, or a draw call of its own.
 bool isLarge(const Rect& area, Size stage)
 {
@@ -184,28 +198,31 @@ void Renderer::hideBehind(const Rect& cover)
 
 void Renderer::flush()
 {
-    drawingOrder.clear();
     for (std::uint32_t index = 0; index < queue.size(); ++index)
         if (!queue[index].shown.isEmpty())
             sort(index);
     // One upload for the whole queue costs the driver far less than one a draw call.
     draws.clear();
-    for (const std::size_t each : drawingOrder) {
-        Batch& sorted = batches[each];
-        for (std::size_t quad = 0; quad < sorted.quads.size(); ++quad) {
-            if (quad % kQuadsPerBatch == 0)
-                draws.push_back({&sorted, batch.size(), 0});
-            draws.back().vertices += 4;
-            const std::array<Vertex, 4>& vertices = queue[sorted.quads[quad]].vertices;
-            batch.insert(batch.end(), vertices.begin(), vertices.end());
+    for (const Stretch& stretch : drawingOrder)
+        for (const Placed& placed : std::span(stretch.placed).first(stretch.count)) {
+            Batch& sorted = batches[placed.batch];
+            for (std::size_t quad = 0; quad < sorted.quads.size(); ++quad) {
+                if (quad % kQuadsPerBatch == 0)
+                    draws.push_back({&sorted, batch.size(), 0});
+                draws.back().vertices += 4;
+                const std::array<Vertex, 4>& vertices = queue[sorted.quads[quad]].vertices;
+                batch.insert(batch.end(), vertices.begin(), vertices.end());
+            }
+            sorted.quads.clear();
+            sorted.shown.clear();
         }
-        sorted.quads.clear();
-    }
     if (!batch.empty())
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(),
                      GL_STREAM_DRAW);
     for (const Draw& draw : draws)
         drawBatch(*draw.batch, draw.firstVertex, draw.vertices);
+    drawingOrder.clear();
+    batchesInUse = 0;
     batch.clear();
     queue.clear();
 }
@@ -213,41 +230,107 @@ void Renderer::flush()
 void Renderer::sort(std::uint32_t index)
 {
     const Quad& quad = queue[index];
+    const std::uint64_t texture = bitOf(quad.material.texture);
     // A quad may be drawn earlier than it was queued, as long as it overlaps nothing that it passes.
-    std::size_t earliest = drawingOrder.size();
+    Spot earliest{};
+    if (!drawingOrder.empty())
+        earliest = {drawingOrder.size() - 1, drawingOrder.back().count};
     int budget = kLookBack;
-    for (std::size_t place = drawingOrder.size(); place-- > 0;) {
-        Batch& passed = batches[drawingOrder[place]];
-        if (passed.material == quad.material && passed.clip == quad.clip) {
-            passed.area = passed.area.united(quad.shown);
-            passed.quads.push_back(index);
-            return;
+    for (std::size_t stretch = drawingOrder.size(); stretch-- > 0;) {
+        Stretch& passing = drawingOrder[stretch];
+        // Most of the batches that a quad passes lie elsewhere and have none of its textures: it passes them all at
+        // the cost of looking at each.
+        const auto looks = static_cast<int>(passing.count);
+        if ((passing.textures & texture) == 0 && !meet(passing.area, quad.shown) && budget >= looks) {
+            budget -= looks;
+            earliest = {stretch, 0};
+            continue;
         }
-        if (overlaps(passed, quad.shown, budget))
-            break;
-        earliest = place;
+        for (std::size_t place = passing.count; place-- > 0;) {
+            Placed& passed = passing.placed[place];
+            if (passed.texture == quad.material.texture) {
+                Batch& same = batches[passed.batch];
+                if (same.material == quad.material && same.clip == quad.clip) {
+                    passed.area = passed.area.united(quad.shown);
+                    passing.area = passing.area.united(quad.shown);
+                    same.quads.push_back(index);
+                    same.shown.push_back(quad.shown);
+                    return;
+                }
+            }
+            if (overlaps(passed, quad.shown, budget)) {
+                startBatch(index, earliest);
+                return;
+            }
+            earliest = {stretch, place};
+        }
     }
-    const std::size_t made = drawingOrder.size();
+    startBatch(index, earliest);
+}
+
+void Renderer::startBatch(std::uint32_t index, Spot spot)
+{
+    const Quad& quad = queue[index];
+    const std::uint32_t made = batchesInUse++;
     if (made == batches.size())
         batches.emplace_back();
     Batch& started = batches[made];
     started.material = quad.material;
     started.clip = quad.clip;
-    started.area = quad.shown;
     started.quads.push_back(index);
-    drawingOrder.insert(drawingOrder.begin() + static_cast<std::ptrdiff_t>(earliest), made);
+    started.shown.push_back(quad.shown);
+
+    if (drawingOrder.empty())
+        drawingOrder.emplace_back();
+    if (drawingOrder[spot.stretch].count == Stretch::kMost) {
+        const auto later = drawingOrder.begin() + static_cast<std::ptrdiff_t>(spot.stretch) + 1;
+        drawingOrder.insert(later, drawingOrder[spot.stretch].split());
+        if (spot.place > drawingOrder[spot.stretch].count)
+            spot = {spot.stretch + 1, spot.place - drawingOrder[spot.stretch].count};
+    }
+    drawingOrder[spot.stretch].insert(spot.place, {quad.shown, quad.material.texture, made});
 }
 
-bool Renderer::overlaps(const Batch& passed, const Rect& area, int& budget) const
+bool Renderer::overlaps(const Placed& passed, const Rect& area, int& budget) const
 {
     if (--budget < 0)
         return true;
-    if (!passed.area.meets(area))
+    if (!meet(passed.area, area))
         return false;
-    for (const std::uint32_t index : passed.quads)
-        if (--budget < 0 || queue[index].shown.meets(area))
+    for (const Rect& shown : batches[passed.batch].shown)
+        if (--budget < 0 || meet(shown, area))
             return true;
     return false;
+}
+
+void Renderer::Stretch::insert(std::size_t at, const Placed& batch)
+{
+    std::copy_backward(placed.begin() + at, placed.begin() + count, placed.begin() + count + 1);
+    placed[at] = batch;
+    ++count;
+    area = count == 1 ? batch.area : area.united(batch.area);
+    textures |= bitOf(batch.texture);
+}
+
+Renderer::Stretch Renderer::Stretch::split()
+{
+    Stretch later;
+    later.count = count / 2;
+    count -= later.count;
+    std::copy_n(placed.begin() + count, later.count, later.placed.begin());
+    measure();
+    later.measure();
+    return later;
+}
+
+void Renderer::Stretch::measure()
+{
+    area = placed[0].area;
+    textures = 0;
+    for (const Placed& batch : std::span(placed).first(count)) {
+        area = area.united(batch.area);
+        textures |= bitOf(batch.texture);
+    }
 }
 
 void Renderer::drawBatch(const Batch& sorted, std::size_t firstVertex, std::size_t vertices)

@@ -85,8 +85,34 @@ private:
     struct Batch {
         Material material;
         Rect clip;
-        Rect area; ///< around all its quads
         std::vector<std::uint32_t> quads;
+        /// What can be seen of each of its quads, side by side, for the search for overlaps.
+        std::vector<Rect> shown;
+    };
+    /// A batch in the drawing order, with what a quad that passes it looks at first.
+    struct Placed {
+        Rect area; ///< around all the batch's quads
+        const Texture* texture;
+        std::uint32_t batch;
+    };
+    /// Batches next to one another in the drawing order, with what lets a quad pass them all at one look.
+    struct Stretch {
+        static constexpr std::size_t kMost = 8;
+
+        std::array<Placed, kMost> placed;
+        std::size_t count = 0;
+        Rect area;                  ///< around all their quads
+        std::uint64_t textures = 0; ///< a bit for each of their textures, which other textures may share
+
+        void insert(std::size_t at, const Placed& batch);
+        /// Gives up its later half.
+        Stretch split();
+        void measure();
+    };
+    /// Where a batch may go in the drawing order: before the one in the stretch's place, or after its last one.
+    struct Spot {
+        std::size_t stretch;
+        std::size_t place;
     };
 
     void addQuad(const std::array<Vec2, 4>& corners, const Rect& shown, const TexCorners& source, Color color,
@@ -96,8 +122,9 @@ private:
     void flush();
     /// Puts the quad into the earliest batch that it may join, or a new one.
     void sort(std::uint32_t index);
+    void startBatch(std::uint32_t index, Spot spot);
     /// Whether the batch has a quad that the area overlaps, or may have: the search spends the budget.
-    bool overlaps(const Batch& batch, const Rect& area, int& budget) const;
+    bool overlaps(const Placed& passed, const Rect& area, int& budget) const;
     /// Draws the vertices, which the buffer holds from the first on, with the batch's material.
     void drawBatch(const Batch& sorted, std::size_t firstVertex, std::size_t vertices);
     void describeVertices(std::size_t offset);
@@ -116,9 +143,10 @@ private:
     int drawCalls = 0;
 
     std::vector<Quad> queue;
-    /// The batches of the queue; those that the drawing order names are in use.
+    /// The batches of the queue, of which the first are in use.
     std::vector<Batch> batches;
-    std::vector<std::size_t> drawingOrder;
+    std::uint32_t batchesInUse = 0;
+    std::vector<Stretch> drawingOrder;
     /// The draw calls of a flush: at most a full index buffer's quads each.
     struct Draw {
         const Batch* batch;

@@ -94,6 +94,39 @@ TEST_F(Pixels, PicturesOfOneKindShareADrawCallUnlessWhatLiesBetweenOverlapsThem)
     EXPECT_EQ(screen->getRenderer().countDrawCalls(), 3);
 }
 
+TEST_F(Pixels, ManyKindsOfPictureInARowStillShareDrawCallsAndStayOverWhatTheyCover)
+{
+    // Two rows of twelve kinds, then pictures that lie on some of them.
+    struct Rows : Node {
+        void draw(Renderer& renderer, const Affine& toWorld) override
+        {
+            const auto square = [&](float x, float y, float side, Texture* texture) {
+                renderer.drawQuad(toWorld, {{x, y}, {side, side}}, {}, kWhite, {texture});
+            };
+            for (const float y : {0, 10})
+                for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+                    square(static_cast<float>(kind) * 8, y, 6, kinds[kind].get());
+            // On a kind that the second row's pictures have joined, far from the first row.
+            square(82, 12, 2, mark.get());
+            // On a picture and under one of its own kind.
+            renderer.fillRect(toWorld, {{40, 0}, {6, 6}}, kGreen);
+            square(42, 2, 2, kinds[5].get());
+            square(0, 50, 6, kinds[0].get());
+        }
+
+        std::vector<Ref<Texture>> kinds = [] {
+            std::vector<Ref<Texture>> made;
+            for (int kind = 0; kind < 12; ++kind)
+                made.push_back(makeRef<Texture>(Image::filled(1, 1, kind == 5 ? kBlue : kRed)));
+            return made;
+        }();
+        Ref<Texture> mark = makeRef<Texture>(Image::filled(1, 1, kGreen));
+    };
+    scene->place(create<Rows>());
+    EXPECT_EQ(look({{3, 3}, {3, 13}, {3, 53}, {81, 11}, {83, 13}, {41, 1}, {43, 3}, {43, 13}}), "RRRRGGBB");
+    EXPECT_EQ(screen->getRenderer().countDrawCalls(), 15);
+}
+
 TEST_F(Pixels, APictureThatGaveUpItsPixelsIsReadAgain)
 {
     scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
