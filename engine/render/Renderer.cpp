@@ -219,8 +219,9 @@ void Renderer::flush()
     if (!batch.empty())
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(),
                      GL_STREAM_DRAW);
-    for (const Draw& draw : draws)
-        drawBatch(*draw.batch, draw.firstVertex, draw.vertices);
+    for (std::size_t each = 0; each < draws.size(); ++each)
+        drawBatch(*draws[each].batch, each == 0 ? nullptr : draws[each - 1].batch, draws[each].firstVertex,
+                  draws[each].vertices);
     drawingOrder.clear();
     batchesInUse = 0;
     batch.clear();
@@ -333,15 +334,20 @@ void Renderer::Stretch::measure()
     }
 }
 
-void Renderer::drawBatch(const Batch& sorted, std::size_t firstVertex, std::size_t vertices)
+void Renderer::drawBatch(const Batch& sorted, const Batch* previous, std::size_t firstVertex, std::size_t vertices)
 {
+    // What the flush's previous draw call set up stays in place.
     const Material& material = sorted.material;
-    const float projection[16] = {2 / stage.width, 0, 0, 0, 0, 2 / stage.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
-    if (!material.shader || !material.shader->use(projection))
-        plain->use(projection);
+    if (!previous || previous->material.shader != material.shader) {
+        const float projection[16] = {2 / stage.width, 0, 0, 0, 0, 2 / stage.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+        if (!material.shader || !material.shader->use(projection))
+            plain->use(projection);
+    }
     (material.texture ? material.texture : white.get())->bind();
-    glBlendFunc(material.blend.source, material.blend.destination);
-    applyClip(sorted.clip);
+    if (!previous || previous->material.blend != material.blend)
+        glBlendFunc(material.blend.source, material.blend.destination);
+    if (!previous || previous->clip != sorted.clip)
+        applyClip(sorted.clip);
 
     describeVertices(firstVertex * sizeof(Vertex));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices / 4 * 6), GL_UNSIGNED_SHORT, nullptr);

@@ -125,8 +125,9 @@ private:
     void startBatch(std::uint32_t index, Spot spot);
     /// Whether the batch has a quad that the area overlaps, or may have: the search spends the budget.
     bool overlaps(const Placed& passed, const Rect& area, int& budget) const;
-    /// Draws the vertices, which the buffer holds from the first on, with the batch's material.
-    void drawBatch(const Batch& sorted, std::size_t firstVertex, std::size_t vertices);
+    /// Draws the vertices, which the buffer holds from the first on, with the batch's material, after the previous
+    /// batch of the flush, if any.
+    void drawBatch(const Batch& sorted, const Batch* previous, std::size_t firstVertex, std::size_t vertices);
     void describeVertices(std::size_t offset);
     void applyClip(const Rect& clip) const;
     void applyMasks() const;

@@ -56,6 +56,22 @@ TEST_F(Pixels, NodesDrawInOrderAndBlend)
     EXPECT_NEAR(mixed.b, 128, 2);
 }
 
+TEST_F(Pixels, EachDrawCallBlendsInItsOwnWay)
+{
+    struct Glow : Node {
+        void draw(Renderer& renderer, const Affine& toWorld) override
+        {
+            renderer.fillRect(toWorld, {{}, {20, 20}}, kBlue);
+            renderer.drawQuad(toWorld, {{5, 5}, {10, 10}}, {}, kRed, {.blend = {1, 1}});
+            renderer.fillRect(toWorld, {{8, 8}, {4, 4}}, kGreen);
+        }
+    };
+    scene->place(create<Glow>());
+    EXPECT_EQ(look({{2, 2}, {10, 10}}), "BG");
+    EXPECT_EQ(screen->capture().at(12, 187), (Color{255, 0, 255})) << "red added to blue";
+    EXPECT_EQ(screen->getRenderer().countDrawCalls(), 3);
+}
+
 TEST_F(Pixels, OnlyWhatAnOpaquePictureCoversIsLeftUndrawn)
 {
     scene->place(ColorLayer::create(kWhite));
