@@ -102,11 +102,20 @@ void Label::setOutline(Color color, int width)
 {
     outlineColor = color;
     outlineWidth = width;
+    noteReshaped();
+}
+
+Rect Label::getDrawnArea() const
+{
+    const auto outline = static_cast<float>(outlineWidth);
+    return {textArea.origin - Vec2{outline, outline},
+            {textArea.size.width + 2 * outline, textArea.size.height + 2 * outline}};
 }
 
 void Label::layOut()
 {
     letters.clear();
+    textArea = {};
     if (getText().empty()) {
         setContentSize({});
         return;
@@ -127,7 +136,9 @@ void Label::layOut()
     const float textHeight = lineHeight * static_cast<float>(lines.size());
     setContentSize({box.width > 0 ? box.width : std::ranges::max(widths), box.height > 0 ? box.height : textHeight});
 
-    Vec2 pen{0, getHeight() - leadingSpace(verticalAlign, getHeight() - textHeight) - font.getAscent(fontSize)};
+    const float textTop = getHeight() - leadingSpace(verticalAlign, getHeight() - textHeight);
+    textArea = Rect{{}, getContentSize()}.united({{0, textTop - textHeight}, {std::ranges::max(widths), textHeight}});
+    Vec2 pen{0, textTop - font.getAscent(fontSize)};
     for (std::size_t row = 0; row < lines.size(); ++row, pen.y -= lineHeight) {
         pen.x = leadingSpace(align, getWidth() - widths[row]);
         for (const char32_t code : lines[row]) {

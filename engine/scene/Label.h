@@ -46,6 +46,8 @@ public:
     static Label* create(std::string text, const TextStyle& style);
 
     void setOutline(Color color, int width);
+    /// Lines that do not fit a fixed box run on below it.
+    Rect getDrawnArea() const override;
 
 protected:
     void layOut() override;
@@ -67,6 +69,8 @@ private:
     Color outlineColor;
     int outlineWidth = 0;
     std::vector<Letter> letters;
+    /// Around the box and all the lines, outlines aside.
+    Rect textArea;
 };
 
 /// Text whose characters are cut from pictures.

@@ -19,7 +19,7 @@ std::uint8_t multiplied(int channel, int factor)
 constexpr std::size_t kFewChildren = 12;
 /// Past this many children reshaped between two looks, all of them are measured anew.
 constexpr std::size_t kReshapedAtMost = 64;
-/// Allows for what is drawn outside its node's drawn area, such as text that overflows its box.
+/// Allows for what is drawn a little outside its node's drawn area, such as the overhang of a letter.
 constexpr float kSlack = 100;
 
 } // namespace

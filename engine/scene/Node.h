@@ -215,6 +215,9 @@ public:
 
     /// Draws the children of negative order, the node itself, then the other children.
     virtual void visit(Renderer& renderer, const Affine& parentToWorld);
+    /// Where `draw` may put anything, in the node's own coordinates. A node whose drawn area changes calls
+    /// `noteReshaped`.
+    virtual Rect getDrawnArea() const { return {{}, contentSize}; }
 
 protected:
     /// From now on, drawing passes over the children that lie far outside what can still be seen, and so do all the
@@ -223,10 +226,8 @@ protected:
     void skipUnseenChildren() { skipsUnseen = true; }
 
     virtual void draw(Renderer&, const Affine& /*toWorld*/) {}
-    /// Where `draw` may put anything, in the node's own coordinates.
-    virtual Rect getDrawnArea() const { return {{}, contentSize}; }
-    /// Tells the nodes above that look where their children lie that this one may now reach elsewhere: a node whose
-    /// drawn area changes calls it. Changes of geometry and of children call it themselves.
+    /// Tells the nodes above that look where their children lie that this one may now reach elsewhere. Changes of
+    /// geometry and of children call it themselves.
     void noteReshaped();
     /// Where an added child really goes; a scrolling view sends it on to its container.
     virtual void adoptChild(Node* child);

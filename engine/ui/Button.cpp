@@ -38,6 +38,12 @@ void Button::setNinePart(const Rect& centre)
     fit();
 }
 
+void Button::setZoomsWhenPressed(bool value)
+{
+    zooms = value;
+    noteReshaped();
+}
+
 const std::string& Button::getTitle() const
 {
     static const std::string none;
@@ -60,6 +66,17 @@ void Button::setContentSize(Size value)
 {
     askedSize = value;
     fit();
+}
+
+Rect Button::getDrawnArea() const
+{
+    Rect area{{}, getContentSize()};
+    if (title) {
+        Rect words = title->getDrawnArea();
+        words.origin += getCentre() - title->getCentre();
+        area = area.united(words);
+    }
+    return zooms ? zoomAbout(getCentre(), kPressedZoom).bounds(area) : area;
 }
 
 void Button::draw(Renderer& renderer, const Affine& toWorld)

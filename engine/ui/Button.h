@@ -17,7 +17,7 @@ public:
     void setPictures(std::string_view normal, std::string_view pressed = {});
     void setNinePart(const Rect& centre = {});
     /// The picture grows a little while the button is held.
-    void setZoomsWhenPressed(bool value) { zooms = value; }
+    void setZoomsWhenPressed(bool value);
 
     const std::string& getTitle() const;
     void setTitle(std::string text);
@@ -27,6 +27,8 @@ public:
     void setContentSize(Size value) override;
     std::string getShownPicture() const override { return currentPicture().getName(); }
     std::string getShownText() const override { return getTitle(); }
+    /// The title may be larger than the picture, and a held button grows.
+    Rect getDrawnArea() const override;
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;

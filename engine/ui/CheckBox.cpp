@@ -20,6 +20,14 @@ void CheckBox::react(TouchPhase phase)
     changeHandler(this, checked);
 }
 
+Rect CheckBox::getDrawnArea() const
+{
+    Rect area{{}, getContentSize()};
+    for (const Picture* picture : {&boxPicture, &markPicture})
+        area = area.united(Rect::around(getCentre(), picture->chooseSize(getContentSize())));
+    return area;
+}
+
 void CheckBox::draw(Renderer& renderer, const Affine& toWorld)
 {
     drawPiece(boxPicture.fittedTo(getContentSize()), renderer, toWorld);

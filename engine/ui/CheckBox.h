@@ -18,6 +18,8 @@ public:
 
     /// The box's picture, checked or not.
     std::string getShownPicture() const override { return boxPicture.getName(); }
+    /// The mark's picture may be larger than the box's.
+    Rect getDrawnArea() const override;
 
 protected:
     void react(TouchPhase phase) override;

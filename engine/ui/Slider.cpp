@@ -28,6 +28,17 @@ std::string Slider::getShownPicture() const
     return barSprite ? barSprite->getShownPicture() : std::string();
 }
 
+Rect Slider::getDrawnArea() const
+{
+    Rect area = Rect{{}, getContentSize()}.united(Rect::around(getCentre(), fullFill));
+    if (barSprite)
+        area = area.united(Rect::around(getCentre(), barSprite->getContentSize()));
+    if (knobSprite)
+        for (const float x : {0.0f, getWidth()})
+            area = area.united(Rect::around({x, getCentre().y}, knobSprite->getContentSize()));
+    return area;
+}
+
 void Slider::draw(Renderer& renderer, const Affine& toWorld)
 {
     const float share = static_cast<float>(percent) / 100;

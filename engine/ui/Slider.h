@@ -15,6 +15,8 @@ public:
     void setPercent(int value);
 
     std::string getShownPicture() const override;
+    /// The knob hangs over the ends, and the pictures may be larger than the bar.
+    Rect getDrawnArea() const override;
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;

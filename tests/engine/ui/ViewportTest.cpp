@@ -251,6 +251,66 @@ TEST_F(ViewportTest, AFarCellThatChangesShapeShowsAtOnceWhatNowHangsIntoView)
     }
 }
 
+TEST_F(ViewportTest, WhatAFarCellDrawsOutsideItsSizeShowsWhereItHangsIntoView)
+{
+    // Tall words and pictures from a cell some 1,000 above the view: they reach down across the whole view.
+    Image::filled(10, 3000, kRed).savePng(folder / "tall.png");
+    std::string lines;
+    for (int i = 0; i < 150; ++i)
+        lines += "十\n";
+    const TextStyle inBox{.size = 24, .box = {100, 40}};
+    struct Hanging {
+        const char* what;
+        std::function<void(Layout& cell)> make;
+    };
+    const Hanging cases[] = {
+        {"words that overflow their box",
+         [&](Layout& cell) {
+             cell.place(Label::create(lines, inBox), {.at = {0, 100}, .anchor = Anchor::TopLeft});
+         }},
+        {"words that grow to overflow their box",
+         [&](Layout& cell) {
+             cell.place(Label::create("十", inBox), {.at = {0, 100}, .anchor = Anchor::TopLeft})->setText(lines);
+         }},
+        {"a button's title taller than its picture",
+         [&](Layout& cell) {
+             addButton(&cell, {50, 50}, lines);
+         }},
+        {"a check box's mark taller than its box",
+         [](Layout& cell) {
+             cell.place(CheckBox::create("blue.png", "tall.png"), {.at = {50, 50}})->setChecked(true);
+         }},
+        {"a slider's knob taller than its bar",
+         [](Layout& cell) {
+             cell.place(Slider::create("blue.png", "blue.png", "tall.png"), {.at = {50, 50}});
+         }},
+    };
+    for (const Hanging& hanging : cases) {
+        SCOPED_TRACE(hanging.what);
+        scene->removeAllChildren();
+        ListView* list = addList(0);
+        auto* grid = Layout::create({400, 100 * 500});
+        std::vector<Layout*> cells;
+        for (int i = 0; i < 2000; ++i)
+            cells.push_back(
+                grid->place(Layout::create({100, 100}),
+                            {.at = {100.0f * static_cast<float>(i % 4), 100.0f * static_cast<float>(499 - i / 4)}}));
+        list->addItem(grid);
+        list->jumpToPercent(50);
+        Offscreen offscreen(windowSize());
+        offscreen.capture();
+
+        hanging.make(*cells[4 * 240]);
+        ASSERT_GT(cells[4 * 240]->getWorldBox().bottom(), 1000);
+        const Image image = offscreen.capture();
+        int lit = 0;
+        for (int y = 400; y < 700; ++y)
+            for (int x = 100; x < 200; ++x)
+                lit += image.at(x, 1136 - y) != kBlack ? 1 : 0;
+        EXPECT_GT(lit, 100);
+    }
+}
+
 TEST_F(ViewportTest, PagesTurnByCallAndByADragAcrossAListInside)
 {
     auto* pages = scene->place(PageView::create({640, 1136}));
