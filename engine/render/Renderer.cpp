@@ -45,14 +45,6 @@ int toPixel(float value)
 /// How many batches and quads a quad may look at for a draw call to join, before it starts one of its own.
 constexpr int kLookBack = 256;
 
-/// As Rect::meets, but testing every edge before it branches once: most of the batches that a quad passes lie
-/// elsewhere, along any of their edges.
-bool meet(const Rect& one, const Rect& other)
-{
-    return (one.left() <= other.right()) & (other.left() <= one.right()) & (one.bottom() <= other.top()) &
-           (other.bottom() <= one.top());
-}
-
 /// A bit that stands for the texture, and for some others.
 std::uint64_t bitOf(const Texture* texture)
 {
@@ -242,7 +234,7 @@ void Renderer::sort(std::uint32_t index)
         // Most of the batches that a quad passes lie elsewhere and have none of its textures: it passes them all at
         // the cost of looking at each.
         const auto looks = static_cast<int>(passing.count);
-        if ((passing.textures & texture) == 0 && !meet(passing.area, quad.shown) && budget >= looks) {
+        if ((passing.textures & texture) == 0 && !passing.area.meets(quad.shown) && budget >= looks) {
             budget -= looks;
             earliest = {stretch, 0};
             continue;
@@ -296,10 +288,10 @@ bool Renderer::overlaps(const Placed& passed, const Rect& area, int& budget) con
 {
     if (--budget < 0)
         return true;
-    if (!meet(passed.area, area))
+    if (!passed.area.meets(area))
         return false;
     for (const Rect& shown : batches[passed.batch].shown)
-        if (--budget < 0 || meet(shown, area))
+        if (--budget < 0 || shown.meets(area))
             return true;
     return false;
 }
