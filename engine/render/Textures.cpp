@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <malloc.h>
-#include <unordered_map>
+#include <map>
 
 namespace engine {
 namespace {
@@ -20,35 +20,39 @@ void deleteTexture(unsigned name)
     glDeleteTextures(1, &name);
 }
 
+} // namespace
+
 /// The textures of files whose pixels are held, in memory or on the GPU. Most screens never evict their pictures, so
 /// beyond a budget the longest unused give their pixels up, and read their files again if they are drawn again.
+/// Each texture keeps its own record, as a texture is drawn many times a frame.
 class Residents {
 public:
-    enum class Use { Loaded, Drawn };
-
-    void note(Use use, const Texture& texture, GpuName& name, Image& image)
+    /// A match loads far more sheets than it shows, so loading alone protects nothing.
+    void noteLoaded(Texture& texture)
     {
         const std::int64_t now = clock::milliseconds();
-        // A match loads far more sheets than it shows, so loading alone protects nothing.
-        const std::int64_t usedAt = use == Use::Drawn ? now : now - kInUseMilliseconds;
-        if (!byTexture.insert_or_assign(&texture, Resident{&name, &image, usedAt}).second)
-            return;
-        bytes += bytesOf(texture);
-        while (bytes > kBudgetBytes) {
-            const auto oldest =
-                std::ranges::min_element(byTexture, {}, [](const auto& each) { return each.second.usedAt; });
-            if (now - oldest->second.usedAt < kInUseMilliseconds)
-                break;
-            oldest->second.name->reset(0);
-            *oldest->second.image = {};
-            forget(*oldest->first);
-        }
+        admit(texture, now - kInUseMilliseconds, now);
     }
 
-    void forget(const Texture& texture)
+    void noteDrawn(Texture& texture)
     {
-        if (byTexture.erase(&texture) == 0)
+        const std::int64_t now = clock::milliseconds();
+        if (texture.residence == Texture::kNotResident)
+            admit(texture, now, now);
+        else
+            texture.usedAt = now;
+    }
+
+    void forget(Texture& texture)
+    {
+        if (texture.residence == Texture::kNotResident)
             return;
+        Texture* last = held.back();
+        held[texture.residence] = last;
+        last->residence = texture.residence;
+        held.pop_back();
+        texture.residence = Texture::kNotResident;
+
         bytes -= bytesOf(texture);
         // Pictures of all sizes leave holes in the heap, which add up unless their pages go back to the system.
         freedSinceTrim += bytesOf(texture);
@@ -64,21 +68,33 @@ private:
     /// What was drawn this lately stays whatever the budget, so that a crowded screen is not decoded every frame.
     static constexpr std::int64_t kInUseMilliseconds = 2000;
 
-    struct Resident {
-        GpuName* name;
-        Image* image;
-        std::int64_t usedAt;
-    };
-
     static std::size_t bytesOf(const Texture& texture)
     {
         return static_cast<std::size_t>(texture.getSize().width * texture.getSize().height) * sizeof(Color);
     }
 
-    std::unordered_map<const Texture*, Resident> byTexture;
+    void admit(Texture& texture, std::int64_t usedAt, std::int64_t now)
+    {
+        texture.usedAt = usedAt;
+        texture.residence = held.size();
+        held.push_back(&texture);
+        bytes += bytesOf(texture);
+        while (bytes > kBudgetBytes) {
+            Texture& oldest = **std::ranges::min_element(held, {}, &Texture::usedAt);
+            if (now - oldest.usedAt < kInUseMilliseconds)
+                break;
+            oldest.name.reset(0);
+            oldest.image = {};
+            forget(oldest);
+        }
+    }
+
+    std::vector<Texture*> held;
     std::size_t bytes = 0;
     std::size_t freedSinceTrim = 0;
 };
+
+namespace {
 
 Residents& residents()
 {
@@ -123,14 +139,14 @@ Ref<Texture> loadTexture(std::string_view path, const std::filesystem::path& fil
 } // namespace
 
 Texture::Texture(std::string path, Size size, Image decoded)
-    : path(std::move(path)), size(size), image(std::move(decoded)), opaque(image.isOpaque()), name(deleteTexture)
+    : path(std::move(path)), name(deleteTexture), size(size), image(std::move(decoded)), opaque(image.isOpaque())
 {
     ++liveFileTextures;
     if (!image.pixels.empty())
-        residents().note(Residents::Use::Loaded, *this, name, image);
+        residents().noteLoaded(*this);
 }
 
-Texture::Texture(Image pixels) : size(pixels.width, pixels.height), image(std::move(pixels)), name(deleteTexture) {}
+Texture::Texture(Image pixels) : name(deleteTexture), size(pixels.width, pixels.height), image(std::move(pixels)) {}
 
 Texture::~Texture()
 {
@@ -159,7 +175,7 @@ void Texture::paste(const Image& patch, int left, int top)
 void Texture::bind()
 {
     if (!path.empty())
-        residents().note(Residents::Use::Drawn, *this, name, image);
+        residents().noteDrawn(*this);
     if (name.get() != 0) {
         glBindTexture(GL_TEXTURE_2D, name.get());
         if (firstStaleRow < endStaleRow)

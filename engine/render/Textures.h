@@ -7,6 +7,8 @@
 #include "engine/render/Image.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,13 +40,20 @@ public:
     void bind();
 
 private:
+    friend class Residents;
+
+    // What binding reads comes first, so that it takes few cache lines.
     std::string path;
-    Size size;
-    Image image;
-    bool opaque = false;
+    /// While a file's pixels are held: its place among those that hold theirs, and when it was last drawn.
+    static constexpr std::size_t kNotResident = std::numeric_limits<std::size_t>::max();
+    std::size_t residence = kNotResident;
+    std::int64_t usedAt = 0;
     GpuName name;
     int firstStaleRow = 0;
     int endStaleRow = 0;
+    Size size;
+    Image image;
+    bool opaque = false;
 };
 
 /// A named part of a texture, or all of it.

@@ -154,6 +154,28 @@ TEST_F(Pixels, APictureThatGaveUpItsPixelsIsReadAgain)
     EXPECT_EQ(lookAtCorner(), "RGBW");
 }
 
+TEST_F(Pixels, APictureDrawnLatelyKeepsItsPixelsBeyondTheBudget)
+{
+    clock::freezeAt(1'000'000);
+    scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
+    EXPECT_EQ(lookAtCorner(), "RGBW");
+    // The changed file shows only once the picture has given up its pixels and reads it again.
+    EXPECT_TRUE(Image::filled(20, 20, kBlue).savePng(folder / "quarters.png"));
+    const Image sheet = Image::filled(2048, 2048, kRed);
+    Vector<Texture> sheets;
+    const auto crowd = [&] {
+        for (int i = 0; i < 3; ++i)
+            sheets.push_back(makeRef<Texture>("sheet.png", Size{2048, 2048}, sheet));
+    };
+    crowd();
+    EXPECT_EQ(lookAtCorner(), "RGBW");
+    EXPECT_EQ(lookAtCorner(), "RGBW") << "drawing it again";
+    clock::advance(3);
+    crowd();
+    EXPECT_EQ(lookAtCorner(), "BBBB");
+    clock::unfreeze();
+}
+
 TEST_F(Pixels, SpritesFlipCropAndOutliveAContext)
 {
     auto* sprite = scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
