@@ -65,6 +65,7 @@ struct Library {
 };
 
 Library* openedLibrary = nullptr;
+unsigned glyphsVersion = 0;
 
 Library& library()
 {
@@ -154,9 +155,15 @@ void Font::clearGlyphs()
 {
     if (!openedLibrary)
         return;
+    ++glyphsVersion;
     for (auto& [location, font] : openedLibrary->byLocation)
         font.glyphs.clear();
     openedLibrary->atlas = {};
+}
+
+unsigned Font::getGlyphsVersion()
+{
+    return glyphsVersion;
 }
 
 float Font::getAscent(float size) const

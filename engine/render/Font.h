@@ -25,13 +25,16 @@ public:
     static Font& named(std::string_view name);
     /// Frees the atlas; glyphs are rasterised again when next needed.
     static void clearGlyphs();
+    /// Changes whenever glyphs handed out before may no longer be used.
+    static unsigned getGlyphsVersion();
 
     explicit Font(FT_FaceRec_* face) : face(face) {}
 
     float getAscent(float size) const;
     float getLineHeight(float size) const;
     float getAdvance(char32_t code, float size);
-    /// With an `outline` above 0, the glyph grown by that many pixels all round.
+    /// With an `outline` above 0, the glyph grown by that many pixels all round. It stays where it is until the glyphs
+    /// are cleared.
     const Glyph& getGlyph(char32_t code, float size, int outline);
 
 private:

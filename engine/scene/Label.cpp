@@ -116,12 +116,13 @@ void Label::layOut()
 {
     letters.clear();
     textArea = {};
+    plain = outlined = {};
     if (getText().empty()) {
         setContentSize({});
         return;
     }
 
-    Font& font = Font::named(fontName);
+    Font& font = *(face = &Font::named(fontName));
     std::vector<std::u32string> lines = paragraphsOf(getText());
     if (box.width > 0)
         lines = wrap(lines, font, fontSize, box.width);
@@ -156,34 +157,54 @@ void Label::draw(Renderer& renderer, const Affine& toWorld)
     if (outlineWidth > 0) {
         Color edge = outlineColor;
         edge.a = static_cast<std::uint8_t>(edge.a * tint.a / 255);
-        drawLetters(renderer, toWorld, outlineWidth, edge);
+        drawLetters(renderer, toWorld, outlined, outlineWidth, edge);
     }
-    drawLetters(renderer, toWorld, 0, tint);
+    drawLetters(renderer, toWorld, plain, 0, tint);
 }
 
-void Label::drawLetters(Renderer& renderer, const Affine& toWorld, int outline, Color color) const
+void Label::drawLetters(Renderer& renderer, const Affine& toWorld, Resolved& resolved, int outline, Color color)
+{
+    if (resolved.outline != outline || resolved.glyphsVersion != Font::getGlyphsVersion())
+        resolved = {outline, Font::getGlyphsVersion(), std::vector<Resolved::Shape>(letters.size()), letters.size()};
+    if (resolved.missing > 0)
+        lookUpNearClip(renderer, toWorld, resolved);
+
+    // A letter that is known but far outside the clip costs the renderer no more than telling it apart here.
+    for (const Resolved::Shape& shape : resolved.shapes)
+        if (shape.page)
+            renderer.drawQuad(toWorld, shape.box, shape.source, color, {shape.page});
+}
+
+void Label::lookUpNearClip(Renderer& renderer, const Affine& toWorld, Resolved& resolved) const
 {
     // Letters far outside the clip are not even rasterised.
     const Rect clip = toWorld.inverse().bounds(renderer.getClip());
-    const float reach = 2 * fontSize + static_cast<float>(outline);
+    const float reach = 2 * fontSize + static_cast<float>(resolved.outline);
     const Rect near = Rect::around(clip.centre(), {clip.size.width + 2 * reach, clip.size.height + 2 * reach});
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        if (Resolved::Shape& shape = resolved.shapes[i]; !shape.found && near.contains(letters[i].pen)) {
+            const Glyph& glyph = face->getGlyph(letters[i].code, fontSize, resolved.outline);
+            shape = {glyph.page, true, {letters[i].pen + glyph.box.origin, glyph.box.size}, glyph.source};
+            --resolved.missing;
+        }
+}
 
-    Font& font = Font::named(fontName);
-    for (const Letter& letter : letters) {
-        if (!near.contains(letter.pen))
-            continue;
-        const Glyph& glyph = font.getGlyph(letter.code, fontSize, outline);
-        if (glyph.page)
-            renderer.drawQuad(toWorld, {letter.pen + glyph.box.origin, glyph.box.size}, glyph.source, color,
-                              {glyph.page});
-    }
+void PictureText::addPiece(const Ref<SpriteFrame>& picture, const Rect& part, Vec2 at)
+{
+    // What a trimmed picture lacks is see-through.
+    const Rect kept = part.intersection(picture->getKeptPart());
+    if (kept.isEmpty())
+        return;
+    // The parts count y downwards, so their top() is the picture's lower edge.
+    const Vec2 margin{kept.left() - part.left(), part.top() - kept.top()};
+    pieces.push_back({picture, picture->getTexture(), {at + margin, kept.size}, picture->cornersOf(kept)});
 }
 
 void PictureText::draw(Renderer& renderer, const Affine& toWorld)
 {
     const Color tint = getDisplayedColor();
     for (const Piece& piece : pieces)
-        renderer.drawFrame(toWorld, {piece.at, piece.part.size}, *piece.picture, piece.part, tint);
+        renderer.drawQuad(toWorld, piece.shown, piece.source, tint, {piece.texture});
 }
 
 BitmapLabel* BitmapLabel::create(std::string_view fontPath, std::string text, Align align)
@@ -203,7 +224,7 @@ void BitmapLabel::setFont(std::string_view fontPath)
 
 void BitmapLabel::layOut()
 {
-    pieces.clear();
+    clearPieces();
     if (!font) {
         setContentSize({});
         return;
@@ -234,7 +255,7 @@ void BitmapLabel::layOut()
         const float left = leadingSpace(align, width - widthOf(line));
         walk(line, [&](const BitmapFont::Character& character, float pen) {
             const Vec2 at{left + pen + character.offset.x, top - character.offset.y - character.part.size.height};
-            pieces.push_back({character.page, character.part, at});
+            addPiece(character.page, character.part, at);
         });
         top -= font->getLineHeight();
     }
@@ -252,13 +273,13 @@ CharMapLabel* CharMapLabel::create(std::string text, std::string_view path, Size
 
 void CharMapLabel::layOut()
 {
-    pieces.clear();
+    clearPieces();
     const int columns = strip && cell.width > 0 ? truncateToInt(strip->getSize().width / cell.width) : 0;
     float pen = 0;
     for (const char character : getText()) {
         if (const int index = character - first; index >= 0 && columns > 0) {
             const Vec2 place{index % columns, index / columns};
-            pieces.push_back({strip, {{place.x * cell.width, place.y * cell.height}, cell}, {pen, 0}});
+            addPiece(strip, {{place.x * cell.width, place.y * cell.height}, cell}, {pen, 0});
         }
         pen += cell.width;
     }

@@ -7,6 +7,7 @@
 namespace engine {
 
 class BitmapFont;
+class Font;
 
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Centre, Bottom };
@@ -59,9 +60,28 @@ private:
         Vec2 pen; ///< on the baseline
     };
 
-    void drawLetters(Renderer& renderer, const Affine& toWorld, int outline, Color color) const;
+    /// The glyphs that the letters are drawn with at one outline width, placed. Each is looked up when it first comes
+    /// near the clip, and kept until the text, the outline or the font's glyphs change.
+    struct Resolved {
+        struct Shape {
+            Texture* page = nullptr; ///< null when there is nothing to draw, or it has not been looked up
+            bool found = false;
+            Rect box; ///< in the label
+            TexCorners source;
+        };
+
+        int outline = -1;
+        unsigned glyphsVersion = 0;
+        std::vector<Shape> shapes; ///< by letter
+        std::size_t missing = 0;
+    };
+
+    void drawLetters(Renderer& renderer, const Affine& toWorld, Resolved& resolved, int outline, Color color);
+    void lookUpNearClip(Renderer& renderer, const Affine& toWorld, Resolved& resolved) const;
 
     std::string fontName;
+    /// What the name resolves to, once there is text.
+    Font* face = nullptr;
     float fontSize = 24;
     Size box;
     Align align = Align::Left;
@@ -71,18 +91,27 @@ private:
     std::vector<Letter> letters;
     /// Around the box and all the lines, outlines aside.
     Rect textArea;
+    Resolved plain;
+    Resolved outlined;
 };
 
 /// Text whose characters are cut from pictures.
 class PictureText : public TextNode {
 protected:
-    struct Piece {
-        Ref<SpriteFrame> picture;
-        Rect part; ///< in the picture's pixels, y down
-        Vec2 at;   ///< its lower-left corner in the label
-    };
+    /// Adds a character: `part` of the picture (in its pixels, y down), with its lower-left corner `at` in the label.
+    void addPiece(const Ref<SpriteFrame>& picture, const Rect& part, Vec2 at);
+    void clearPieces() { pieces.clear(); }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    /// A character as it is drawn, worked out once, as a picture's packing never changes.
+    struct Piece {
+        Ref<SpriteFrame> picture; ///< which holds the texture
+        Texture* texture;
+        Rect shown; ///< in the label
+        TexCorners source;
+    };
 
     std::vector<Piece> pieces;
 };

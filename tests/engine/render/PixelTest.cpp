@@ -1,4 +1,5 @@
 #include "engine/platform/Offscreen.h"
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/ResourceTest.h"
 
@@ -262,8 +263,26 @@ TEST_F(Pixels, ChineseTextHasItsShapeColourAndOutline)
     EXPECT_EQ(look({{50, 50}, {50, 30}, {30, 30}, {70, 75}}), "RRKK");
     label->setOutline(kBlue, 6);
     EXPECT_EQ(look({{50, 30}, {56, 30}}), "RB");
+    label->setOutline(kBlue, 1);
+    EXPECT_EQ(look({{50, 30}, {56, 30}}), "RK");
+    Font::clearGlyphs();
+    EXPECT_EQ(look({{50, 50}, {50, 30}, {30, 30}}), "RRK") << "drawn from new glyphs";
     label->setText("口");
     EXPECT_EQ(look({{50, 50}}), "K");
+}
+
+TEST_F(Pixels, BitmapTextDrawsWhatOfEachCharacterItsPictureHas)
+{
+    // The third character reaches past the picture's right edge, the fourth past its bottom.
+    write("quarters.fnt", "common lineHeight=10\npage id=0 file=\"quarters.png\"\n"
+                          "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10 page=0\n"
+                          "char id=50 x=10 y=10 width=10 height=10 xoffset=0 yoffset=0 xadvance=10 page=0\n"
+                          "char id=51 x=15 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10 page=0\n"
+                          "char id=52 x=0 y=15 width=10 height=10 xoffset=0 yoffset=0 xadvance=10 page=0\n");
+    auto* label = scene->place(BitmapLabel::create("quarters.fnt", "12"), {.anchor = Anchor::BottomLeft});
+    EXPECT_EQ(look({{5, 5}, {15, 5}, {25, 5}}), "RWK");
+    label->setText("34");
+    EXPECT_EQ(look({{2, 5}, {7, 5}, {15, 8}, {15, 2}}), "GKBK");
 }
 
 TEST_F(Pixels, ASliderUncoversItsFillFromTheLeft)
