@@ -17,6 +17,16 @@ std::uint8_t multiplied(int channel, int factor)
 
 /// Fewer children than this are visited without a look.
 constexpr std::size_t kFewChildren = 12;
+/// Sets a property of where a node reaches, telling whether it changed.
+template <class Value>
+bool change(Value& property, Value value)
+{
+    if (property == value)
+        return false;
+    property = value;
+    return true;
+}
+
 /// Past this many children reshaped between two looks, all of them are measured anew.
 constexpr std::size_t kReshapedAtMost = 64;
 /// Allows for what is drawn a little outside its node's drawn area, such as the overhang of a letter.
@@ -35,27 +45,38 @@ struct Node::Sight {
     std::vector<Reach> reaches;
     /// Children whose subtree has changed shape since the last look, which their boxes do not know yet.
     std::vector<const Node*> reshaped;
+    /// Whether every box is to be measured again at the next look.
+    bool stale = false;
     /// Whether a child has moved since the last look. Until one does, the boxes spare a visit to every child.
     bool moved = true;
 
+    bool knowsAll() const { return !stale && reshaped.empty(); }
+
     void noteReshaped(const Node& child)
     {
-        if (!reshaped.empty() && reshaped.back() == &child)
+        if (stale || (!reshaped.empty() && reshaped.back() == &child))
             return;
         if (reshaped.size() == kReshapedAtMost) {
             reshaped.clear();
-            reaches.clear();
+            stale = true;
+            return;
         }
         reshaped.push_back(&child);
     }
 
-    /// Leaves the reshaped children's boxes to be measured again.
-    void forgetReshaped(const Vector<Node>& children)
+    /// Readies a box for each child, leaving those of the reshaped children to be measured again. A look may add
+    /// or remove children while it goes on, so the boxes change only here.
+    void look(const Vector<Node>& children)
     {
-        for (const Node* child : reshaped)
-            if (const auto found = std::ranges::find(children, child); found != children.end())
-                if (const auto index = static_cast<std::size_t>(found - children.begin()); index < reaches.size())
-                    reaches[index].child = nullptr;
+        reaches.resize(children.size());
+        if (std::exchange(stale, false)) {
+            for (Reach& reach : reaches)
+                reach.child = nullptr;
+        } else {
+            for (const Node* child : reshaped)
+                if (const auto found = std::ranges::find(children, child); found != children.end())
+                    reaches[static_cast<std::size_t>(found - children.begin())].child = nullptr;
+        }
         reshaped.clear();
     }
 };
@@ -104,7 +125,7 @@ void Node::adoptChild(Node* child)
 void Node::insertInOrder(Ref<Node> child)
 {
     if (sight)
-        sight->reaches.clear();
+        sight->stale = true;
     noteReshaped();
     const auto above =
         std::ranges::upper_bound(children, child->order, {}, [](const Node* node) { return node->order; });
@@ -144,7 +165,7 @@ void Node::detach(Node* child)
     child->keepForFrame();
     children.erase(found);
     if (sight)
-        sight->reaches.clear();
+        sight->stale = true;
     noteReshaped();
     onChildRemoved(*child);
     if (child->running)
@@ -219,44 +240,44 @@ void Node::noteReshaped()
 
 void Node::setAnchor(Vec2 value)
 {
-    anchor = value;
-    noteReshaped();
+    if (change(anchor, value))
+        noteReshaped();
 }
 
 void Node::setPlacedByCorner(bool value)
 {
-    placedByCorner = value;
-    noteReshaped();
+    if (change(placedByCorner, value))
+        noteReshaped();
 }
 
 void Node::setContentSize(Size value)
 {
-    contentSize = value;
-    noteReshaped();
+    if (change(contentSize, value))
+        noteReshaped();
 }
 
 void Node::setScale(float value)
 {
-    scale = {value, value};
-    noteReshaped();
+    if (change(scale, Vec2{value, value}))
+        noteReshaped();
 }
 
 void Node::setScaleX(float value)
 {
-    scale.x = value;
-    noteReshaped();
+    if (change(scale.x, value))
+        noteReshaped();
 }
 
 void Node::setScaleY(float value)
 {
-    scale.y = value;
-    noteReshaped();
+    if (change(scale.y, value))
+        noteReshaped();
 }
 
 void Node::setRotation(float degrees)
 {
-    rotation = degrees;
-    noteReshaped();
+    if (change(rotation, degrees))
+        noteReshaped();
 }
 
 Affine Node::getTransform() const
@@ -397,8 +418,7 @@ std::optional<Rect> Node::lookAround(const Renderer& renderer, const Affine& toW
         return std::nullopt;
     if (!sight)
         sight = std::make_unique<Sight>();
-    sight->reaches.resize(children.size());
-    sight->forgetReshaped(children);
+    sight->look(children);
 
     const Rect clip = toWorld.inverse().bounds(renderer.getClip());
     return Rect{clip.origin - Vec2{kSlack, kSlack}, {clip.size.width + 2 * kSlack, clip.size.height + 2 * kSlack}};
@@ -406,6 +426,8 @@ std::optional<Rect> Node::lookAround(const Renderer& renderer, const Affine& toW
 
 bool Node::isInSight(std::size_t index, const Rect& seen)
 {
+    if (index >= sight->reaches.size())
+        sight->reaches.resize(children.size());
     Sight::Reach& reach = sight->reaches[index];
     if (reach.child != children[index].get()) {
         const Node& child = *children[index];
@@ -421,7 +443,7 @@ Rect Node::measureSubtree(const Affine& toSpace) const
 {
     Rect box = toSpace.bounds(getDrawnArea());
     // What the node itself has measured saves walking all it holds, unless some of it has changed since.
-    const std::vector<Sight::Reach>* known = sight && sight->reshaped.empty() ? &sight->reaches : nullptr;
+    const std::vector<Sight::Reach>* known = sight && sight->knowsAll() ? &sight->reaches : nullptr;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Node& child = *children[i];
         if (known && i < known->size() && (*known)[i].child == &child) {

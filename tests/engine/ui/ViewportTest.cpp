@@ -311,6 +311,45 @@ TEST_F(ViewportTest, WhatAFarCellDrawsOutsideItsSizeShowsWhereItHangsIntoView)
     }
 }
 
+TEST_F(ViewportTest, ALongListsRowsMayChangeWhileItIsDrawn)
+{
+    // A row that, when drawn, adds a row or reshapes all the others.
+    struct Changer : Node {
+        void draw(Renderer&, const Affine&) override
+        {
+            if (const auto now = std::exchange(change, {}))
+                now();
+        }
+        std::function<void()> change;
+    };
+    ListView* list = addList(0);
+    auto* grid = Layout::create({400, 100 * 50});
+    std::vector<Layout*> cells;
+    for (int i = 0; i < 200; ++i)
+        cells.push_back(grid->place(Layout::create({100, 100}), {.at = {100.0f * static_cast<float>(i % 4),
+                                                                        100.0f * static_cast<float>(49 - i / 4)}}));
+    list->addItem(grid);
+    auto* changer = cells[0]->place(create<Changer>());
+    Offscreen offscreen(windowSize());
+    offscreen.capture();
+
+    changer->change = [&] {
+        for (Layout* cell : cells)
+            cell->setContentSize({100, 99});
+    };
+    offscreen.capture();
+    changer->change = [&] { cells[1]->place(Sprite::create("red.png"), {.at = {50, 50}}); };
+    offscreen.capture();
+    changer->change = [&] { grid->place(Sprite::create("blue.png"), {.at = {350, 4950}}); };
+    offscreen.capture();
+    const Image image = offscreen.capture();
+    EXPECT_EQ(
+        image.at(truncateToInt(cells[1]->toWorld({50, 50}).x), truncateToInt(1136 - cells[1]->toWorld({50, 50}).y)),
+        kRed);
+    const Vec2 blue = grid->toWorld({350, 4950});
+    EXPECT_EQ(image.at(truncateToInt(blue.x), truncateToInt(1136 - blue.y)), kBlue);
+}
+
 TEST_F(ViewportTest, PagesTurnByCallAndByADragAcrossAListInside)
 {
     auto* pages = scene->place(PageView::create({640, 1136}));
