@@ -4,6 +4,7 @@
 #include "Classes/core/Logging.h"
 #include "Classes/core/Session.h"
 #include "Classes/core/SettingKeys.h"
+#include "Classes/home/LoginLayer.h"
 #include "analytics/Analytics.h"
 #include "engine/Engine.h"
 
@@ -15,6 +16,11 @@ constexpr Size kDesignSize{640, 1136};
 constexpr float kVolume = 0.4f;
 
 } // namespace
+
+AppDelegate::AppDelegate()
+{
+    LoginLayer::prepare();
+}
 
 AppDelegate::~AppDelegate()
 {

@@ -5,6 +5,8 @@
 
 class AppDelegate : public engine::Application {
 public:
+    /// Made before the window opens, so it starts on what the first frame will need.
+    AppDelegate();
     /// Drops the game's singletons, so that the process can end cleanly or launch the game again.
     /// The host resets the director first.
     ~AppDelegate() override;

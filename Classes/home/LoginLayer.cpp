@@ -13,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr char kBackground[] = "start/bg.jpg";
+constexpr char kQqButton[] = "start/qq.png";
+constexpr char kWxButton[] = "start/wx.png";
 constexpr char kFirstLaunch[] = "firstEnterGame";
 /// Also for WeChat accounts.
 constexpr char kPlatform[] = "qq";
@@ -23,6 +25,12 @@ long long now()
 }
 
 } // namespace
+
+void LoginLayer::prepare()
+{
+    for (const char* picture : {kBackground, kQqButton, kWxButton})
+        Image::decodeAhead(files::read(picture));
+}
 
 void LoginLayer::init()
 {
@@ -56,9 +64,9 @@ void LoginLayer::onExit()
 
 void LoginLayer::showSelect()
 {
-    qqButton = place(Button::create("start/qq.png", "start/qq.png"), {.at = {getWidth() / 2, 300}});
+    qqButton = place(Button::create(kQqButton, kQqButton), {.at = {getWidth() / 2, 300}});
     qqButton->onTap(OSNative::showQQLogin);
-    wxButton = place(Button::create("start/wx.png", "start/wx.png"), {.at = {getWidth() / 2, 200}});
+    wxButton = place(Button::create(kWxButton, kWxButton), {.at = {getWidth() / 2, 200}});
     wxButton->onTap(OSNative::showWXLogin);
 }
 

@@ -10,6 +10,8 @@ class LoginLayer : public BaseLayer {
 public:
     static engine::Scene* createScene() { return engine::Scene::create(create()); }
     static LoginLayer* create() { return engine::create<LoginLayer>(); }
+    /// Starts decoding the pictures of the first frame, which take longer than anything else the screen does.
+    static void prepare();
 
     void init();
     void onEnter() override;

@@ -7,6 +7,7 @@
 #include "engine/platform/TextInput.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Font.h"
+#include "engine/render/Image.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Director.h"
 
@@ -31,6 +32,7 @@ Runtime::~Runtime()
     Font::clearGlyphs();
     Shader::clearCache();
     textures::clear();
+    Image::dropDecodedAhead();
     audio::reset();
     settings().open({});
 }

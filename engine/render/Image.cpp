@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -37,22 +39,14 @@ Surface surfaceOver(const Image& image)
             SDL_FreeSurface};
 }
 
-} // namespace
-
-Color premultiplied(Color color)
-{
-    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
-    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
-}
-
-std::optional<Image> Image::decode(std::string_view bytes)
+std::optional<Image> decodeNow(std::string_view bytes)
 {
     const Surface loaded = loadSurface(bytes);
     if (!loaded)
         return std::nullopt;
 
     // Converted straight into the image: a third copy of a backdrop would cost as much as decoding it.
-    Image image = filled(loaded->w, loaded->h, {0, 0, 0, 0});
+    Image image = Image::filled(loaded->w, loaded->h, {0, 0, 0, 0});
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0)
         return std::nullopt;
@@ -63,11 +57,122 @@ std::optional<Image> Image::decode(std::string_view bytes)
     return image;
 }
 
+/// One decode on a thread of its own. SDL's thread, because SDL keeps the text of a failure for each thread and
+/// frees it only for its own threads.
+class DecodeAhead {
+public:
+    explicit DecodeAhead(std::string bytes) : bytes(std::move(bytes)), thread(SDL_CreateThread(run, "decode", this))
+    {
+        if (!thread)
+            image = decodeNow(this->bytes);
+    }
+    DecodeAhead(const DecodeAhead&) = delete;
+    DecodeAhead& operator=(const DecodeAhead&) = delete;
+    ~DecodeAhead() { wait(); }
+
+    bool isOf(std::string_view other) const { return bytes == other; }
+
+    std::optional<Image> take()
+    {
+        wait();
+        return std::move(image);
+    }
+
+private:
+    static int run(void* decode)
+    {
+        auto& self = *static_cast<DecodeAhead*>(decode);
+        self.image = decodeNow(self.bytes);
+        return 0;
+    }
+
+    void wait()
+    {
+        if (thread)
+            SDL_WaitThread(std::exchange(thread, nullptr), nullptr);
+    }
+
+    const std::string bytes;
+    std::optional<Image> image;
+    SDL_Thread* thread;
+};
+
+/// The decodes started ahead, each until the same bytes are decoded or measured.
+class Ahead {
+public:
+    void start(std::string bytes)
+    {
+        auto decode = std::make_unique<DecodeAhead>(std::move(bytes));
+        const std::scoped_lock lock(mutex);
+        started.push_back(std::move(decode));
+    }
+
+    /// Nothing when no decode of these bytes was started.
+    std::optional<std::optional<Image>> take(std::string_view bytes)
+    {
+        std::unique_ptr<DecodeAhead> decode;
+        {
+            const std::scoped_lock lock(mutex);
+            const auto found = std::ranges::find_if(started, [&](const auto& each) { return each->isOf(bytes); });
+            if (found == started.end())
+                return std::nullopt;
+            decode = std::move(*found);
+            started.erase(found);
+        }
+        return decode->take();
+    }
+
+    void drop()
+    {
+        std::vector<std::unique_ptr<DecodeAhead>> dropped;
+        const std::scoped_lock lock(mutex);
+        dropped.swap(started);
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::unique_ptr<DecodeAhead>> started;
+};
+
+Ahead& ahead()
+{
+    static auto& instance = *new Ahead;
+    return instance;
+}
+
+} // namespace
+
+Color premultiplied(Color color)
+{
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+std::optional<Image> Image::decode(std::string_view bytes)
+{
+    if (auto decoded = ahead().take(bytes))
+        return std::move(*decoded);
+    return decodeNow(bytes);
+}
+
 std::optional<Size> Image::measure(std::string_view bytes)
 {
+    if (const auto decoded = ahead().take(bytes))
+        return *decoded ? std::optional<Size>({decoded->value().width, decoded->value().height}) : std::nullopt;
     if (const Surface surface = loadSurface(bytes))
         return Size{surface->w, surface->h};
     return std::nullopt;
+}
+
+void Image::decodeAhead(std::string bytes)
+{
+    if (!bytes.empty())
+        ahead().start(std::move(bytes));
+}
+
+void Image::dropDecodedAhead()
+{
+    ahead().drop();
 }
 
 Image Image::filled(int width, int height, Color color)

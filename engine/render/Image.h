@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct Image {
     static std::optional<Image> decode(std::string_view bytes);
     /// The size of what decode would give, at a fraction of the cost.
     static std::optional<Size> measure(std::string_view bytes);
+    /// Starts decoding on a thread of its own. The next decode or measure of the same bytes takes the result instead
+    /// of doing the work, so that the first pictures a program shows can be ready by the time its window is.
+    static void decodeAhead(std::string bytes);
+    /// Waits for what was decoded ahead and never taken, and drops it.
+    static void dropDecodedAhead();
     static Image filled(int width, int height, Color color);
 
     /// y counts down from the top.

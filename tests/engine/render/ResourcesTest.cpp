@@ -48,6 +48,32 @@ TEST_F(Resources, AJpegLoadsOnlyWhenItIsWhole)
     EXPECT_FALSE(Image::decode("\xFF\xD8 not a picture \xFF\xDA\xFF\xD9"));
 }
 
+TEST_F(Resources, APictureDecodedAheadIsTakenOnlyByTheSameBytes)
+{
+    writeQuarters("quarters.png", 64);
+    writeQuarters("small.png", 8);
+    const std::string quarters = files::read("quarters.png");
+    const std::string small = files::read("small.png");
+    const Image expected = Image::decode(quarters).value();
+
+    // The file changed after its decode had started: the new bytes are decoded, not the old ones taken.
+    Image::decodeAhead(quarters);
+    Image::decodeAhead(quarters.substr(0, quarters.size() / 2));
+    const Image changed = Image::decode(small).value();
+    EXPECT_EQ(changed.width, 8);
+    EXPECT_EQ(changed.at(7, 7), kWhite);
+
+    const Image taken = Image::decode(quarters).value();
+    EXPECT_EQ(taken.width, expected.width);
+    EXPECT_EQ(taken.pixels, expected.pixels);
+    EXPECT_FALSE(Image::decode(quarters.substr(0, quarters.size() / 2)));
+
+    Image::decodeAhead(small);
+    EXPECT_EQ(Image::measure(small), Size(8, 8));
+    EXPECT_EQ(Image::measure(quarters), Size(64, 64));
+    EXPECT_EQ(Image::decode(small).value().pixels, changed.pixels);
+}
+
 TEST_F(Resources, EverySheetLayoutDescribesTheSameTrimmedFrame)
 {
     writeQuarters("sheet.png", 16);
