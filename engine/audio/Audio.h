@@ -31,7 +31,7 @@ const State& state();
 
 // For the host.
 
-/// Until this is called, and when it finds no device, nothing is heard.
+/// Until this is called, and when it finds no device, nothing is heard. Music asked for before starts then.
 void openDevice();
 /// Closes the device and forgets the state.
 void reset();

@@ -64,7 +64,6 @@ Window::Window(const std::string& title, std::optional<Size> size)
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     director().setView({title, size.value_or(kPhone)});
-    audio::openDevice();
 }
 
 Window::~Window() = default;
@@ -89,6 +88,12 @@ bool Window::run(Application& application)
         lastFrame = now;
         followTextInput();
         draw();
+        // Loading the sound library takes as long as drawing the first frame, so the device opens once it shows.
+        // The music that the first screen asked for starts then.
+        if (soundToOpen && !director().hasEnded()) {
+            soundToOpen = false;
+            audio::openDevice();
+        }
         std::this_thread::sleep_until(now + kShortestFrame);
         while (SDL_PollEvent(&event))
             handle(event, application);

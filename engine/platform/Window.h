@@ -16,9 +16,9 @@ class GlSurface;
 
 class Window {
 public:
-    /// Opens the window and the audio device and gives the director its view. Without a size it takes the largest
-    /// phone shape that fits the desktop. Throws std::runtime_error, whose text is one sentence for the player,
-    /// when there is no display or no OpenGL ES 2.
+    /// Opens the window and gives the director its view; the audio device opens after the first frame. Without a size
+    /// it takes the largest phone shape that fits the desktop. Throws std::runtime_error, whose text is one sentence
+    /// for the player, when there is no display or no OpenGL ES 2.
     explicit Window(const std::string& title, std::optional<Size> size = std::nullopt);
     ~Window();
 
@@ -43,6 +43,7 @@ private:
     bool composing = false;
     bool inBackground = false;
     bool closed = false;
+    bool soundToOpen = true;
 };
 
 } // namespace engine

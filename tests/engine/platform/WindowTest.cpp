@@ -104,6 +104,18 @@ TEST_F(Windows, WithNoDisplayItRefusesToRunUnseen)
     EXPECT_THROW(Window(""), std::runtime_error);
 }
 
+TEST_F(Windows, TheSoundOpensAfterTheFirstFrameAndStartsTheMusicAskedForBefore)
+{
+    write("noise.mp3", "not music");
+    Window window("", Size{160, 284});
+    audio::playMusic("noise.mp3", true);
+    EXPECT_EQ(warnings, 0);
+    play(window);
+    // The device tried the track.
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(audio::state().music, "noise.mp3");
+}
+
 TEST_F(Windows, BadSoundsAreSilentAndWarnOnce)
 {
     audio::openDevice();
