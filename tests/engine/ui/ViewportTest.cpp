@@ -6,7 +6,26 @@ using namespace engine;
 
 namespace {
 
-using ViewportTest = WidgetStage;
+class ViewportTest : public WidgetStage {
+protected:
+    struct Grid {
+        ListView* list;
+        Layout* grid;
+        std::vector<Layout*> cells; ///< from the top left, a row at a time
+    };
+
+    /// A list whose one item is a grid of `rows` rows of four empty cells of 100 by 100.
+    Grid addGrid(int rows)
+    {
+        Grid made{addList(0), Layout::create({400, 100.0f * static_cast<float>(rows)}), {}};
+        for (int i = 0; i < 4 * rows; ++i)
+            made.cells.push_back(made.grid->place(
+                Layout::create({100, 100}),
+                {.at = {100.0f * static_cast<float>(i % 4), 100.0f * static_cast<float>(rows - 1 - i / 4)}}));
+        made.list->addItem(made.grid);
+        return made;
+    }
+};
 
 TEST_F(ViewportTest, ChildrenLiveInATopAlignedContainer)
 {
@@ -233,14 +252,7 @@ TEST_F(ViewportTest, AFarCellThatChangesShapeShowsAtOnceWhatNowHangsIntoView)
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         scene->removeAllChildren();
-        ListView* list = addList(0);
-        auto* grid = Layout::create({400, 100 * 500});
-        std::vector<Layout*> cells;
-        for (int i = 0; i < 2000; ++i)
-            cells.push_back(
-                grid->place(Layout::create({100, 100}),
-                            {.at = {100.0f * static_cast<float>(i % 4), 100.0f * static_cast<float>(499 - i / 4)}}));
-        list->addItem(grid);
+        const std::vector<Layout*> cells = addGrid(500).cells;
         Offscreen offscreen(windowSize());
         Image image = offscreen.capture();
         ASSERT_EQ(image.at(150, 1136 - 550), kBlack);
@@ -288,15 +300,9 @@ TEST_F(ViewportTest, WhatAFarCellDrawsOutsideItsSizeShowsWhereItHangsIntoView)
     for (const Hanging& hanging : cases) {
         SCOPED_TRACE(hanging.what);
         scene->removeAllChildren();
-        ListView* list = addList(0);
-        auto* grid = Layout::create({400, 100 * 500});
-        std::vector<Layout*> cells;
-        for (int i = 0; i < 2000; ++i)
-            cells.push_back(
-                grid->place(Layout::create({100, 100}),
-                            {.at = {100.0f * static_cast<float>(i % 4), 100.0f * static_cast<float>(499 - i / 4)}}));
-        list->addItem(grid);
-        list->jumpToPercent(50);
+        const Grid grid = addGrid(500);
+        const std::vector<Layout*>& cells = grid.cells;
+        grid.list->jumpToPercent(50);
         Offscreen offscreen(windowSize());
         offscreen.capture();
 
@@ -322,13 +328,7 @@ TEST_F(ViewportTest, ALongListsRowsMayChangeWhileItIsDrawn)
         }
         std::function<void()> change;
     };
-    ListView* list = addList(0);
-    auto* grid = Layout::create({400, 100 * 50});
-    std::vector<Layout*> cells;
-    for (int i = 0; i < 200; ++i)
-        cells.push_back(grid->place(Layout::create({100, 100}), {.at = {100.0f * static_cast<float>(i % 4),
-                                                                        100.0f * static_cast<float>(49 - i / 4)}}));
-    list->addItem(grid);
+    const auto [list, grid, cells] = addGrid(50);
     auto* changer = cells[0]->place(create<Changer>());
     Offscreen offscreen(windowSize());
     offscreen.capture();
