@@ -56,13 +56,14 @@ std::string decompress(std::string packed)
 }
 
 /// The picture is inside the file, or beside it.
-Ref<Texture> loadTexture(std::filesystem::path path, const PropertyList& file)
+Ref<SpriteFrame> loadPicture(std::filesystem::path path, const PropertyList& file)
 {
-    if (auto embedded = Image::decode(decompress(decodeBase64(file["textureImageData"].getText()))))
-        return makeRef<Texture>(std::move(*embedded));
+    if (auto embedded = Image::decode(decompress(decodeBase64(file["textureImageData"].getText())))) {
+        const Size size{embedded->width, embedded->height};
+        return makeRef<SpriteFrame>("", makeRef<Texture>(std::move(*embedded)), SpriteFrame::Packing{size, {{}, size}});
+    }
     const std::filesystem::path named = file["textureFileName"].getText();
-    const SpriteFrame* picture = textures::load(path.replace_filename(named.filename()).string());
-    return picture ? picture->getTexture() : nullptr;
+    return textures::load(path.replace_filename(named.filename()).string());
 }
 
 Blend readBlend(const PropertyList& file)
@@ -100,7 +101,7 @@ std::optional<ParticleRecipe> ParticleRecipe::load(std::string_view path)
     };
 
     ParticleRecipe recipe{
-        .texture = loadTexture(path, *file),
+        .picture = loadPicture(path, *file),
         .blend = readBlend(*file),
         .capacity = std::min(truncateToInt(number("maxParticles")), kMostParticles),
         .duration = number("duration"),
@@ -123,7 +124,7 @@ std::optional<ParticleRecipe> ParticleRecipe::load(std::string_view path)
         .finishRadius = spread("minRadius"),
         .angularSpeed = spread("rotatePerSecond"),
     };
-    if (!recipe.texture || recipe.capacity <= 0) {
+    if (!recipe.picture || recipe.capacity <= 0) {
         warn("%s is not a usable particle file", std::string(path).c_str());
         return std::nullopt;
     }

@@ -21,7 +21,8 @@ struct ParticleRecipe {
     /// Nothing when the file or its picture is missing or corrupt.
     static std::optional<ParticleRecipe> load(std::string_view path);
 
-    Ref<Texture> texture;
+    /// The whole picture.
+    Ref<SpriteFrame> picture;
     Blend blend;
     int capacity = 0;
     float duration = 0; ///< below 0: for ever

@@ -71,7 +71,7 @@ Sheet readSheet(std::string_view path)
     for (const auto& [name, frame] : (*list)["frames"].getMembers()) {
         sheet.names->push_back(name);
         if (picture)
-            sheet.frames.push_back(makeRef<SpriteFrame>(name, picture->getTexture(), readPacking(frame)));
+            sheet.frames.push_back(makeRef<SpriteFrame>(name, *picture, readPacking(frame)));
     }
     return sheet;
 }

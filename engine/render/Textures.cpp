@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 #include <GLES2/gl2.h>
 
@@ -102,6 +103,155 @@ Residents& residents()
     return instance;
 }
 
+/// Which file a path found, and which version of it.
+using Version = std::tuple<std::string, std::filesystem::file_time_type, std::uintmax_t>;
+
+Version versionOf(const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    return {file.string(), last_write_time(file, ignored), file_size(file, ignored)};
+}
+
+/// Filtering reads up to a pixel beyond a picture's edge, where a texture of its own would repeat the edge. A picture
+/// that shares a page has a rim that does the same.
+constexpr int kRim = 1;
+
+/// Copies the picture with a rim that repeats its edge pixels.
+Image rimmed(const Image& picture)
+{
+    Image framed{.width = picture.width + 2 * kRim, .height = picture.height + 2 * kRim};
+    framed.pixels.resize(static_cast<std::size_t>(framed.width * framed.height));
+    for (int y = 0; y < framed.height; ++y)
+        for (int x = 0; x < framed.width; ++x)
+            framed.at(x, y) =
+                picture.at(std::clamp(x - kRim, 0, picture.width - 1), std::clamp(y - kRim, 0, picture.height - 1));
+    return framed;
+}
+
+void copyInto(Image& into, const Image& patch, int left, int top)
+{
+    for (int y = 0; y < patch.height; ++y)
+        std::copy_n(patch.pixels.begin() + y * patch.width, patch.width, &into.at(left, top + y));
+}
+
+} // namespace
+
+/// Small pictures share large textures, so that a screen full of icons takes few draw calls. A file keeps its place
+/// while its page lives, which is while any of its pictures is shown or cached, so that loading it again after an
+/// eviction costs neither space nor decoding. Places are never given to another file; a page that fills up gives way to
+/// a new one.
+class SharedPages {
+public:
+    static constexpr int kSide = 1024;
+    /// Either side. Larger pictures are few on a screen, and would fill the pages quickly.
+    static constexpr int kLargestShared = 128;
+
+    /// Where the file was placed, when it has not changed since.
+    Ref<SpriteFrame> find(std::string_view path, const Version& version) const
+    {
+        const auto slot = slots.find(path);
+        if (slot == slots.end() || slot->second.version != version)
+            return nullptr;
+        return frameOf(path, slot->second);
+    }
+
+    /// Null when the picture is too large to share.
+    Ref<SpriteFrame> place(std::string_view path, const Version& version, const Image& picture)
+    {
+        if (picture.width > kLargestShared || picture.height > kLargestShared || picture.pixels.empty())
+            return nullptr;
+        const int width = picture.width + 2 * kRim;
+        const int height = picture.height + 2 * kRim;
+        std::optional<Slot> slot;
+        for (Page& page : pages)
+            if ((slot = findRoomIn(page, width, height)))
+                break;
+        // A new page lives as long as the frames made on it. It keeps its pixels, as it has no file, until it is
+        // first drawn.
+        Ref<Texture> fresh;
+        if (!slot) {
+            fresh = Ref<Texture>::adopt(new Texture(kSide));
+            pages.push_back({.texture = fresh});
+            slot = findRoomIn(pages.back(), width, height);
+        }
+        slot->width = picture.width;
+        slot->height = picture.height;
+        slot->version = version;
+        slot->page->place(std::string(path), picture, slot->left, slot->top);
+        return frameOf(path, slots.insert_or_assign(std::string(path), std::move(*slot)).first->second);
+    }
+
+    void forget(const Texture& page)
+    {
+        std::erase_if(slots, [&](const auto& slot) { return slot.second.page == &page; });
+        std::erase_if(pages, [&](const Page& kept) { return kept.texture == &page; });
+    }
+
+private:
+    /// Shelves come in heights of this step, so that a short picture does not take a tall shelf.
+    static constexpr int kShelfStep = 16;
+
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0; ///< from the left
+    };
+
+    /// The page does not belong to it: it goes when its last picture goes.
+    struct Page {
+        Texture* texture = nullptr;
+        std::vector<Shelf> shelves;
+        int used = 0; ///< from the top
+    };
+
+    /// The picture's place, without its rim.
+    struct Slot {
+        Texture* page = nullptr;
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        Version version;
+    };
+
+    static Ref<SpriteFrame> frameOf(std::string_view path, const Slot& slot)
+    {
+        const Size size{slot.width, slot.height};
+        return makeRef<SpriteFrame>(std::string(path), slot.page,
+                                    SpriteFrame::Packing{size, {{}, size}, Vec2(slot.left, slot.top)});
+    }
+
+    static std::optional<Slot> findRoomIn(Page& page, int width, int height)
+    {
+        const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+        const auto fits = [&](const Shelf& shelf) {
+            return shelf.height == shelfHeight && shelf.used + width <= kSide;
+        };
+        auto shelf = std::ranges::find_if(page.shelves, fits);
+        if (shelf == page.shelves.end()) {
+            if (page.used + shelfHeight > kSide)
+                return std::nullopt;
+            page.shelves.push_back({.top = page.used, .height = shelfHeight});
+            page.used += shelfHeight;
+            shelf = page.shelves.end() - 1;
+        }
+        const Slot slot{.page = page.texture, .left = shelf->used + kRim, .top = shelf->top + kRim};
+        shelf->used += width;
+        return slot;
+    }
+
+    std::vector<Page> pages;
+    std::map<std::string, Slot, std::less<>> slots;
+};
+
+namespace {
+
+SharedPages& sharedPages()
+{
+    static auto& instance = *new SharedPages;
+    return instance;
+}
+
 /// By path. A corrupt file is kept as null, so that it is reported once.
 Map<SpriteFrame>& cache()
 {
@@ -112,25 +262,34 @@ Map<SpriteFrame>& cache()
 /// Screens evict their pictures and load them again all the time; this decodes each version of a file only once.
 std::optional<Size> measureOnce(std::string_view path, const std::filesystem::path& file)
 {
-    using Version = std::tuple<std::string, std::filesystem::file_time_type, std::uintmax_t>;
     static std::map<Version, std::optional<Size>> sizes;
-
-    std::error_code ignored;
-    const auto [entry, isNew] =
-        sizes.try_emplace({file.string(), last_write_time(file, ignored), file_size(file, ignored)});
+    const auto [entry, isNew] = sizes.try_emplace(versionOf(file));
     if (isNew)
         entry->second = Image::measure(files::read(path));
     return entry->second;
 }
 
-/// Holds on to the pixels only when there is a renderer that will soon want them.
-Ref<Texture> loadTexture(std::string_view path, const std::filesystem::path& file)
+/// The whole file. Holds on to the pixels only when there is a renderer that will soon want them, and then shares a
+/// page when the picture is small.
+Ref<SpriteFrame> loadFrame(std::string_view path, const std::filesystem::path& file)
 {
-    if (GpuName::hasContext()) {
-        if (auto image = Image::decode(files::read(path)))
-            return makeRef<Texture>(std::string(path), Size{image->width, image->height}, std::move(*image));
-    } else if (const auto size = measureOnce(path, file)) {
-        return makeRef<Texture>(std::string(path), *size, Image{});
+    const auto whole = [&](Image decoded, Size size) {
+        const Ref<Texture> texture = makeRef<Texture>(std::string(path), size, std::move(decoded));
+        return makeRef<SpriteFrame>(std::string(path), texture, SpriteFrame::Packing{size, {{}, size}});
+    };
+    if (!GpuName::hasContext()) {
+        if (const auto size = measureOnce(path, file))
+            return whole({}, *size);
+    } else {
+        const Version version = versionOf(file);
+        if (Ref<SpriteFrame> placed = sharedPages().find(path, version))
+            return placed;
+        if (auto image = Image::decode(files::read(path))) {
+            if (Ref<SpriteFrame> placed = sharedPages().place(path, version, *image))
+                return placed;
+            const Size size{image->width, image->height};
+            return whole(std::move(*image), size);
+        }
     }
     warn("%s is not a readable picture", std::string(path).c_str());
     return nullptr;
@@ -139,7 +298,7 @@ Ref<Texture> loadTexture(std::string_view path, const std::filesystem::path& fil
 } // namespace
 
 Texture::Texture(std::string path, Size size, Image decoded)
-    : path(std::move(path)), name(deleteTexture), size(size), image(std::move(decoded)), opaque(image.isOpaque())
+    : pieces{{std::move(path)}}, name(deleteTexture), size(size), image(std::move(decoded)), opaque(image.isOpaque())
 {
     ++liveFileTextures;
     if (!image.pixels.empty())
@@ -148,10 +307,19 @@ Texture::Texture(std::string path, Size size, Image decoded)
 
 Texture::Texture(Image pixels) : name(deleteTexture), size(pixels.width, pixels.height), image(std::move(pixels)) {}
 
+Texture::Texture(int side)
+    : name(deleteTexture), size(side, side), image(Image::filled(side, side, {0, 0, 0, 0})), shared(true)
+{
+    ++liveFileTextures;
+    residents().noteLoaded(*this);
+}
+
 Texture::~Texture()
 {
-    if (!path.empty())
+    if (hasFiles())
         --liveFileTextures;
+    if (shared)
+        sharedPages().forget(*this);
     residents().forget(*this);
 }
 
@@ -166,15 +334,42 @@ TexCorners Texture::cornersOf(const Rect& area) const
 
 void Texture::paste(const Image& patch, int left, int top)
 {
-    for (int y = 0; y < patch.height; ++y)
-        std::copy_n(patch.pixels.begin() + y * patch.width, patch.width, &image.at(left, top + y));
+    copyInto(image, patch, left, top);
     firstStaleRow = firstStaleRow == endStaleRow ? top : std::min(firstStaleRow, top);
     endStaleRow = std::max(endStaleRow, top + patch.height);
 }
 
+void Texture::place(std::string path, const Image& picture, int left, int top)
+{
+    pieces.push_back({std::move(path), left, top, picture.width, picture.height});
+    // Without pixels or a GPU texture, the page reads its files when it is next drawn.
+    const Image patch = rimmed(picture);
+    if (name.get() != 0) {
+        glBindTexture(GL_TEXTURE_2D, name.get());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left - kRim, top - kRim, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.pixels.data());
+    } else if (!image.pixels.empty()) {
+        copyInto(image, patch, left - kRim, top - kRim);
+    }
+}
+
+Image Texture::compose() const
+{
+    const auto read = [](const Piece& piece) { return Image::decode(files::read(piece.path)); };
+    if (!shared)
+        return read(pieces.front()).value_or(Image::filled(1, 1, {0, 0, 0, 0}));
+    // A file that has gone, or changed its size, leaves its place blank; it is placed anew when it is loaded again.
+    Image page = Image::filled(truncateToInt(size.width), truncateToInt(size.height), {0, 0, 0, 0});
+    for (const Piece& piece : pieces)
+        if (const auto picture = read(piece);
+            picture && picture->width == piece.width && picture->height == piece.height)
+            copyInto(page, rimmed(*picture), piece.left - kRim, piece.top - kRim);
+    return page;
+}
+
 void Texture::bind()
 {
-    if (!path.empty())
+    if (hasFiles())
         residents().noteDrawn(*this);
     if (name.get() != 0) {
         glBindTexture(GL_TEXTURE_2D, name.get());
@@ -186,7 +381,7 @@ void Texture::bind()
     }
 
     if (image.pixels.empty()) {
-        image = Image::decode(files::read(path)).value_or(Image::filled(1, 1, {0, 0, 0, 0}));
+        image = compose();
         opaque = image.isOpaque();
     }
     GLuint made = 0;
@@ -200,12 +395,18 @@ void Texture::bind()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
     firstStaleRow = endStaleRow = 0;
-    if (!path.empty())
+    if (hasFiles())
         image = {};
 }
 
 SpriteFrame::SpriteFrame(std::string name, Texture* texture, const Packing& packing)
     : name(std::move(name)), texture(texture), packing(packing)
+{
+}
+
+SpriteFrame::SpriteFrame(std::string name, const SpriteFrame& picture, Packing packing)
+    : SpriteFrame(std::move(name), picture.texture,
+                  {packing.size, packing.kept, packing.at + picture.packing.at, packing.rotated})
 {
 }
 
@@ -230,10 +431,7 @@ SpriteFrame* textures::load(std::string_view path)
         return nullptr;
 
     Ref<SpriteFrame>& frame = cache()[std::string(path)];
-    if (const Ref<Texture> texture = loadTexture(path, *file)) {
-        const Size size = texture->getSize();
-        frame = makeRef<SpriteFrame>(std::string(path), texture, SpriteFrame::Packing{size, {{}, size}});
-    }
+    frame = loadFrame(path, *file);
     return frame;
 }
 

@@ -19,7 +19,7 @@ namespace engine {
 /// The texture coordinates of a quad's lower-left, lower-right, upper-right and upper-left corners.
 using TexCorners = std::array<Vec2, 4>;
 
-/// A picture file. Its pixels reach the GPU when it is first drawn.
+/// A picture file, or a page of small ones side by side. Its pixels reach the GPU when it is first drawn.
 class Texture : public Object {
 public:
     /// `decoded` spares the first draw from reading the file again; it may be empty.
@@ -41,9 +41,28 @@ public:
 
 private:
     friend class Residents;
+    friend class SharedPages;
+
+    /// Where a file's picture lies, in pixels, y down from the top; the size is what the file had then.
+    struct Piece {
+        std::string path;
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// A page for small pictures, empty.
+    explicit Texture(int side);
+    /// Copies the picture in, with a rim around it.
+    void place(std::string path, const Image& picture, int left, int top);
+    /// Reads the files again.
+    Image compose() const;
+    bool hasFiles() const { return shared || !pieces.empty(); }
 
     // What binding reads comes first, so that it takes few cache lines.
-    std::string path;
+    /// Empty when no file is behind it.
+    std::vector<Piece> pieces;
     /// While a file's pixels are held: its place among those that hold theirs, and when it was last drawn.
     static constexpr std::size_t kNotResident = std::numeric_limits<std::size_t>::max();
     std::size_t residence = kNotResident;
@@ -54,6 +73,8 @@ private:
     Size size;
     Image image;
     bool opaque = false;
+    /// A page of small pictures.
+    bool shared = false;
 };
 
 /// A named part of a texture, or all of it.
@@ -68,6 +89,8 @@ public:
     };
 
     SpriteFrame(std::string name, Texture* texture, const Packing& packing);
+    /// A frame of a sheet whose picture is `picture`, a whole file; `packing` places it within that picture.
+    SpriteFrame(std::string name, const SpriteFrame& picture, Packing packing);
 
     /// Untrimmed.
     Size getSize() const { return packing.size; }

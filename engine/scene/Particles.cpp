@@ -110,8 +110,9 @@ void Particles::move(Particle& particle, float seconds) const
 
 void Particles::draw(Renderer& renderer, const Affine& toWorld)
 {
-    const Material material{.texture = recipe->texture, .blend = recipe->blend};
-    const TexCorners whole = recipe->texture->cornersOf({{}, recipe->texture->getSize()});
+    const SpriteFrame& picture = *recipe->picture;
+    const Material material{.texture = picture.getTexture(), .blend = recipe->blend};
+    const TexCorners whole = picture.cornersOf(picture.getKeptPart());
     for (const Particle& particle : particles) {
         const float progress = particle.age / particle.lifespan;
         const auto channel = [&](std::size_t i) {

@@ -144,6 +144,40 @@ TEST_F(Pixels, ManyKindsOfPictureInARowStillShareDrawCallsAndStayOverWhatTheyCov
     EXPECT_EQ(screen->getRenderer().countDrawCalls(), 15);
 }
 
+TEST_F(Pixels, SmallPicturesShareADrawCallYetEachFiltersOnlyItsOwnPixels)
+{
+    // Side by side on their page; stretched, each shows its own colour up to its edges.
+    ASSERT_TRUE(Image::filled(4, 4, kRed).savePng(folder / "red.png"));
+    ASSERT_TRUE(Image::filled(4, 4, kBlue).savePng(folder / "blue.png"));
+    for (const auto& [path, x] : {std::pair{"red.png", 0.f}, {"blue.png", 50.f}})
+        scene->place(Sprite::create(path), {.at = {x, 0}, .anchor = Anchor::BottomLeft, .scale = 25});
+    EXPECT_EQ(look({{0.25f, 0.25f}, {49.75f, 49.75f}, {0.25f, 49.75f}, {50.25f, 0.25f}, {99.75f, 49.75f}}), "RRRBB");
+    EXPECT_EQ(screen->getRenderer().countDrawCalls(), 1);
+
+    ASSERT_TRUE(Image::filled(300, 4, kWhite).savePng(folder / "wide.png"));
+    scene->place(Sprite::create("wide.png"), {.at = {0, 60}, .anchor = Anchor::BottomLeft});
+    EXPECT_EQ(look({{0.25f, 60.25f}, {99.75f, 61.75f}, {25, 25}}), "WWR") << "too large to share";
+    EXPECT_EQ(screen->getRenderer().countDrawCalls(), 2);
+}
+
+TEST_F(Pixels, ASmallPictureLoadedAgainKeepsItsPlaceUntilItsFileChanges)
+{
+    const Ref<SpriteFrame> first = textures::load("quarters.png");
+    scene->place(Sprite::createWithFrame(first.get()), {.anchor = Anchor::BottomLeft});
+    for (int time = 0; time < 100; ++time) {
+        textures::evict("quarters.png");
+        const SpriteFrame* again = textures::load("quarters.png");
+        ASSERT_EQ(again->getTexture(), first->getTexture());
+        ASSERT_EQ(again->cornersOf(again->getKeptPart()), first->cornersOf(first->getKeptPart()));
+    }
+
+    // What showed the old file goes on showing it.
+    ASSERT_TRUE(Image::filled(20, 20, kBlue).savePng(folder / "quarters.png"));
+    textures::evict("quarters.png");
+    scene->place(Sprite::create("quarters.png"), {.at = {50, 0}, .anchor = Anchor::BottomLeft});
+    EXPECT_EQ(look({{5, 15}, {55, 15}}), "RB");
+}
+
 TEST_F(Pixels, APictureThatGaveUpItsPixelsIsReadAgain)
 {
     scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
@@ -193,6 +227,9 @@ TEST_F(Pixels, TrimmedAndRotatedFramesStandUprightInTheirPlace)
     const std::string frame = member("frame", "{{0,0},{20,20}}") + member("rotated", "", "true") +
                               member("offset", "{-10,10}") + member("sourceSize", "{40,40}");
     writeList("quarters.plist", member("frames", member("turned", frame, "dict"), "dict"));
+    // So that the sheet's picture lies away from the corner of the page that it shares.
+    ASSERT_TRUE(Image::filled(60, 60, kWhite).savePng(folder / "first.png"));
+    ASSERT_NE(textures::load("first.png"), nullptr);
     frames::addSheet("quarters.plist");
     auto* sprite = scene->place(Sprite::createWithFrame("turned"), {.at = {20, 0}});
     EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
@@ -295,25 +332,32 @@ TEST_F(Pixels, ASliderUncoversItsFillFromTheLeft)
     }
 }
 
-TEST_F(Pixels, AParticleWithAnEmbeddedPictureOrbitsItsEmitter)
+TEST_F(Pixels, AParticleWithItsPictureEmbeddedOrInAFileOrbitsItsEmitter)
 {
+    ASSERT_TRUE(Image::filled(2, 2, kGreen).savePng(folder / "dot.png"));
     // One green pixel, as a gzipped PNG.
-    std::string recipe = member(
+    const std::string embedded = member(
         "textureImageData", "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzMEEJCeUB98DUjyeLo4hFXOSE36cZ2BgYmJkqOZsrACKM3i6+"
                             "rmsc0poAgA3bipRRQAAAA==");
-    for (const char* key : {"emitterType", "maxParticles", "particleLifespan"})
-        recipe += member(key, "1");
-    for (const std::string channel : {"Red", "Green", "Blue", "Alpha"})
-        recipe += member("startColor" + channel, "1") + member("finishColor" + channel, "1");
-    writeList("orbit.plist", recipe + member("duration", "-1") + member("maxRadius", "30") + member("minRadius", "-1") +
-                                 member("rotatePerSecond", "180") + member("startParticleSize", "10") +
-                                 member("finishParticleSize", "-1"));
-    ASSERT_NE(scene->place(Particles::create("orbit.plist"), {.at = {50, 50}}), nullptr);
+    for (const std::string& picture : {embedded, member("textureFileName", "dot.png")}) {
+        std::string recipe = picture;
+        for (const char* key : {"emitterType", "maxParticles", "particleLifespan"})
+            recipe += member(key, "1");
+        for (const std::string channel : {"Red", "Green", "Blue", "Alpha"})
+            recipe += member("startColor" + channel, "1") + member("finishColor" + channel, "1");
+        const std::string path = picture == embedded ? "embedded.plist" : "beside.plist";
+        writeList(path, recipe + member("duration", "-1") + member("maxRadius", "30") + member("minRadius", "-1") +
+                            member("rotatePerSecond", "180") + member("startParticleSize", "10") +
+                            member("finishParticleSize", "-1"));
+        auto* orbit = scene->place(Particles::create(path), {.at = {50, 50}});
+        ASSERT_NE(orbit, nullptr) << path;
 
-    director().update(1);
-    EXPECT_EQ(look({{20, 50}, {50, 20}}), "GK");
-    director().update(0.5f);
-    EXPECT_EQ(look({{20, 50}, {50, 20}}), "KG");
+        director().update(1);
+        EXPECT_EQ(look({{20, 50}, {50, 20}}), "GK") << path;
+        director().update(0.5f);
+        EXPECT_EQ(look({{20, 50}, {50, 20}}), "KG") << path;
+        orbit->removeFromParent();
+    }
 }
 
 TEST_F(Pixels, AShakenGridComesToRest)
