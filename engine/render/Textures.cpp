@@ -128,8 +128,13 @@ Image rimmed(const Image& picture)
     return framed;
 }
 
+/// Copies the patch in, first adding see-through rows at the bottom as far as it reaches.
 void copyInto(Image& into, const Image& patch, int left, int top)
 {
+    if (top + patch.height > into.height) {
+        into.height = top + patch.height;
+        into.pixels.resize(static_cast<std::size_t>(into.width * into.height), {0, 0, 0, 0});
+    }
     for (int y = 0; y < patch.height; ++y)
         std::copy_n(patch.pixels.begin() + y * patch.width, patch.width, &into.at(left, top + y));
 }
@@ -307,8 +312,7 @@ Texture::Texture(std::string path, Size size, Image decoded)
 
 Texture::Texture(Image pixels) : name(deleteTexture), size(pixels.width, pixels.height), image(std::move(pixels)) {}
 
-Texture::Texture(int side)
-    : name(deleteTexture), size(side, side), image(Image::filled(side, side, {0, 0, 0, 0})), shared(true)
+Texture::Texture(int side) : name(deleteTexture), size(side, side), image{.width = side}, shared(true)
 {
     ++liveFileTextures;
     residents().noteLoaded(*this);
@@ -342,13 +346,14 @@ void Texture::paste(const Image& patch, int left, int top)
 void Texture::place(std::string path, const Image& picture, int left, int top)
 {
     pieces.push_back({std::move(path), left, top, picture.width, picture.height});
-    // Without pixels or a GPU texture, the page reads its files when it is next drawn.
+    // A new page holds its pixels until it is first drawn. One that has given them up reads its files when it is next
+    // drawn.
     const Image patch = rimmed(picture);
     if (name.get() != 0) {
         glBindTexture(GL_TEXTURE_2D, name.get());
         glTexSubImage2D(GL_TEXTURE_2D, 0, left - kRim, top - kRim, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.pixels.data());
-    } else if (!image.pixels.empty()) {
+    } else if (image.width != 0) {
         copyInto(image, patch, left - kRim, top - kRim);
     }
 }
@@ -359,7 +364,7 @@ Image Texture::compose() const
     if (!shared)
         return read(pieces.front()).value_or(Image::filled(1, 1, {0, 0, 0, 0}));
     // A file that has gone, or changed its size, leaves its place blank; it is placed anew when it is loaded again.
-    Image page = Image::filled(truncateToInt(size.width), truncateToInt(size.height), {0, 0, 0, 0});
+    Image page{.width = truncateToInt(size.width)};
     for (const Piece& piece : pieces)
         if (const auto picture = read(piece);
             picture && picture->width == piece.width && picture->height == piece.height)
@@ -392,8 +397,16 @@ void Texture::bind()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    if (shared) {
+        // Only the rows down to the last picture are sent; below them, nothing is drawn from.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, truncateToInt(size.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    }
     firstStaleRow = endStaleRow = 0;
     if (hasFiles())
         image = {};
