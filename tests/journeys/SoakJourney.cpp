@@ -10,9 +10,9 @@ constexpr std::uint32_t kFresh = 1;
 constexpr std::uint32_t kVeteran = 2;
 
 std::set<std::string> shortSoak(std::uint32_t seed, drive::Answers answers, int steps = 1000,
-                                drive::PictureLoss loss = {})
+                                drive::PictureLoss loss = {}, bool drawn = false)
 {
-    return drive::soak({.seed = seed}, answers, steps, std::cout, loss);
+    return drive::soak({.seed = seed}, answers, steps, std::cout, loss, drawn);
 }
 
 } // namespace
@@ -42,4 +42,11 @@ TEST(SoakJourney, TheGameOutlivesMissingPictures)
         shortSoak(kFresh, drive::Answers::Honest, 600, {.percent = 20, .keepSignIn = true}).contains("HomeLayer"));
     EXPECT_TRUE(
         shortSoak(kVeteran, drive::Answers::Honest, 600, {.percent = 100, .keepSignIn = true}).contains("HomeLayer"));
+}
+
+TEST(SoakJourney, EveryScreenDrawsWithSomeOfItsPicturesMissing)
+{
+    const auto seen = shortSoak(kVeteran, drive::Answers::Honest, 600, {.percent = 20, .keepSignIn = true}, true);
+    EXPECT_TRUE(seen.contains("HomeLayer"));
+    EXPECT_GT(seen.size(), 30u);
 }

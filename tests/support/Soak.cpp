@@ -6,6 +6,7 @@
 #include "Classes/widgets/GuideLayer.h"
 #include "desktop/Launch.h"
 #include "engine/Engine.h"
+#include "engine/platform/Offscreen.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/Saboteur.h"
 #include "tests/support/Scenery.h"
@@ -38,9 +39,10 @@ struct DataFolder {
 /// One player on one practice server, through all his launches of the game.
 class Sitting {
 public:
-    Sitting(desktop::Options given, Answers answers, bool picturesMissing, std::set<std::string>& classesSeen)
+    Sitting(desktop::Options given, Answers answers, bool picturesMissing, std::set<std::string>& classesSeen,
+            Offscreen* surface)
         : options(std::move(given)), seed(*options.seed), picturesMissing(picturesMissing), classesSeen(classesSeen),
-          server({.seed = seed}), dice(~seed), monkey(seed)
+          surface(surface), server({.seed = seed}), dice(~seed), monkey(seed)
     {
         server.setClock(clock::seconds);
         if (answers == Answers::Hostile)
@@ -73,6 +75,8 @@ public:
             move();
             if (director().hasEnded())
                 launch();
+            if (surface)
+                surface->draw();
             if (isHomeward())
                 headHome();
         }
@@ -184,6 +188,7 @@ private:
     const std::uint32_t seed;
     const bool picturesMissing;
     std::set<std::string>& classesSeen;
+    Offscreen* surface;
     DataFolder folder;
     practice::PracticeServer server;
     std::optional<Saboteur> saboteur;
@@ -196,9 +201,12 @@ private:
 } // namespace
 
 std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress,
-                           PictureLoss loss)
+                           PictureLoss loss, bool drawn)
 {
     std::set<std::string> classesSeen;
+    std::optional<Offscreen> surface;
+    if (drawn)
+        surface.emplace(Size{1, 1});
     const std::filesystem::path resources = loss.percent > 0 ? desktop::resourceFolder(options.resources) : "";
     for (options.seed = options.seed.value_or(1); steps > 0; steps -= kStepsPerSitting, ++*options.seed) {
         std::optional<ThinnedArt> art;
@@ -210,7 +218,8 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
             progress << ", " << art->describe();
         }
         progress << std::endl;
-        Sitting(sitting, answers, art.has_value(), classesSeen).play(std::min(steps, kStepsPerSitting));
+        Sitting(sitting, answers, art.has_value(), classesSeen, surface ? &*surface : nullptr)
+            .play(std::min(steps, kStepsPerSitting));
     }
     return classesSeen;
 }

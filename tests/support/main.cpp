@@ -71,10 +71,12 @@ int main(int argc, char** argv)
                                100);
     commandLine.addFlag("--keep-sign-in-pictures", loss.keepSignIn,
                         "The login, server list and role creation keep all their pictures");
+    bool drawn = false;
+    commandLine.addFlag("--drawn", drawn, "The soak draws every step, on a surface of one pixel");
     return commandLine.run(argc, argv, [&] {
         if (soakSteps > 0) {
             const auto answers = hostile ? drive::Answers::Hostile : drive::Answers::Honest;
-            for (const std::string& name : drive::soak(options, answers, soakSteps, std::cerr, loss))
+            for (const std::string& name : drive::soak(options, answers, soakSteps, std::cerr, loss, drawn))
                 std::cout << name << '\n';
             return EXIT_SUCCESS;
         }
