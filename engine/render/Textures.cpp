@@ -387,7 +387,8 @@ void Texture::bind()
 
     if (image.pixels.empty()) {
         image = compose();
-        opaque = image.isOpaque();
+        // A page may yet take pictures that let things through.
+        opaque = !shared && image.isOpaque();
     }
     GLuint made = 0;
     glGenTextures(1, &made);

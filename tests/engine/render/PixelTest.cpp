@@ -178,6 +178,25 @@ TEST_F(Pixels, ASmallPictureLoadedAgainKeepsItsPlaceUntilItsFileChanges)
     EXPECT_EQ(look({{5, 15}, {55, 15}}), "RB");
 }
 
+TEST_F(Pixels, APageOfOpaquePicturesStillLetsThroughWhatIsPlacedOnItLater)
+{
+    // One shelf of the page, filled edge to edge, is read again after the context is lost.
+    for (int i = 0; i < 8; ++i) {
+        const std::string path = format("red%d.png", i);
+        ASSERT_TRUE(Image::filled(126, 14, kRed).savePng(folder / path));
+        scene->place(Sprite::create(path), {.at = {i * 10, 0}, .anchor = Anchor::BottomLeft});
+    }
+    screen->draw();
+    screen.emplace(Size{200, 200});
+    EXPECT_EQ(look({{1, 1}}), "R");
+
+    scene->removeAllChildren();
+    ASSERT_TRUE(Image::filled(4, 4, {0, 0, 0, 0}).savePng(folder / "clear.png"));
+    scene->place(ColorLayer::create(kBlue));
+    scene->place(Sprite::create("clear.png"), {.anchor = Anchor::BottomLeft, .scale = 50});
+    EXPECT_EQ(look({{50, 50}}), "B");
+}
+
 TEST_F(Pixels, APictureThatGaveUpItsPixelsIsReadAgain)
 {
     scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
