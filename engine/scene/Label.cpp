@@ -114,6 +114,8 @@ Rect Label::getDrawnArea() const
 
 void Label::layOut()
 {
+    // The words may reach beyond a box that keeps its size.
+    noteReshaped();
     letters.clear();
     textArea = {};
     plain = outlined = {};

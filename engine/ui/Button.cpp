@@ -52,14 +52,19 @@ const std::string& Button::getTitle() const
 
 void Button::setTitle(std::string text)
 {
+    if (title && text == title->getText())
+        return;
     titleLabel().setText(std::move(text));
     fit();
+    // The words may reach beyond the picture, which keeps its size.
+    noteReshaped();
 }
 
 void Button::setTitleStyle(const TextStyle& style)
 {
     title = Label::create(getTitle(), style);
     fit();
+    noteReshaped();
 }
 
 void Button::setContentSize(Size value)

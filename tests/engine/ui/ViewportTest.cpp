@@ -274,6 +274,8 @@ TEST_F(ViewportTest, WhatAFarCellDrawsOutsideItsSizeShowsWhereItHangsIntoView)
     struct Hanging {
         const char* what;
         std::function<void(Layout& cell)> make;
+        /// Done after a frame, once the cell has been measured.
+        std::function<void(Layout& cell)> grow = [](Layout&) {};
     };
     const Hanging cases[] = {
         {"words that overflow their box",
@@ -282,12 +284,18 @@ TEST_F(ViewportTest, WhatAFarCellDrawsOutsideItsSizeShowsWhereItHangsIntoView)
          }},
         {"words that grow to overflow their box",
          [&](Layout& cell) {
-             cell.place(Label::create("十", inBox), {.at = {0, 100}, .anchor = Anchor::TopLeft})->setText(lines);
-         }},
+             cell.place(Label::create("十", inBox), {.at = {0, 100}, .anchor = Anchor::TopLeft});
+         },
+         [&](Layout& cell) { cell.getChildrenOf<Label>().back()->setText(lines); }},
         {"a button's title taller than its picture",
          [&](Layout& cell) {
              addButton(&cell, {50, 50}, lines);
          }},
+        {"a button's title that grows taller than its picture",
+         [&](Layout& cell) {
+             addButton(&cell, {50, 50}, "十");
+         },
+         [&](Layout& cell) { cell.getChildrenOf<Button>().back()->setTitle(lines); }},
         {"a check box's mark taller than its box",
          [](Layout& cell) {
              cell.place(CheckBox::create("blue.png", "tall.png"), {.at = {50, 50}})->setChecked(true);
@@ -307,6 +315,8 @@ TEST_F(ViewportTest, WhatAFarCellDrawsOutsideItsSizeShowsWhereItHangsIntoView)
         offscreen.capture();
 
         hanging.make(*cells[4 * 240]);
+        offscreen.capture();
+        hanging.grow(*cells[4 * 240]);
         ASSERT_GT(cells[4 * 240]->getWorldBox().bottom(), 1000);
         const Image image = offscreen.capture();
         int lit = 0;
