@@ -418,10 +418,30 @@ SpriteFrame::SpriteFrame(std::string name, Texture* texture, const Packing& pack
 {
 }
 
-SpriteFrame::SpriteFrame(std::string name, const SpriteFrame& picture, Packing packing)
-    : SpriteFrame(std::move(name), picture.texture,
-                  {packing.size, packing.kept, packing.at + picture.packing.at, packing.rotated})
+namespace {
+
+/// A sheet may say that a frame reaches beyond its picture, where a shared page holds other pictures. What lies
+/// beyond is left out, as a trimmed frame leaves out what it lacks.
+SpriteFrame::Packing withinPicture(SpriteFrame::Packing packing, Size picture)
 {
+    const Size held = packing.rotated ? Size{packing.kept.size.height, packing.kept.size.width} : packing.kept.size;
+    const Rect inside = Rect{packing.at, held}.intersection({{}, picture});
+    const Vec2 cut = inside.origin - packing.at;
+    packing.at = inside.origin;
+    if (packing.rotated)
+        packing.kept = {packing.kept.origin + Vec2{cut.y, held.width - cut.x - inside.size.width},
+                        {inside.size.height, inside.size.width}};
+    else
+        packing.kept = {packing.kept.origin + cut, inside.size};
+    return packing;
+}
+
+} // namespace
+
+SpriteFrame::SpriteFrame(std::string name, const SpriteFrame& picture, Packing packing)
+    : SpriteFrame(std::move(name), picture.texture, withinPicture(packing, picture.packing.kept.size))
+{
+    this->packing.at += picture.packing.at;
 }
 
 TexCorners SpriteFrame::cornersOf(const Rect& part) const

@@ -255,6 +255,37 @@ TEST_F(Pixels, TrimmedAndRotatedFramesStandUprightInTheirPlace)
     EXPECT_EQ(lookAtCorner(), "GWRB");
 }
 
+TEST_F(Pixels, ASheetsFrameShowsNothingOfWhatLiesBeyondItsPicture)
+{
+    // The sheet says more than its picture holds, and the picture shares its page with a blue one beside it.
+    struct Case {
+        const char* frame;
+        const char* rotated;
+        Rect beyond; ///< in the stage
+    };
+    const Case cases[] = {{"{{0,0},{40,20}}", "false", {{22, 2}, {16, 16}}},
+                          {"{{0,0},{20,40}}", "true", {{2, 22}, {16, 16}}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.frame);
+        scene->removeAllChildren();
+        frames::clear();
+        textures::clear();
+        writeList("wide.plist",
+                  member("frames",
+                         member("wide", member("frame", each.frame) + member("rotated", "", each.rotated), "dict"),
+                         "dict") +
+                      member("metadata", member("textureFileName", "quarters.png"), "dict"));
+        frames::addSheet("wide.plist");
+        ASSERT_TRUE(Image::filled(20, 20, kBlue).savePng(folder / "beside.png"));
+        ASSERT_EQ(textures::load("beside.png")->getTexture(), textures::load("quarters.png")->getTexture());
+        scene->place(Sprite::createWithFrame("wide"), {.anchor = Anchor::BottomLeft});
+
+        const Rect& beyond = each.beyond;
+        EXPECT_EQ(look({beyond.origin, {beyond.right(), beyond.top()}, beyond.centre()}), "KKK");
+        EXPECT_EQ(look({{5, 5}}).find('K'), std::string::npos) << "the picture itself shows";
+    }
+}
+
 TEST_F(Pixels, NinePartSpritesKeepTheirCorners)
 {
     auto* panel = scene->place(NinePartSprite::create("quarters.png", {{12, 12}, {4, 400}}), {.at = {50, 50}});
