@@ -128,13 +128,19 @@ Image rimmed(const Image& picture)
     return framed;
 }
 
-/// Copies the patch in, first adding see-through rows at the bottom as far as it reaches.
+/// Adds see-through rows at the bottom.
+void reachDown(Image& image, int rows)
+{
+    if (rows > image.height) {
+        image.height = rows;
+        image.pixels.resize(static_cast<std::size_t>(image.width * image.height), {0, 0, 0, 0});
+    }
+}
+
+/// Reaches down as far as the patch does.
 void copyInto(Image& into, const Image& patch, int left, int top)
 {
-    if (top + patch.height > into.height) {
-        into.height = top + patch.height;
-        into.pixels.resize(static_cast<std::size_t>(into.width * into.height), {0, 0, 0, 0});
-    }
+    reachDown(into, top + patch.height);
     for (int y = 0; y < patch.height; ++y)
         std::copy_n(patch.pixels.begin() + y * patch.width, patch.width, &into.at(left, top + y));
 }
@@ -365,10 +371,12 @@ Image Texture::compose() const
         return read(pieces.front()).value_or(Image::filled(1, 1, {0, 0, 0, 0}));
     // A file that has gone, or changed its size, leaves its place blank; it is placed anew when it is loaded again.
     Image page{.width = truncateToInt(size.width)};
-    for (const Piece& piece : pieces)
+    for (const Piece& piece : pieces) {
+        reachDown(page, piece.top + piece.height + kRim);
         if (const auto picture = read(piece);
             picture && picture->width == piece.width && picture->height == piece.height)
             copyInto(page, rimmed(*picture), piece.left - kRim, piece.top - kRim);
+    }
     return page;
 }
 
