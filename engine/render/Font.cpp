@@ -19,35 +19,29 @@ constexpr char32_t kChineseSample = U'篮';
 constexpr int kPageSide = 1024;
 constexpr int kUnitsPerPixel = 64;
 
-/// Packs glyphs in rows, left to right, and starts another page when one is full.
+/// Packs glyphs in rows, and starts another page when one is full.
 class GlyphAtlas {
 public:
     Glyph add(const Image& picture, Vec2 lowerLeft)
     {
         if (picture.width > kPageSide || picture.height > kPageSide)
             return {};
-        if (left + picture.width > kPageSide) {
-            left = 0;
-            top = bottom;
-        }
-        if (pages.empty() || top + picture.height > kPageSide) {
+        std::optional<RowPacking::Place> at;
+        if (pages.empty() || !(at = packing.place(picture.width, picture.height))) {
             pages.push_back(makeRef<Texture>(Image::filled(kPageSide, kPageSide, {0, 0, 0, 0})));
-            left = top = bottom = 0;
+            packing = RowPacking(kPageSide);
+            at = packing.place(picture.width, picture.height);
         }
 
         Texture* page = pages.back();
-        const Rect area{{left, top}, {picture.width, picture.height}};
-        page->paste(picture, left, top);
-        left += picture.width;
-        bottom = std::max(bottom, top + picture.height);
+        const Rect area{{at->left, at->top}, {picture.width, picture.height}};
+        page->paste(picture, at->left, at->top);
         return {page, {lowerLeft, area.size}, page->cornersOf(area)};
     }
 
 private:
     Vector<Texture> pages;
-    int left = 0;
-    int top = 0;
-    int bottom = 0;
+    RowPacking packing{kPageSide};
 };
 
 /// A file, and the number of a face in it.

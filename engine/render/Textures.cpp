@@ -173,23 +173,29 @@ public:
             return nullptr;
         const int width = picture.width + 2 * kRim;
         const int height = picture.height + 2 * kRim;
-        std::optional<Slot> slot;
-        for (Page& page : pages)
-            if ((slot = findRoomIn(page, width, height)))
+        std::optional<RowPacking::Place> at;
+        Texture* page = nullptr;
+        for (Page& kept : pages)
+            if ((at = kept.packing.place(width, height))) {
+                page = kept.texture;
                 break;
+            }
         // A new page lives as long as the frames made on it. It keeps its pixels, as it has no file, until it is
         // first drawn.
         Ref<Texture> fresh;
-        if (!slot) {
-            fresh = Ref<Texture>::adopt(new Texture(kSide));
+        if (!at) {
+            page = fresh = Ref<Texture>::adopt(new Texture(kSide));
             pages.push_back({.texture = fresh});
-            slot = findRoomIn(pages.back(), width, height);
+            at = pages.back().packing.place(width, height);
         }
-        slot->width = picture.width;
-        slot->height = picture.height;
-        slot->version = version;
-        slot->page->place(std::string(path), picture, slot->left, slot->top);
-        return frameOf(path, slots.insert_or_assign(std::string(path), std::move(*slot)).first->second);
+        Slot slot{.page = page,
+                  .left = at->left + kRim,
+                  .top = at->top + kRim,
+                  .width = picture.width,
+                  .height = picture.height,
+                  .version = version};
+        page->place(std::string(path), picture, slot.left, slot.top);
+        return frameOf(path, slots.insert_or_assign(std::string(path), std::move(slot)).first->second);
     }
 
     void forget(const Texture& page)
@@ -199,20 +205,10 @@ public:
     }
 
 private:
-    /// Shelves come in heights of this step, so that a short picture does not take a tall shelf.
-    static constexpr int kShelfStep = 16;
-
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int used = 0; ///< from the left
-    };
-
     /// The page does not belong to it: it goes when its last picture goes.
     struct Page {
         Texture* texture = nullptr;
-        std::vector<Shelf> shelves;
-        int used = 0; ///< from the top
+        RowPacking packing{kSide};
     };
 
     /// The picture's place, without its rim.
@@ -230,25 +226,6 @@ private:
         const Size size{slot.width, slot.height};
         return makeRef<SpriteFrame>(std::string(path), slot.page,
                                     SpriteFrame::Packing{size, {{}, size}, Vec2(slot.left, slot.top)});
-    }
-
-    static std::optional<Slot> findRoomIn(Page& page, int width, int height)
-    {
-        const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-        const auto fits = [&](const Shelf& shelf) {
-            return shelf.height == shelfHeight && shelf.used + width <= kSide;
-        };
-        auto shelf = std::ranges::find_if(page.shelves, fits);
-        if (shelf == page.shelves.end()) {
-            if (page.used + shelfHeight > kSide)
-                return std::nullopt;
-            page.shelves.push_back({.top = page.used, .height = shelfHeight});
-            page.used += shelfHeight;
-            shelf = page.shelves.end() - 1;
-        }
-        const Slot slot{.page = page.texture, .left = shelf->used + kRim, .top = shelf->top + kRim};
-        shelf->used += width;
-        return slot;
     }
 
     std::vector<Page> pages;
@@ -419,6 +396,18 @@ void Texture::bind()
     firstStaleRow = endStaleRow = 0;
     if (hasFiles())
         image = {};
+}
+
+std::optional<RowPacking::Place> RowPacking::place(int width, int height)
+{
+    const bool nextRow = left + width > side;
+    const Place at{nextRow ? 0 : left, nextRow ? bottom : top};
+    if (at.left + width > side || at.top + height > side)
+        return std::nullopt;
+    left = at.left + width;
+    top = at.top;
+    bottom = std::max(bottom, at.top + height);
+    return at;
 }
 
 SpriteFrame::SpriteFrame(std::string name, Texture* texture, const Packing& packing)

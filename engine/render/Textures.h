@@ -19,6 +19,27 @@ namespace engine {
 /// The texture coordinates of a quad's lower-left, lower-right, upper-right and upper-left corners.
 using TexCorners = std::array<Vec2, 4>;
 
+/// Finds places for pictures on a square page: in rows, left to right, each row as deep as its deepest picture.
+class RowPacking {
+public:
+    /// In pixels, y down from the top.
+    struct Place {
+        int left = 0;
+        int top = 0;
+    };
+
+    explicit RowPacking(int side) : side(side) {}
+
+    /// Nothing when the page has no room left for it; then nothing changes.
+    std::optional<Place> place(int width, int height);
+
+private:
+    int side;
+    int left = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
 /// A picture file, or a page of small ones side by side. Its pixels reach the GPU when it is first drawn.
 class Texture : public Object {
 public:

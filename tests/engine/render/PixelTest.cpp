@@ -144,6 +144,29 @@ TEST_F(Pixels, ManyKindsOfPictureInARowStillShareDrawCallsAndStayOverWhatTheyCov
     EXPECT_EQ(screen->getRenderer().countDrawCalls(), 15);
 }
 
+TEST(RowPackings, RowsWrapBelowTheirDeepestPictureAndWhatDoesNotFitChangesNothing)
+{
+    struct Case {
+        int width, height;
+        std::optional<std::pair<int, int>> at;
+    };
+    const Case cases[] = {
+        {4, 3, {{0, 0}}}, // at the top left
+        {6, 5, {{4, 0}}}, // up to the right edge
+        {1, 1, {{0, 5}}}, // the next row starts below the deepest picture
+        {10, 5, {}},      // would wrap below the page
+        {9, 6, {}},       // too deep for the row
+        {9, 5, {{1, 5}}}, // still in the row, down to the bottom edge
+        {1, 1, {}},       // the page is full
+    };
+    RowPacking packing(10);
+    for (const auto& [width, height, at] : cases) {
+        const auto place = packing.place(width, height);
+        EXPECT_EQ(place ? std::optional(std::pair(place->left, place->top)) : std::nullopt, at)
+            << width << "x" << height;
+    }
+}
+
 TEST_F(Pixels, SmallPicturesShareADrawCallYetEachFiltersOnlyItsOwnPixels)
 {
     // Side by side on their page; stretched, each shows its own colour up to its edges.
@@ -180,7 +203,7 @@ TEST_F(Pixels, ASmallPictureLoadedAgainKeepsItsPlaceUntilItsFileChanges)
 
 TEST_F(Pixels, APageOfOpaquePicturesStillLetsThroughWhatIsPlacedOnItLater)
 {
-    // One shelf of the page, filled edge to edge, is read again after the context is lost.
+    // One row of the page, filled edge to edge, is read again after the context is lost.
     for (int i = 0; i < 8; ++i) {
         const std::string path = format("red%d.png", i);
         ASSERT_TRUE(Image::filled(126, 14, kRed).savePng(folder / path));
