@@ -55,8 +55,14 @@ public:
         texture.residence = Texture::kNotResident;
 
         bytes -= bytesOf(texture);
-        // Pictures of all sizes leave holes in the heap, which add up unless their pages go back to the system.
-        freedSinceTrim += bytesOf(texture);
+        noteFreed(bytesOf(texture));
+    }
+
+    /// Pictures of all sizes leave holes in the heap, which add up unless their pages go back to the system: those of
+    /// textures given up, and the pixels a texture lets go of once they are on the GPU.
+    void noteFreed(std::size_t freed)
+    {
+        freedSinceTrim += freed;
         if (freedSinceTrim > kTrimBytes) {
             freedSinceTrim = 0;
             malloc_trim(0);
@@ -394,8 +400,10 @@ void Texture::bind()
                      image.pixels.data());
     }
     firstStaleRow = endStaleRow = 0;
-    if (hasFiles())
+    if (hasFiles()) {
+        residents().noteFreed(image.pixels.size() * sizeof(Color));
         image = {};
+    }
 }
 
 std::optional<RowPacking::Place> RowPacking::place(int width, int height)
