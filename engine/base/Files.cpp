@@ -36,10 +36,24 @@ std::optional<std::filesystem::path> find(std::string_view path)
 
 std::string read(std::string_view path)
 {
-    std::ostringstream bytes;
-    if (const auto file = find(path))
-        bytes << std::ifstream(*file, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
+    const auto file = find(path);
+    if (!file)
+        return {};
+    // Read into one block of the file's size: a buffer grown as it fills leaves its smaller copies in the heap, and
+    // pictures are read all the time.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(*file, error);
+    std::ifstream in(*file, std::ios::binary);
+    std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    // A file that grew since it was measured is read to its end.
+    if (in) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        bytes += std::move(rest).str();
+    }
+    return bytes;
 }
 
 const std::set<std::string>& missing()

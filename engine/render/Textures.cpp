@@ -58,8 +58,9 @@ public:
         noteFreed(bytesOf(texture));
     }
 
-    /// Pictures of all sizes leave holes in the heap, which add up unless their pages go back to the system: those of
-    /// textures given up, and the pixels a texture lets go of once they are on the GPU.
+    /// Pictures of all sizes leave holes in the heap, which add up unless their pages go back to the system. This
+    /// counts the pixels of textures given up and those a texture lets go of once they are on the GPU, and gives the
+    /// heap's free pages back after every few megabytes.
     void noteFreed(std::size_t freed)
     {
         freedSinceTrim += freed;
@@ -303,6 +304,8 @@ Texture::Texture(Image pixels) : name(deleteTexture), size(pixels.width, pixels.
 
 Texture::Texture(int side) : name(deleteTexture), size(side, side), image{.width = side}, shared(true)
 {
+    // Filled in one block of its own, which goes back to the system whole, rather than grown through smaller ones.
+    image.pixels.reserve(static_cast<std::size_t>(side * side));
     ++liveFileTextures;
     residents().noteLoaded(*this);
 }
@@ -313,6 +316,9 @@ Texture::~Texture()
         --liveFileTextures;
     if (shared)
         sharedPages().forget(*this);
+    // Freed first, so that a trim this sets off finds their pages free.
+    name.reset(0);
+    image = {};
     residents().forget(*this);
 }
 
@@ -354,8 +360,11 @@ Image Texture::compose() const
         return read(pieces.front()).value_or(Image::filled(1, 1, {0, 0, 0, 0}));
     // A file that has gone, or changed its size, leaves its place blank; it is placed anew when it is loaded again.
     Image page{.width = truncateToInt(size.width)};
+    int lowest = 0;
+    for (const Piece& piece : pieces)
+        lowest = std::max(lowest, piece.top + piece.height + kRim);
+    reachDown(page, lowest);
     for (const Piece& piece : pieces) {
-        reachDown(page, piece.top + piece.height + kRim);
         if (const auto picture = read(piece);
             picture && picture->width == piece.width && picture->height == piece.height)
             copyInto(page, rimmed(*picture), piece.left - kRim, piece.top - kRim);
@@ -401,8 +410,9 @@ void Texture::bind()
     }
     firstStaleRow = endStaleRow = 0;
     if (hasFiles()) {
-        residents().noteFreed(image.pixels.size() * sizeof(Color));
+        const std::size_t freed = image.pixels.size() * sizeof(Color);
         image = {};
+        residents().noteFreed(freed);
     }
 }
 
