@@ -41,13 +41,15 @@ std::string read(std::string_view path)
         return {};
     // Read into one block of the file's size: a buffer grown as it fills leaves its smaller copies in the heap, and
     // pictures are read all the time.
+    std::ifstream in(*file, std::ios::binary);
+    if (!in)
+        return {};
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(*file, error);
-    std::ifstream in(*file, std::ios::binary);
     std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    // A file that grew since it was measured is read to its end.
+    // Whatever lies beyond the measured size is read too: a file that grew, or one whose size could not be told.
     if (in) {
         std::ostringstream rest;
         rest << in.rdbuf();

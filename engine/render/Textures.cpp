@@ -59,8 +59,8 @@ public:
     }
 
     /// Pictures of all sizes leave holes in the heap, which add up unless their pages go back to the system. This
-    /// counts the pixels of textures given up and those a texture lets go of once they are on the GPU, and gives the
-    /// heap's free pages back after every few megabytes.
+    /// counts the pixels a texture lets go of once they are on the GPU, and the textures given up, whose GPU copies a
+    /// software driver holds in this process; it gives the heap's free pages back after every few megabytes.
     void noteFreed(std::size_t freed)
     {
         freedSinceTrim += freed;
@@ -304,7 +304,8 @@ Texture::Texture(Image pixels) : name(deleteTexture), size(pixels.width, pixels.
 
 Texture::Texture(int side) : name(deleteTexture), size(side, side), image{.width = side}, shared(true)
 {
-    // Filled in one block of its own, which goes back to the system whole, rather than grown through smaller ones.
+    // Reserved at its full size, so that placing pictures does not grow it through smaller copies that leave holes in
+    // the heap.
     image.pixels.reserve(static_cast<std::size_t>(side * side));
     ++liveFileTextures;
     residents().noteLoaded(*this);
@@ -316,7 +317,8 @@ Texture::~Texture()
         --liveFileTextures;
     if (shared)
         sharedPages().forget(*this);
-    // Freed first, so that a trim this sets off finds their pages free.
+    // The GL texture and the pixels go before the residents forget it, so that a trim this sets off finds their memory
+    // free.
     name.reset(0);
     image = {};
     residents().forget(*this);
@@ -410,7 +412,7 @@ void Texture::bind()
     }
     firstStaleRow = endStaleRow = 0;
     if (hasFiles()) {
-        const std::size_t freed = image.pixels.size() * sizeof(Color);
+        const std::size_t freed = image.pixels.capacity() * sizeof(Color);
         image = {};
         residents().noteFreed(freed);
     }
