@@ -25,7 +25,7 @@ public:
         using namespace engine;
         const Size size{width, height};
         const auto texture = makeRef<Texture>(Image::filled(width, height, premultiplied(color)));
-        return makeRef<SpriteFrame>("", texture, SpriteFrame::Packing{size, {{}, size}});
+        return makeRef<SpriteFrame>("", texture, SpriteFrame::Packing::whole(size));
     }
 
     /// Times whole frames, after a first one that uploads the pictures and builds the shaders.

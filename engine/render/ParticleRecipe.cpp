@@ -60,7 +60,7 @@ Ref<SpriteFrame> loadPicture(std::filesystem::path path, const PropertyList& fil
 {
     if (auto embedded = Image::decode(decompress(decodeBase64(file["textureImageData"].getText())))) {
         const Size size{embedded->width, embedded->height};
-        return makeRef<SpriteFrame>("", makeRef<Texture>(std::move(*embedded)), SpriteFrame::Packing{size, {{}, size}});
+        return makeRef<SpriteFrame>("", makeRef<Texture>(std::move(*embedded)), SpriteFrame::Packing::whole(size));
     }
     const std::filesystem::path named = file["textureFileName"].getText();
     return textures::load(path.replace_filename(named.filename()).string());

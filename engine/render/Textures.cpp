@@ -230,9 +230,8 @@ private:
 
     static Ref<SpriteFrame> frameOf(std::string_view path, const Slot& slot)
     {
-        const Size size{slot.width, slot.height};
         return makeRef<SpriteFrame>(std::string(path), slot.page,
-                                    SpriteFrame::Packing{size, {{}, size}, Vec2(slot.left, slot.top)});
+                                    SpriteFrame::Packing::whole({slot.width, slot.height}, Vec2(slot.left, slot.top)));
     }
 
     std::vector<Page> pages;
@@ -270,7 +269,7 @@ Ref<SpriteFrame> loadFrame(std::string_view path, const std::filesystem::path& f
 {
     const auto whole = [&](Image decoded, Size size) {
         const Ref<Texture> texture = makeRef<Texture>(std::string(path), size, std::move(decoded));
-        return makeRef<SpriteFrame>(std::string(path), texture, SpriteFrame::Packing{size, {{}, size}});
+        return makeRef<SpriteFrame>(std::string(path), texture, SpriteFrame::Packing::whole(size));
     };
     if (!GpuName::hasContext()) {
         if (const auto size = measureOnce(path, file))

@@ -107,6 +107,9 @@ public:
         Rect kept;            ///< the part of the untrimmed picture that the texture holds
         Vec2 at;              ///< where it holds it
         bool rotated = false; ///< a quarter turn clockwise
+
+        /// All of a picture of that size, held untrimmed and upright at `at`.
+        static Packing whole(Size size, Vec2 at = {}) { return {size, {{}, size}, at}; }
     };
 
     SpriteFrame(std::string name, Texture* texture, const Packing& packing);
