@@ -18,8 +18,8 @@ void moveSprites(benchmark::State& state)
         return Vec2{random::between(0, windowSize().width), random::between(0, windowSize().height)};
     };
     for (int i = 0; i < kSprites; ++i) {
-        const SpriteFrame::Packing packing{{kSide, kSide}, {{}, {kSide, kSide}}, {i % kFramesInSheet * kSide, 0}};
-        const auto frame = makeRef<SpriteFrame>("", sheet->getTexture(), packing);
+        const auto frame = makeRef<SpriteFrame>(
+            "", sheet->getTexture(), SpriteFrame::Packing::whole({kSide, kSide}, {i % kFramesInSheet * kSide, 0}));
         auto* sprite =
             runningScene()->place(Sprite::createWithFrame(frame), {.at = anywhere(), .opacity = 128 + i % 128});
         sprite->run(forever(sequence(moveTo(1, anywhere()), moveTo(1, anywhere()))));

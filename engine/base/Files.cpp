@@ -1,7 +1,7 @@
 #include "engine/base/Files.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace engine::files {
 namespace {
@@ -50,7 +50,11 @@ std::string read(std::string_view path)
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     // Whatever lies beyond the measured size is read too: a file that grew, or one whose size could not be told.
-    bytes.append(std::istreambuf_iterator<char>(in), {});
+    if (in) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        bytes += std::move(rest).str();
+    }
     return bytes;
 }
 
