@@ -7,8 +7,9 @@ set -euo pipefail
 folder=$(mktemp -d)
 log=$folder/log
 unset WAYLAND_DISPLAY
-# Half the design size, so that a point's pixels are easy to tell.
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XMODIFIERS=@im=none \
+# Half the design size, so that a point's pixels are easy to tell. With no session bus to be found, the window would
+# have one started for it, and that start now and then hangs; an address that leads nowhere fails at once.
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XMODIFIERS=@im=none DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
     "$1" --verbose --size 320x568 --data-dir "$folder/data" >"$log" 2>&1 &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
