@@ -141,7 +141,7 @@ void EvolveShoesLayer::parseData(const std::string&, const std::string&, const J
 {
     if (!isRunning())
         return;
-    overlay::show(GetCardLayer::create(GetHandle::getInstance()->lastGet()));
+    overlay::show(GetCardLayer::create(door::gains()));
     show();
 }
 

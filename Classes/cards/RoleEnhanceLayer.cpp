@@ -162,7 +162,7 @@ void RoleEnhanceLayer::applyTraining(const std::string& body, const Json& json)
 
     DataCenter::getInstance()->updateSelfInfo(data["user_info"]);
     card->trainData.loadFromValue(json);
-    card->loadFromValue(data["role_cards"].at(0));
+    card->reload(data["role_cards"].at(0));
     post("oneRoleChange", card);
     teamChange::announceTotals();
     refreshData();

@@ -20,11 +20,11 @@ bool canBeCompounded(const ClothesCard& card)
     return card.level >= kLowestLevel && card.card_quality == quality::kBlue && card.type == Card::kOrdinaryType;
 }
 
-/// The last card of that kind among the latest gains, or null.
+/// The last card of that kind among the answer's gains, or null.
 const Card* grantedCard(std::optional<CardKind> kind)
 {
     const Card* granted = nullptr;
-    for (const Card* card : records::castAll<Card>(GetHandle::getInstance()->lastGet()))
+    for (const Card* card : records::castAll<Card>(door::gains()))
         if (card->getKind() == kind)
             granted = card;
     return granted;

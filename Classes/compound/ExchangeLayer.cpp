@@ -171,6 +171,6 @@ void ExchangeLayer::parseData(const std::string&, const std::string& tag, const 
     if (!isRunning() || tag != "exchange")
         return;
     guide::advance();
-    rewards::reveal();
+    rewards::reveal(door::gains());
     show();
 }

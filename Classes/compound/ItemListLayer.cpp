@@ -83,7 +83,7 @@ void Pop_ItemListLayer::respCallback(const HttpResponse& response)
 void Pop_ItemListLayer::parseData(const Json& json)
 {
     GetHandle::getInstance()->updateGet(json);
-    overlay::show(GetCardLayer::create(GetHandle::getInstance()->lastGet()));
+    overlay::show(GetCardLayer::create(door::gains()));
     post("formulaChange");
 }
 

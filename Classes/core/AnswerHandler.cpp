@@ -1,7 +1,5 @@
 #include "Classes/core/AnswerHandler.h"
 
-#include "Classes/core/Session.h"
-
 using namespace engine;
 
 void AnswerHandler::storeAnswer(const std::string&, const std::string&, const Json&) {}
@@ -10,7 +8,6 @@ void AnswerHandler::parseData(const std::string&, const std::string&, const Json
 
 void AnswerHandler::handOn(const HttpRequest& request, const Json& json)
 {
-    if (Session::isCurrent(request))
-        storeAnswer(request.body, request.tag, json);
+    storeAnswer(request.body, request.tag, json);
     parseData(request.body, request.tag, json);
 }

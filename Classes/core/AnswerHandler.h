@@ -9,11 +9,11 @@ class AnswerHandler {
 public:
     virtual ~AnswerHandler() = default;
 
-    /// Applies the answer to the store, with the notifications that follow. It runs first, on stage or off, and not at
-    /// all when the player who sent the request has left since.
+    /// Applies the answer to the store, with the notifications that follow. It runs first, on stage or off. An answer
+    /// to a player who has left since never comes this far, nor does a refusal.
     virtual void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json);
     /// Shows the answer: the form that was sent, the request's tag, and the whole envelope. The screen may have left
-    /// the stage by now.
+    /// the stage by now. What the store half gained is in door::gains().
     virtual void parseData(const std::string& body, const std::string& tag, const engine::Json& json);
 
 protected:

@@ -9,8 +9,8 @@
 class BaseLayout : public engine::Layout, public AnswerHandler {
 public:
     void respCallback(const engine::HttpResponse& response);
-    // Answers reach parseData also for a shortage that the page explains itself. The wait dialog is still open then:
-    // the page closes it.
+    // A shortage that the page explains itself reaches parseData, and only parseData. The wait dialog is still open
+    // then: the page closes it.
     /// A page passes the flag on to whatever scrolls in it.
     virtual void setScroll(bool flag) { scroll = flag; }
 

@@ -1,6 +1,7 @@
 // The transport. The catalogue's operations are in the GameRequest sources beside this one.
 #include "Classes/core/GameRequest.h"
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/core/CommonUtil.h"
 #include "Classes/core/Envelope.h"
 #include "Classes/core/Logging.h"
@@ -26,6 +27,21 @@ Callback<const HttpResponse&> watched(Callback<const HttpResponse&> handler, Cal
         handler(response);
         if (!response.succeeded || !Envelope{Json::parse(response.body)}.succeeded())
             failed();
+    };
+}
+
+/// Whether the form carries the session's token, so that its answer belongs to that session alone.
+bool sentInSession(std::string_view body)
+{
+    constexpr std::string_view kToken = "token=";
+    return body.starts_with(kToken) || body.find("&token=") != std::string_view::npos;
+}
+
+/// Every answer goes through the door before its handler sees it.
+Callback<const HttpResponse&> throughTheDoor(Callback<const HttpResponse&> handler, bool inSession)
+{
+    return [handler = std::move(handler), sent = door::stamp(), inSession](const HttpResponse& response) {
+        door::pass(sent, inSession, response, handler);
     };
 }
 
@@ -58,6 +74,7 @@ HttpRequest* GameRequest::request(std::string url, std::string body, Reply reply
         ++s_watch->sent;
         request->handler = watched(std::move(request->handler), s_watch->failed);
     }
+    request->handler = throughTheDoor(std::move(request->handler), sentInSession(request->body));
 
     log("send request at:%lld", static_cast<long long>(CommonUtil::getCurrentTime()));
     http::send(request);

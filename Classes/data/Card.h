@@ -1,6 +1,7 @@
 // What player, shirt and shorts cards have in common, so that a screen can be written once for any card.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/data/BaseModel.h"
 #include "Classes/data/ItemCode.h"
 
@@ -28,6 +29,14 @@ public:
 
     /// Reads only the keys that are present, so that a partial object can be merged into a stored card.
     void loadFromValue(const engine::Json& json) override;
+    /// Merges an answer's object into a stored card, unless a newer answer has loaded the card. Tells whether it did.
+    bool reload(const engine::Json& json)
+    {
+        if (!door::takes(loadedBy))
+            return false;
+        loadFromValue(json);
+        return true;
+    }
 
     virtual CardKind getKind() const = 0;
     const CardTraits& traits() const { return traitsOf(getKind()); }
@@ -50,4 +59,6 @@ public:
     std::string v_rate; ///< skill chance, in percent
     std::string v_atk;  ///< skill attack bonus, in percent
     std::string v_def;  ///< skill defence bonus, in percent
+    /// The answer that loaded it last.
+    door::Sequence loadedBy = door::current();
 };

@@ -2,7 +2,6 @@
 #include "Classes/data/DataCenter.h"
 
 #include "Classes/data/Fragments.h"
-#include "Classes/data/GetHandle.h"
 #include "Classes/data/RecordList.h"
 
 using namespace engine;
@@ -40,7 +39,6 @@ void DataCenter::forgetOtherPlayer()
     if (std::exchange(lastEntered, entering) == entering)
         return;
     static_cast<GameState&>(*this) = {};
-    GetHandle::getInstance()->reset();
 }
 
 ServerInfo* DataCenter::getServerById(std::string_view id) const

@@ -27,7 +27,7 @@ public:
     // The session and the profile (DataCenter.cpp).
 
     /// Call before storing an answer that enters the game. When `loginUid` or the server is not the one last entered,
-    /// it clears the game state and the gained items, and keeps the session and the local files.
+    /// it clears the game state, and keeps the session and the local files.
     void forgetOtherPlayer();
     ServerInfo* getServerById(std::string_view id) const;
     /// Creates the profile if there is none. Posts "topInfoChange", even for a null value.

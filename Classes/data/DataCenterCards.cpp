@@ -115,7 +115,7 @@ void DataCenter::updateSomeCards(CardKind kind, const Json& cards)
         if (!card && kind == CardKind::Role)
             card = roleCards.emplace_back(makeRef<RoleCard>());
         if (card)
-            card->loadFromValue(json);
+            card->reload(json);
         post(traitsOf(kind).oneChange, card);
     }
 }

@@ -17,6 +17,12 @@ constexpr int kMostPairsListed = 999;
 
 Ref<GetHandle> instance;
 
+/// Whether the answer in hand is newer than the one that set the profile's value, so that comparing tells its gain.
+bool newer(const std::string& key)
+{
+    return DataCenter::getInstance()->selfInfo->wouldTake(key);
+}
+
 /// New cards go to the end of their collection, where compounding looks for what it has just made.
 template <class T>
 Ref<T> storeCard(Vector<T>& collection, const Json& json, const char* logName)
@@ -41,27 +47,29 @@ void GetHandle::destroyInstance()
     instance = nullptr;
 }
 
-void GetHandle::updateGet(const Json& answer)
+door::Gains GetHandle::updateGet(const Json& answer)
 {
     DataCenter* store = DataCenter::getInstance();
     if (answer.isNull() || !store->selfInfo)
-        return;
+        return {};
 
-    reset();
+    gainedItems.clear();
     const Json& data = answer["data"];
     addCards(data);
     userInfoChanges(data["user_info"]);
     store->updateSelfInfo(data["user_info"]);
+    door::noteGains(gainedItems);
+    return std::exchange(gainedItems, {});
 }
 
-GetItem* GetHandle::lastGetItemByType(ItemCode type) const
+GetItem* GetHandle::itemOfType(const door::Gains& gains, ItemCode type)
 {
-    return records::find(records::castAll<GetItem>(gainedItems), &GetItem::type, type);
+    return records::find(records::castAll<GetItem>(gains), &GetItem::type, type);
 }
 
-bool GetHandle::hasShirtWithName(std::string_view name) const
+bool GetHandle::hasShirtWithName(const door::Gains& gains, std::string_view name)
 {
-    return records::find(records::castAll<ShirtCard>(gainedItems), &ShirtCard::name, name) != nullptr;
+    return records::find(records::castAll<ShirtCard>(gains), &ShirtCard::name, name) != nullptr;
 }
 
 void GetHandle::addCards(const Json& data)
@@ -69,7 +77,7 @@ void GetHandle::addCards(const Json& data)
     DataCenter* store = DataCenter::getInstance();
     for (const Json& json : data["role_cards"].items()) {
         if (RoleCard* known = store->getRoleById(json["id"].textInt()))
-            known->loadFromValue(json);
+            known->reload(json);
         else
             gainedItems.emplace_back(storeCard(store->roleCards, json, "人物卡"));
     }
@@ -91,7 +99,10 @@ void GetHandle::userInfoChanges(const Json& userInfo)
 
 void GetHandle::noteFragments(const Json& userInfo)
 {
+    const SelfInfo& profile = *DataCenter::getInstance()->selfInfo;
     for (const FragmentKind& kind : fragmentKinds()) {
+        if (!profile.wouldTake(kind.key))
+            continue;
         const int before = DataCenter::getInstance()->getFragmentCountByType(kind.code);
         int now = before;
         fields::whenPresent(userInfo, kind.key, now);
@@ -103,6 +114,8 @@ void GetHandle::noteFragments(const Json& userInfo)
 void GetHandle::noteShoes(const Json& freeShoes)
 {
     DataCenter* store = DataCenter::getInstance();
+    if (!store->selfInfo->wouldTake("free_shoes"))
+        return;
     for (const auto& [key, pairs] : freeShoes.members()) {
         const int id = toInt(key);
         const int now = pairs.integer();
@@ -119,6 +132,8 @@ void GetHandle::noteShoes(const Json& freeShoes)
 void GetHandle::noteFormulas(const Json& formulas)
 {
     for (const auto& [key, entry] : formulas.members()) {
+        if (!newer("formula." + key))
+            continue;
         const int fid = toInt(key);
         const Formula* stored = DataCenter::getInstance()->getFormulaById(fid);
         noteIncrease(ItemCode::Formula, fid, entry["num"].textInt(), stored, entry["name"].text());
@@ -129,6 +144,8 @@ void GetHandle::noteSpecificFormulas(const Json& groups)
 {
     for (const auto& [group, entries] : groups.members()) {
         for (const Json& entry : entries.items()) {
+            if (!newer("formula_new." + group + "." + entry["fid"].text()))
+                continue;
             const int fid = entry["fid"].textInt();
             const Formula2* stored = DataCenter::getInstance()->getFormula2(group, fid);
             noteIncrease(ItemCode::Formula, fid, entry["num"].textInt(), stored, entry["name"].text());
@@ -139,6 +156,8 @@ void GetHandle::noteSpecificFormulas(const Json& groups)
 void GetHandle::noteMaterials(const Json& materials)
 {
     for (const auto& [key, entry] : materials.members()) {
+        if (!newer("props." + key))
+            continue;
         int pid = toInt(key);
         fields::whenPresent(entry, "pid", pid);
         const Props* stored = DataCenter::getInstance()->getPropsById(pid);
@@ -150,6 +169,8 @@ void GetHandle::noteMaterials(const Json& materials)
 void GetHandle::noteBoxes(const Json& boxes)
 {
     for (const auto& [key, entry] : boxes.members()) {
+        if (!newer("box." + key))
+            continue;
         const int id = toInt(key);
         const BoxItem* stored = DataCenter::getInstance()->getBoxById(id);
         const std::string& name = entry["name"].text();

@@ -1,6 +1,8 @@
-// Applies what an answer grants to the store, and keeps the list of those gains for the reward overlays.
+// Applies what an answer grants to the store, and lists those gains for the reward overlays. Each answer has its own
+// list: the screen that reveals it keeps it, and no other answer can change it.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/data/BaseModel.h"
 #include "Classes/data/ItemCode.h"
 
@@ -21,16 +23,15 @@ public:
     static GetHandle* getInstance();
     static void destroyInstance();
 
-    /// Takes a whole answer: stores its cards, lists its gains in place of the last ones, then updates the profile.
-    /// Does nothing for a null answer, or when nobody is signed in.
-    void updateGet(const engine::Json& answer);
+    /// Takes a whole answer: stores its cards, lists its gains, then updates the profile. Returns the gains, which
+    /// are also those of the answer in hand (door::gains): the new player, shirt and shorts cards (the store's own),
+    /// then GetItems for the fragments, shoes, formulas, materials and boxes. A count is compared with the store only
+    /// where the answer is newer than the one that set it; an older answer lists its cards alone.
+    /// Does nothing, and lists nothing, for a null answer, or when nobody is signed in.
+    door::Gains updateGet(const engine::Json& answer);
 
-    /// The new player, shirt and shorts cards (the store's own), then GetItems for the fragments, shoes, formulas,
-    /// materials and boxes.
-    const engine::Vector<BaseModel>& lastGet() const { return gainedItems; }
-    GetItem* lastGetItemByType(ItemCode type) const;
-    bool hasShirtWithName(std::string_view name) const;
-    void reset() { gainedItems.clear(); }
+    static GetItem* itemOfType(const door::Gains& gains, ItemCode type);
+    static bool hasShirtWithName(const door::Gains& gains, std::string_view name);
 
 private:
     void addCards(const engine::Json& data);
@@ -46,5 +47,6 @@ private:
     void noteIncrease(ItemCode type, int id, int owned, const Stock* stored, const std::string& nameIfNew);
     void note(ItemCode type, int id, int count, std::string text);
 
-    engine::Vector<BaseModel> gainedItems;
+    /// The answer being applied.
+    door::Gains gainedItems;
 };

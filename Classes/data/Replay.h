@@ -1,6 +1,7 @@
 // A whole match as the server decided it. Team 1 is the player's side.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/data/ItemRecords.h"
 
 #include <array>
@@ -144,6 +145,8 @@ public:
     engine::Vector<Member> team2Starters;
     engine::Vector<Member> team2Bench;
     engine::Map<Member> memberMap; ///< by "team-position"
+    /// What the fight's answer granted, which the result screen reveals.
+    door::Gains gains;
 
 private:
     void addMember(Member* member);

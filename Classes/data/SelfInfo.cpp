@@ -21,31 +21,33 @@ bool hasGuide(int level)
     return level == 10 || level == 15 || level == 20;
 }
 
-/// Merges an object from id to record into the list.
+/// Merges an object from id to record into the list; an entry whose record a newer answer has set stays out.
 template <class T>
-void mergeById(Vector<T>& list, int T::*key, const Json& stock)
+void mergeById(door::Stamps& stamps, std::string_view name, Vector<T>& list, int T::*key, const Json& stock)
 {
     if (stock.isNull())
         return;
     for (const auto& [id, entry] : stock.members())
-        records::merge(list, key, toInt(id), entry);
+        if (stamps.takes(format("%.*s.%s", static_cast<int>(name.size()), name.data(), id.c_str())))
+            records::merge(list, key, toInt(id), entry);
     post("formulaChange");
 }
 
-void mergeSpecificFormulas(Groups<Formula2>& stored, const Json& groups)
+void mergeSpecificFormulas(door::Stamps& stamps, Groups<Formula2>& stored, const Json& groups)
 {
     if (groups.isNull())
         return;
     for (const auto& [group, entries] : groups.members()) {
         for (const Json& entry : entries.items())
-            records::merge(stored[group], &Formula2::fid, entry["fid"].textInt(), entry);
+            if (stamps.takes(format("formula_new.%s.%s", group.c_str(), entry["fid"].text().c_str())))
+                records::merge(stored[group], &Formula2::fid, entry["fid"].textInt(), entry);
     }
     post("formulaChange");
 }
 
-void replaceFreeShoes(std::map<std::string, int>& stored, const Json& pairsById)
+void replaceFreeShoes(door::Stamps& stamps, std::map<std::string, int>& stored, const Json& pairsById)
 {
-    if (pairsById.isNull())
+    if (pairsById.isNull() || !stamps.takes("free_shoes"))
         return;
     stored.clear();
     for (const auto& [id, pairs] : pairsById.members())
@@ -80,33 +82,50 @@ void SelfInfo::loadFromValue(const Json& json)
     loadFragmentsAndShoes(json);
     loadProgress(json);
     loadShopState(json);
-    mergeById(store->props, &Props::pid, json["props"]);
-    mergeById(store->formulas, &Formula::fid, json["formula"]);
-    mergeSpecificFormulas(store->formulas2, json["formula_new"]);
-    fields::whenPresent(json, "skip_fight", skip_fight);
-    monthInfo.loadFromValue(json["month_card"]);
-    store->updateBoxItems(json["box"]);
+    mergeById(stamps, "props", store->props, &Props::pid, json["props"]);
+    mergeById(stamps, "formula", store->formulas, &Formula::fid, json["formula"]);
+    mergeSpecificFormulas(stamps, store->formulas2, json["formula_new"]);
+    take(json, "skip_fight", skip_fight);
+    if (json.has("month_card") && stamps.takes("month_card"))
+        monthInfo.loadFromValue(json["month_card"]);
+    mergeById(stamps, "box", store->boxes, &BoxItem::id, json["box"]);
     post("topInfoChange");
+}
+
+bool SelfInfo::takes(std::string_view key)
+{
+    return stamps.takes(key);
+}
+
+bool SelfInfo::wouldTake(std::string_view key) const
+{
+    return stamps.wouldTake(key);
+}
+
+template <class Field>
+bool SelfInfo::take(const Json& json, std::string_view key, Field& field, std::string_view stampKey)
+{
+    return json.has(key) && stamps.takes(stampKey.empty() ? key : stampKey) && fields::whenPresent(json, key, field);
 }
 
 void SelfInfo::loadIdentity(const Json& json)
 {
-    fields::whenPresent(json, "userid", userid);
-    fields::whenPresent(json, "nickname", nickname);
+    take(json, "userid", userid);
+    take(json, "nickname", nickname);
 
     const int previousLevel = role_level;
-    fields::whenPresent(json, "role_level", role_level);
+    take(json, "role_level", role_level);
     if (previousLevel != 0 && role_level > previousLevel)
         announceLevelUp();
 
-    fields::whenPresent(json, "total_exp", total_exp);
-    fields::whenPresent(json, "face", face);
-    fields::whenPresent(json, "face_quality", face_quality);
-    fields::whenPresent(json, "star", star);
-    fields::whenPresent(json, "total_pay", total_pay);
+    take(json, "total_exp", total_exp);
+    take(json, "face", face);
+    take(json, "face_quality", face_quality);
+    take(json, "star", star);
+    take(json, "total_pay", total_pay);
 
     const int previousVipLevel = vip_level;
-    fields::whenPresent(json, "vip_level", vip_level);
+    take(json, "vip_level", vip_level);
     if (vip_level > previousVipLevel) {
         post("vipLevelChange");
         post("vipAwardRedIcon");
@@ -134,19 +153,19 @@ void SelfInfo::announceLevelUp() const
 
 void SelfInfo::loadResources(const Json& json)
 {
-    fields::whenPresent(json, "battle_card_num", battle_card_num);
-    fields::whenPresent(json, "next_level_exp", next_level_exp);
-    fields::whenPresent(json, "level_rate", level_rate);
-    fields::whenPresent(json, "n_exp", n_exp);
-    fields::whenPresent(json, "c_exp", c_exp);
-    fields::whenPresent(json, "current_power", current_power);
-    fields::whenPresent(json, "next_restore_time", next_restore_time);
-    fields::whenPresent(json, "silver_coin", silver_coin);
-    fields::whenPresent(json, "stone", stone);
-    fields::whenPresent(json, "elite_copy_plan", elite_copy_plan);
-    fields::whenPresent(json, "act_copy_plan", act_copy_plan);
-    fields::whenPresent(json, "elite_copy_left_info", elite_copy_left_info);
-    fields::whenPresent(json, "act_copy_left_info", act_copy_left_info);
+    take(json, "battle_card_num", battle_card_num);
+    take(json, "next_level_exp", next_level_exp);
+    take(json, "level_rate", level_rate);
+    take(json, "n_exp", n_exp);
+    take(json, "c_exp", c_exp);
+    take(json, "current_power", current_power);
+    take(json, "next_restore_time", next_restore_time);
+    take(json, "silver_coin", silver_coin);
+    take(json, "stone", stone);
+    take(json, "elite_copy_plan", elite_copy_plan);
+    take(json, "act_copy_plan", act_copy_plan);
+    take(json, "elite_copy_left_info", elite_copy_left_info);
+    take(json, "act_copy_left_info", act_copy_left_info);
 }
 
 void SelfInfo::loadFragmentsAndShoes(const Json& json)
@@ -155,11 +174,11 @@ void SelfInfo::loadFragmentsAndShoes(const Json& json)
     const auto loadFragments = [&](bool ofPlayers) {
         for (const FragmentKind& kind : fragmentKinds()) {
             if ((kind.card == CardKind::Role) == ofPlayers)
-                fragmentsChanged |= fields::whenPresent(json, kind.key, this->*kind.counter);
+                fragmentsChanged |= take(json, kind.key, this->*kind.counter);
         }
     };
     loadFragments(false);
-    replaceFreeShoes(DataCenter::getInstance()->freeShoes, json["free_shoes"]);
+    replaceFreeShoes(stamps, DataCenter::getInstance()->freeShoes, json["free_shoes"]);
     loadFragments(true);
     if (fragmentsChanged)
         post("mallRedIconStatus");
@@ -167,37 +186,40 @@ void SelfInfo::loadFragmentsAndShoes(const Json& json)
 
 void SelfInfo::loadProgress(const Json& json)
 {
-    fields::whenPresent(json, "arena_challenge_times", arena_challenge_times);
-    fields::whenPresent(json, "today_buy_arena", today_buy_arena);
-    fields::whenPresent(json, "today_buy_power", today_buy_power);
+    take(json, "arena_challenge_times", arena_challenge_times);
+    take(json, "today_buy_arena", today_buy_arena);
+    take(json, "today_buy_power", today_buy_power);
 
     const Json& campaign = json["task_copy_plan"];
     const int previousSection = plan_sheet_id;
-    fields::whenPresent(campaign, "sheet_id", plan_sheet_id);
+    take(campaign, "sheet_id", plan_sheet_id, "task_copy_plan.sheet_id");
     if (plan_sheet_id != previousSection)
         post("sectionChange");
-    fields::whenPresent(campaign, "chapter_id", plan_chapter_id);
-    fields::whenPresent(campaign, "task_id", plan_task_id);
-    fields::whenPresent(json["elite_copy_plan"], "elite_id", plan_elite_id);
+    take(campaign, "chapter_id", plan_chapter_id, "task_copy_plan.chapter_id");
+    take(campaign, "task_id", plan_task_id, "task_copy_plan.task_id");
+    take(json["elite_copy_plan"], "elite_id", plan_elite_id, "elite_copy_plan.elite_id");
 }
 
 void SelfInfo::loadShopState(const Json& json)
 {
     const int previousGiftState = first_vip_gift;
-    fields::whenPresent(json, "first_vip_gift", first_vip_gift);
+    take(json, "first_vip_gift", first_vip_gift);
     if (first_vip_gift != previousGiftState)
         post("activityRedIconStatus");
 
-    fields::whenPresent(json, "new_email", new_email);
-    fields::whenPresent(json, "draw_left", draw_left);
-    fields::whenPresent(json, "power_stone", power_stone);
-    vipInfo.loadFromValue(json);
-    fields::whenPresent(json, "pay_30", pay_30);
-    fields::whenPresent(json, "pay_200", pay_200);
-    fields::whenPresent(json, "pay_500", pay_500);
-    fields::whenPresent(json, "points_n", points_n);
-    fields::whenPresent(json, "s_manual", s_manual);
-    fields::whenPresent(json, "exc_stone", exc_stone);
-    fields::whenPresent(json, "exc_coin", exc_coin);
-    fields::whenPresent(json, "exc_times", exc_times);
+    take(json, "new_email", new_email);
+    take(json, "draw_left", draw_left);
+    take(json, "power_stone", power_stone);
+    take(json, "next_vip", vipInfo.next_vip, "vip.next_vip");
+    take(json, "total_pay", vipInfo.total_pay, "vip.total_pay");
+    take(json, "next_pay", vipInfo.next_pay, "vip.next_pay");
+    take(json, "vip_rate", vipInfo.vip_rate, "vip.vip_rate");
+    take(json, "pay_30", pay_30);
+    take(json, "pay_200", pay_200);
+    take(json, "pay_500", pay_500);
+    take(json, "points_n", points_n);
+    take(json, "s_manual", s_manual);
+    take(json, "exc_stone", exc_stone);
+    take(json, "exc_coin", exc_coin);
+    take(json, "exc_times", exc_times);
 }

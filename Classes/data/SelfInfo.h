@@ -1,6 +1,8 @@
-// The signed-in player's profile. Answers often carry only the keys that changed, so everything here is merged.
+// The signed-in player's profile. Answers often carry only the keys that changed, so everything here is merged, key by
+// key, and a value is taken only from an answer at least as new as the one that last set it.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/data/BaseModel.h"
 
 #include <string>
@@ -28,7 +30,13 @@ public:
 class SelfInfo : public BaseModel {
 public:
     /// Also updates the store's shoes, materials, formulas and boxes, and announces what changed: "topInfoChange" last.
+    /// A key that a newer answer has set keeps its value.
     void loadFromValue(const engine::Json& json) override;
+    /// For a value set from elsewhere than a profile object: whether the answer in hand may set the value under this
+    /// key of the profile ("current_power", "props.3"), which it then counts as set by that answer.
+    bool takes(std::string_view key);
+    /// Whether it would, without counting anything.
+    bool wouldTake(std::string_view key) const;
 
     int userid = 0;
     std::string nickname;
@@ -91,10 +99,15 @@ public:
     MonthInfo monthInfo;
 
 private:
+    /// Reads the key when present and when the answer is new enough; `stampKey` names it when it is not the key.
+    template <class Field>
+    bool take(const engine::Json& json, std::string_view key, Field& field, std::string_view stampKey = {});
     void loadIdentity(const engine::Json& json);
     void announceLevelUp() const;
     void loadResources(const engine::Json& json);
     void loadFragmentsAndShoes(const engine::Json& json);
     void loadProgress(const engine::Json& json);
     void loadShopState(const engine::Json& json);
+
+    door::Stamps stamps;
 };

@@ -13,6 +13,7 @@ Ref<Replay> load(const Json& answer)
         return nullptr;
     auto replay = makeRef<Replay>();
     replay->loadFromValue(battle);
+    replay->gains = door::gains();
     return replay;
 }
 

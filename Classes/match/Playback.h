@@ -6,7 +6,7 @@
 
 namespace playback {
 
-/// The match of a whole answer; null when the answer has no "battle".
+/// The match of a whole answer, with the gains that its store half listed; null when the answer has no "battle".
 engine::Ref<Replay> load(const engine::Json& answer);
 /// Plays the match on the running scene, and ends with the result screen. Null is ignored.
 void open(Replay* replay, int order = overlay::kReplayOrder);

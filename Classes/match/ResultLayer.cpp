@@ -220,7 +220,7 @@ void ResultLayer::onTap()
         std::exchange(bannerText, nullptr)->removeFromParent();
         return;
     }
-    if (!rewards::reveal())
+    if (!rewards::reveal(replay->gains))
         rewards::showLevelUp();
     removeFromParent();
 }

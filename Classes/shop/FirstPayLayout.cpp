@@ -150,5 +150,5 @@ void FirstPayLayout::showClaimed()
     claimButton->stopAllActions();
     claimButton->setPictures("act_firstRecharge/bt03.png", "act_firstRecharge/bt03.png");
     claimButton->setTouchEnabled(false);
-    rewards::reveal();
+    rewards::reveal(door::gains());
 }

@@ -82,7 +82,7 @@ void LevelLayout::parseData(const std::string&, const std::string& tag, const Js
     } else if (tag == "levelAward") {
         guide::advance();
         show();
-        rewards::reveal();
+        rewards::reveal(door::gains());
     }
 }
 

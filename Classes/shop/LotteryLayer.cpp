@@ -220,7 +220,7 @@ void deliver(const Offer& offer)
 {
     // Even with nothing gained: closing the overlay is what starts the level-up popup or the waiting guide.
     if (offer.grantsItems())
-        overlay::show(GetCardLayer::create(GetHandle::getInstance()->lastGet()));
+        overlay::show(GetCardLayer::create(door::gains()));
     else
         Toast::show(offer.kind == Kind::Coins ? "兑换成功" : "购买成功");
 }

@@ -91,7 +91,7 @@ void MesteryLayout::parseData(const std::string&, const std::string& tag, const 
     else if (ResultCode{json["code"].integer()} == ResultCode::NotEnoughDiamonds)
         ask(Question::Recharge, "钻石不足，现在去充值？");
     else if (tag == kPurchaseTag)
-        rewards::reveal();
+        rewards::reveal(door::gains());
 }
 
 void MesteryLayout::storeAnswer(const std::string&, const std::string& tag, const Json& json)

@@ -36,7 +36,7 @@ void NewbieLayout::parseData(const std::string&, const std::string& tag, const J
         DataCenter::getInstance()->updateNewbiewAward(json["data"]);
         show();
     } else if (tag == "newUserAward") {
-        rewards::reveal();
+        rewards::reveal(door::gains());
         GameRequest::getInstance()->newbieAwardList(this);
     }
 }

@@ -45,7 +45,7 @@ void SignInLayer::parseData(const std::string&, const std::string& tag, const Js
         DataCenter::getInstance()->updateTotalLoginAward(json["data"]);
         loadData();
     } else if (tag == "totalLoginAward") {
-        rewards::reveal();
+        rewards::reveal(door::gains());
         GameRequest::getInstance()->totalLoginAwardList(this);
         Toast::show("领取成功");
     }

@@ -231,7 +231,7 @@ void VipLayer::parseData(const std::string& body, const std::string& tag, const 
         DataCenter::getInstance()->updateVipAwards(json["data"]);
         loadPages();
     } else if (tag == "getVipAward") {
-        rewards::reveal();
+        rewards::reveal(door::gains());
         markClaimed(toInt(CommonUtil::valueForKeyInData(body, "level")));
     } else {
         // Some openers put this screen above the order that details usually have.

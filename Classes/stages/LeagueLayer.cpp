@@ -1,6 +1,5 @@
 #include "Classes/stages/LeagueLayer.h"
 
-#include "Classes/data/GetHandle.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/data/Saturate.h"
 #include "Classes/match/Playback.h"
@@ -138,8 +137,6 @@ void LeagueLayer::applyFight(const Json& json)
         automatic.gainedCoins = saturatedSum(automatic.gainedCoins, won->gain_coin);
         automatic.ticker->setCount(automatic.gainedCoins);
     }
-    // The league grants no items; the result screen must not reveal those of an earlier answer.
-    GetHandle::getInstance()->reset();
     playback::loadAndOpen(json);
 }
 

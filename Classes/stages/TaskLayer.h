@@ -2,6 +2,7 @@
 // the match or the dial, and follows the player's progress.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/core/BaseLayer.h"
 #include "Classes/core/TapGuard.h"
 #include "Classes/data/StageRecords.h"
@@ -80,4 +81,6 @@ private:
     Progress snapshot; ///< as it stood before the last execution's answer
     TapGuard tapGuard;
     engine::Ref<Task> tappedTask;
+    /// What a task without a match granted, revealed once its dial closes.
+    door::Gains dialGains;
 };

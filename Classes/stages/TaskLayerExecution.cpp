@@ -168,7 +168,8 @@ void TaskLayer::applyExecution(const std::string& body, const Json& json)
     } else {
         DialData prize;
         prize.loadFromValue(data["turn_table"]);
-        overlay::show(DialLayer::create(prize), overlay::kDialOrder);
+        dialGains = door::gains();
+        overlay::show(DialLayer::create(prize, !dialGains.empty()), overlay::kDialOrder);
     }
 }
 
@@ -187,7 +188,7 @@ void TaskLayer::playFight(Replay* replay, const std::string& taskId)
 void TaskLayer::handleChange()
 {
     followProgress();
-    if (!rewards::reveal(overlay::kDialOrder))
+    if (!rewards::reveal(std::exchange(dialGains, {}), overlay::kDialOrder))
         rewards::showLevelUp(overlay::kDialOrder);
 }
 

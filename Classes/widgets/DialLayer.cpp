@@ -69,7 +69,7 @@ void DialLayer::close()
     const DataCenter& store = *DataCenter::getInstance();
     log("showlevelup=%d,nextGuideName=%s", store.showlevelup, store.nextGuideName.c_str());
     // Asked first, because the overlays that the notification opens use these up.
-    const bool overlayFollows = store.showlevelup || !GetHandle::getInstance()->lastGet().empty();
+    const bool overlayFollows = store.showlevelup || gainsFollow;
     post("closeDialLayer");
     if (!overlayFollows)
         guide::startPending();

@@ -17,9 +17,17 @@ public:
 
 class DialLayer : public engine::Layer {
 public:
-    static DialLayer* create(const DialData& data) { return engine::create<DialLayer>(data); }
+    /// `gainsFollow`: whether the reveal of the answer's gains opens when the dial closes.
+    static DialLayer* create(const DialData& data, bool gainsFollow)
+    {
+        return engine::create<DialLayer>(data, gainsFollow);
+    }
 
-    void init(const DialData& prize) { data = prize; }
+    void init(const DialData& prize, bool withGains)
+    {
+        data = prize;
+        gainsFollow = withGains;
+    }
     void onEnter() override;
 
 private:
@@ -34,5 +42,6 @@ private:
     engine::Label* expLabel = nullptr;
     engine::Label* coinLabel = nullptr;
     bool spinning = true;
+    bool gainsFollow = false;
     DialData data;
 };

@@ -188,7 +188,6 @@ Node* GetCardLayer::buildWidget(BaseModel* gain)
 
 void GetCardLayer::close()
 {
-    GetHandle::getInstance()->reset();
     if (!rewards::showLevelUp())
         guide::startPending();
     removeFromParent();

@@ -8,16 +8,14 @@
 
 namespace rewards {
 
-bool reveal(int order)
+bool reveal(const door::Gains& gains, int order)
 {
-    const auto& gains = GetHandle::getInstance()->lastGet();
     return !gains.empty() && overlay::show(GetCardLayer::create(gains), order);
 }
 
 bool applyAndReveal(const engine::Json& answer)
 {
-    GetHandle::getInstance()->updateGet(answer);
-    return reveal();
+    return reveal(GetHandle::getInstance()->updateGet(answer));
 }
 
 bool showLevelUp(int order)

@@ -41,8 +41,7 @@ TEST_F(Store, ForgetsTheGameOnlyForAnotherUserOrServer)
         store().loginUid = user;
         store().currentServer = store().getServerById(server);
         store().forgetOtherPlayer();
-        const bool inherits =
-            store().selfInfo || !store().boxes.empty() || !GetHandle::getInstance()->lastGet().empty();
+        const bool inherits = store().selfInfo || !store().boxes.empty();
         store().updateSelfInfo(json("{}"));
         GetHandle::getInstance()->updateGet(json("{'data':{'user_info':{'box':{'1':{'id':'1','num':'1'}}}}}"));
         return inherits;

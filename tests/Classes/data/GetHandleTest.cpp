@@ -15,17 +15,19 @@ protected:
             'props':{'1':{'pid':'1','name':'旧面料','num':'2'}},'box':{'1':{'id':'1','name':'旧箱','num':'2'}}})"));
     }
 
-    /// The names of the cards and the texts of the items that the answer grants.
-    static Texts apply(const engine::Json& answer)
+    /// The names of the cards and the texts of the items that the answer grants, which are kept in `gains`.
+    Texts apply(const engine::Json& answer)
     {
-        GetHandle::getInstance()->updateGet(answer);
-        Texts gains;
-        for (BaseModel* gain : GetHandle::getInstance()->lastGet()) {
+        gains = GetHandle::getInstance()->updateGet(answer);
+        Texts texts;
+        for (BaseModel* gain : gains) {
             const Card* card = engine::as<Card>(gain);
-            gains.push_back(card ? card->getName() : engine::as<GetItem>(gain)->text);
+            texts.push_back(card ? card->getName() : engine::as<GetItem>(gain)->text);
         }
-        return gains;
+        return texts;
     }
+
+    door::Gains gains;
 };
 
 TEST_F(Gains, AreListedInAFixedOrderWhateverTheAnswersOrder)
@@ -45,9 +47,9 @@ TEST_F(Gains, AreListedInAFixedOrderWhateverTheAnswersOrder)
                      "3个旧面料", "1个纤维", "2个", "1个旧箱", "1个宝箱"}));
     EXPECT_EQ(valuesOf(store().roleCards, &Card::star), (Ints{2, 0}));
     EXPECT_EQ(store().selfInfo->blue_role_card_fragment, 7);
-    EXPECT_EQ(GetHandle::getInstance()->lastGetItemByType(ItemCode::Props)->count, 3);
-    EXPECT_TRUE(GetHandle::getInstance()->hasShirtWithName("新衣"));
-    EXPECT_FALSE(GetHandle::getInstance()->hasShirtWithName("新裤"));
+    EXPECT_EQ(GetHandle::itemOfType(gains, ItemCode::Props)->count, 3);
+    EXPECT_TRUE(GetHandle::hasShirtWithName(gains, "新衣"));
+    EXPECT_FALSE(GetHandle::hasShirtWithName(gains, "新裤"));
 }
 
 TEST_F(Gains, LeaveOutWhatIsUnchangedOrSpent)
@@ -76,11 +78,13 @@ TEST_F(Gains, AnAbsurdNumberOfShoesIsStoredButNotListedPairByPair)
     EXPECT_EQ(store().getIdleShoeCount(30001), 2'000'000'000);
 }
 
-TEST_F(Gains, LastUntilTheNextRealAnswer)
+TEST_F(Gains, AreEachAnswersOwn)
 {
-    apply(json("{'data':{'jacket_cards':[{'name':'新衣'}]}}"));
-    EXPECT_EQ(apply({}), Texts{"新衣"});
+    EXPECT_EQ(apply(json("{'data':{'jacket_cards':[{'name':'新衣'}]}}")), Texts{"新衣"});
+    const door::Gains first = gains;
+    EXPECT_EQ(apply({}), Texts{});
     EXPECT_EQ(apply(json("{}")), Texts{});
+    EXPECT_EQ(first.size(), 1u);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "tests/Classes/widgets/BareStageTest.h"
 #include "tests/support/Replays.h"
 
-/// A player who may use double speed, the skill movies and the skip button, before a playback of his choice.
+/// A signed-in player who may use double speed, the skill movies and the skip button, before a playback of his choice.
 class MatchTest : public BareStageTest {
 protected:
     using Match = drive::MatchRecord;
@@ -19,6 +19,8 @@ protected:
         BareStageTest::SetUp();
         store().currentServer = record<ServerInfo>("{}");
         store().currentServer->domain = server().address();
+        // Answers reach only the session that sent for them.
+        store().loginUid = "player";
         profile().role_level = 25;
         profile().plan_task_id = 21;
         profile().skip_fight = 2;

@@ -95,19 +95,21 @@ TEST_F(ResultLayerTest, DiamondsMakeWayForAnExtraRewardEvenOneWithoutAPicture)
 
 TEST_F(ResultLayerTest, GainsComeBeforeALevelUp)
 {
-    const auto close = [this] {
-        show({});
+    const auto close = [this](door::Gains gains) {
+        const Ref<Replay> replay = Match{}.load();
+        replay->gains = std::move(gains);
+        open(ResultLayer::create(replay));
+        wait(1);
         tapAnywhere();
         tapAnywhere();
     };
     store().showlevelup = true;
-    close();
+    close({});
     expect("class:LevelupLayer")->removeFromParent();
 
     store().showlevelup = true;
-    GetHandle::getInstance()->updateGet(Json::parse(
-        R"({"data":{"role_cards":[{"id":"5","card_id":"40001","card_ico":"3","card_quality":"2","card_name":"新人"}]}})"));
-    close();
+    close(GetHandle::getInstance()->updateGet(Json::parse(
+        R"({"data":{"role_cards":[{"id":"5","card_id":"40001","card_ico":"3","card_quality":"2","card_name":"新人"}]}})")));
     expect("class:GetCardLayer");
     expectNo("class:LevelupLayer");
 }

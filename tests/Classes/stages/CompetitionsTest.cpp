@@ -143,8 +143,9 @@ TEST_F(LeagueTest, WildPrizesDoNotOverflowTheTickersCoins)
 TEST_F(LeagueTest, ACupRevealsNothingOfAnEarlierAnswer)
 {
     openLeague();
-    GetHandle::getInstance()->updateGet(Json::parse(R"({"data":{"user_info":{"blue_role_card_fragment":"99999"}}})"));
-    ASSERT_FALSE(GetHandle::getInstance()->lastGet().empty());
+    ASSERT_FALSE(GetHandle::getInstance()
+                     ->updateGet(Json::parse(R"({"data":{"user_info":{"blue_role_card_fragment":"99999"}}})"))
+                     .empty());
     tap("image=league/image1.png#1");
     finishMatch();
     EXPECT_FALSE(collectRewards());

@@ -26,7 +26,7 @@ Ref<BaseModel> item(ItemCode type, int id = 0, std::string text = {})
 
 TEST_F(RewardsTest, DialRevealLevelUpAndGuideFollowOneAnotherEachOnce)
 {
-    GetHandle::getInstance()->updateGet(Json::parse(
+    const door::Gains gains = GetHandle::getInstance()->updateGet(Json::parse(
         R"({"data": {"role_cards": [{"id": "9", "card_name": "新秀", "card_ico": "3", "card_quality": "3", "star": "2", "type": "1"}]}})"));
     store().showlevelup = true;
     store().givePower = 15;
@@ -34,11 +34,11 @@ TEST_F(RewardsTest, DialRevealLevelUpAndGuideFollowOneAnotherEachOnce)
     store().nextGuideName = "level10";
     overhear("level10");
     overhear("levelAwardConfirm");
-    runningScene()->observe("closeDialLayer", [] { rewards::reveal(); });
+    runningScene()->observe("closeDialLayer", [gains] { rewards::reveal(gains); });
 
     DialData prize;
     prize.loadFromValue(Json::parse(R"({"item": "3", "exp": "40", "coin": "1200"})"));
-    open(DialLayer::create(prize));
+    open(DialLayer::create(prize, true));
     driver().tap({320, 100});
     expectNo("text:1200");
     waitFor("text:1200");
@@ -52,7 +52,6 @@ TEST_F(RewardsTest, DialRevealLevelUpAndGuideFollowOneAnotherEachOnce)
     shot("reveal");
 
     tap({320, 100});
-    EXPECT_TRUE(GetHandle::getInstance()->lastGet().empty());
     wait(0.5f);
     EXPECT_EQ(texts(), (std::vector<std::string>{"LV7", "体力奖励:", "15", "上阵人数:", "2"}));
     EXPECT_EQ(heard, "");
@@ -100,14 +99,15 @@ TEST_F(RewardsTest, WhicheverOverlayClosesLastStartsThePendingGuide)
                  {true, false, {"DialLayer", "GetCardLayer"}},
                  {false, true, {"DialLayer", "LevelupLayer"}}};
     overhear("lesson");
-    runningScene()->observe("closeDialLayer", [] { return rewards::reveal() || rewards::showLevelUp(); });
+    door::Gains dialGains;
+    runningScene()->observe("closeDialLayer", [&] { return rewards::reveal(dialGains) || rewards::showLevelUp(); });
     for (const auto& [gained, levelled, overlays] : cases) {
-        if (gained)
-            GetHandle::getInstance()->updateGet(
-                Json::parse(R"({"data": {"user_info": {"blue_role_card_fragment": "1"}}})"));
+        dialGains = gained ? GetHandle::getInstance()->updateGet(
+                                 Json::parse(R"({"data": {"user_info": {"blue_role_card_fragment": "1"}}})"))
+                           : door::Gains{};
         store().showlevelup = levelled;
         store().nextGuideName = "lesson";
-        open(DialLayer::create({}));
+        open(DialLayer::create({}, !dialGains.empty()));
         for (const std::string& name : overlays) {
             wait(2);
             expect("class:" + name);

@@ -1,0 +1,150 @@
+// Every answer passes one door: one sent for a session that has ended is dropped whole, a refusal never reaches the
+// store, an older answer never puts back what a newer one set, and each answer keeps its own gains.
+#include "Classes/core/AnswerDoor.h"
+#include "Classes/core/BaseLayout.h"
+#include "Classes/data/GetHandle.h"
+#include "tests/Classes/core/CoreTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// Notes which halves an answer reached.
+template <class Base>
+struct Halves : Base {
+    void storeAnswer(const std::string&, const std::string& tag, const Json&) override
+    {
+        reached.push_back("store " + tag);
+    }
+    void parseData(const std::string&, const std::string& tag, const Json&) override
+    {
+        reached.push_back("show " + tag);
+    }
+
+    Texts reached;
+};
+
+struct Page : Halves<BaseLayout> {
+    bool explainsShortage(const std::string&) const override { return true; }
+};
+
+/// Keeps the gains that each answer handed to it.
+struct Revealer : BaseLayer {
+    void storeAnswer(const std::string&, const std::string&, const Json& json) override
+    {
+        GetHandle::getInstance()->updateGet(json);
+    }
+    void parseData(const std::string&, const std::string&, const Json&) override { shown.push_back(door::gains()); }
+
+    std::vector<door::Gains> shown;
+};
+
+class AnswerDoor : public CoreTest {
+protected:
+    /// Hands the answer to the screen as the answer to a request with that number, sent for the session now current.
+    template <class Screen>
+    static void deliver(Screen* screen, door::Sequence sent, const std::string& answer)
+    {
+        const auto request = makeRef<HttpRequest>();
+        request->body = "token=" + store().token;
+        request->tag = "doTask";
+        const Reply reply(screen);
+        door::pass(sent, true, {.request = request, .succeeded = true, .status = 200, .body = answer}, reply.handler);
+    }
+
+    /// The names of the cards and the counts of the items.
+    static Texts namesOf(const door::Gains& gains)
+    {
+        Texts names;
+        for (BaseModel* gain : gains) {
+            const auto* card = as<Card>(gain);
+            names.push_back(card ? card->getName() : std::to_string(as<GetItem>(gain)->count));
+        }
+        return names;
+    }
+};
+
+TEST_F(AnswerDoor, DropsWholeAnAnswerToASessionThatHasEnded)
+{
+    for (const auto& leave : std::vector<std::function<void()>>{
+             [] { store().token = "the next role's"; },
+             [] { store().loginUid.clear(); },
+         }) {
+        auto* screen = overlay::show(create<Halves<BaseLayer>>());
+        auto* page = overlay::show(create<Halves<BaseLayout>>());
+        server.answerWith(R"({"code":0,"data":{"user_info":{"stone":"1"}}})");
+        WaitDialog::show();
+        api().exeTask(1011, screen);
+        api().exeTask(1011, page);
+        const std::string token = store().token;
+        const std::string user = store().loginUid;
+        leave();
+        settle();
+        EXPECT_EQ(screen->reached, Texts{});
+        EXPECT_EQ(page->reached, Texts{});
+        EXPECT_NE(store().selfInfo->stone, 1);
+        store().token = token;
+        store().loginUid = user;
+        runningScene()->removeAllChildren();
+    }
+
+    // A request sent without the session's token, as to the login server, belongs to no session.
+    auto* screen = overlay::show(create<Halves<BaseLayer>>());
+    api().sdkLogin("puid", "qq", "udid", screen);
+    store().token = "another";
+    settle();
+    EXPECT_EQ(screen->reached, (Texts{"store sdkLogin", "show sdkLogin"}));
+}
+
+TEST_F(AnswerDoor, LetsNoRefusalReachTheStore)
+{
+    auto* screen = overlay::show(create<Halves<BaseLayer>>());
+    auto* page = overlay::show(create<Page>());
+    for (const char* answer : {R"({"code":2,"msg":"穷"})", R"({"code":203})", R"({"code":7})"}) {
+        server.answerWith(answer);
+        api().exeTask(1011, screen);
+        api().exeTask(1011, page);
+        settle();
+    }
+    EXPECT_EQ(screen->reached, Texts{});
+    EXPECT_EQ(page->reached, Texts{"show doTask"}) << "a page explains a shortage itself";
+}
+
+TEST_F(AnswerDoor, AnOlderProfileLeavesWhatANewerOneSetButStillAddsItsCards)
+{
+    updateProfile(R"({"stone":"100","silver_coin":"5","blue_role_card_fragment":"5","role_level":"3"})");
+    auto* screen = overlay::show(create<Revealer>());
+    const door::Sequence draw = door::stamp();
+    const door::Sequence exchange = door::stamp();
+
+    deliver(screen, exchange, R"({"code":0,"data":{"user_info":{"stone":"80","silver_coin":"25",
+        "blue_role_card_fragment":"9"}}})");
+    deliver(screen, draw, R"({"code":0,"data":{"user_info":{"stone":"90","silver_coin":"5","role_level":"4",
+        "blue_role_card_fragment":"7"},"role_cards":[{"id":"77","card_name":"新秀"}]}})");
+
+    const SelfInfo& profile = *store().selfInfo;
+    EXPECT_EQ(std::tuple(profile.stone, profile.silver_coin, profile.blue_role_card_fragment), std::tuple(80, 25, 9));
+    EXPECT_EQ(profile.role_level, 4) << "no newer answer had set it";
+    ASSERT_NE(store().getRoleById(77), nullptr);
+    ASSERT_EQ(screen->shown.size(), 2u);
+    EXPECT_EQ(namesOf(screen->shown[0]), Texts{"4"});
+    EXPECT_EQ(namesOf(screen->shown[1]), Texts{"新秀"}) << "its fragments are not worked out against a newer store";
+
+    // A card that a newer answer has loaded keeps what that answer said.
+    deliver(screen, door::stamp(), R"({"code":0,"data":{"role_cards":[{"id":"77","star":"3"}]}})");
+    deliver(screen, exchange, R"({"code":0,"data":{"role_cards":[{"id":"77","star":"1"}]}})");
+    EXPECT_EQ(store().getRoleById(77)->star, 3);
+}
+
+TEST_F(AnswerDoor, AChangeTheGameMakesItselfIsNewerThanWhatWasSentBefore)
+{
+    auto* screen = overlay::show(create<Revealer>());
+    const door::Sequence before = door::stamp();
+    updateProfile(R"({"current_power":"7"})");
+    deliver(screen, before, R"({"code":0,"data":{"user_info":{"current_power":"3"}}})");
+    EXPECT_EQ(store().selfInfo->current_power, 7);
+    deliver(screen, door::stamp(), R"({"code":0,"data":{"user_info":{"current_power":"5"}}})");
+    EXPECT_EQ(store().selfInfo->current_power, 5);
+}
+
+} // namespace
