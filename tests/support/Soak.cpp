@@ -1,13 +1,16 @@
 #include "tests/support/Soak.h"
 
 #include "Classes/core/Overlay.h"
+#include "Classes/data/DataCenter.h"
 #include "Classes/home/LoginLayer.h"
 #include "Classes/match/PlaybackLayer.h"
 #include "Classes/widgets/GuideLayer.h"
 #include "desktop/Launch.h"
 #include "engine/Engine.h"
 #include "engine/platform/Offscreen.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/LateDelivery.h"
 #include "tests/support/Saboteur.h"
 #include "tests/support/Scenery.h"
 
@@ -47,6 +50,8 @@ public:
         server.setClock(clock::seconds);
         if (answers == Answers::Hostile)
             saboteur.emplace(server, seed);
+        else if (answers == Answers::Late)
+            late.emplace(server, seed);
         options.loginServer = options.payServer = server.address();
         options.dataFolder = folder.path;
         setLogSink([verbose = options.verbose](LogLevel, std::string_view line) {
@@ -63,7 +68,8 @@ public:
         setLogSink({});
     }
 
-    void play(int steps)
+    /// Gives what the store and the server disagree on at the end, with late answers.
+    std::vector<std::string> play(int steps)
     {
         for (int step = 0; step < steps || (!saboteur && isHomeward()); ++step) {
             alarm(kHangSeconds);
@@ -71,6 +77,9 @@ public:
             if (saboteur) {
                 driver().settle();
                 saboteur->step();
+            } else if (late) {
+                driver().settle();
+                late->step();
             }
             move();
             if (director().hasEnded())
@@ -80,6 +89,7 @@ public:
             if (isHomeward())
                 headHome();
         }
+        return late ? compareWithServer() : std::vector<std::string>{};
     }
 
 private:
@@ -92,12 +102,14 @@ private:
         if (game) {
             if (saboteur)
                 saboteur->releaseAll();
+            if (late)
+                late->releaseAll();
             // The server must be done with the last launch before the clock is touched.
             driver().settle();
         }
         game.emplace(options);
         clock::freezeAt(now);
-        driver().setHeldAnswerCounter([this] { return server.heldCount(); });
+        driver().setHeldAnswerCounter([this] { return server.heldCount() + (late ? late->heldCount() : 0); });
         game->start();
     }
 
@@ -177,6 +189,14 @@ private:
         }
     }
 
+    /// With every answer in, the store must hold what the server holds.
+    std::vector<std::string> compareWithServer()
+    {
+        late->releaseAll();
+        driver().settle();
+        return DataCenter::getInstance()->selfInfo ? disagreements(server.player()) : std::vector<std::string>{};
+    }
+
     static bool isAtHome()
     {
         const std::vector<Node*> nodes = shownNodes(Target("class:HomeLayer").find());
@@ -192,6 +212,7 @@ private:
     DataFolder folder;
     practice::PracticeServer server;
     std::optional<Saboteur> saboteur;
+    std::optional<LateDelivery> late;
     std::optional<HeadlessGame> game;
     Dice dice;
     Monkey monkey;
@@ -208,6 +229,7 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
     if (drawn)
         surface.emplace(Size{1, 1});
     const std::filesystem::path resources = loss.percent > 0 ? desktop::resourceFolder(options.resources) : "";
+    int findings = 0;
     for (options.seed = options.seed.value_or(1); steps > 0; steps -= kStepsPerSitting, ++*options.seed) {
         std::optional<ThinnedArt> art;
         desktop::Options sitting = options;
@@ -218,9 +240,15 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
             progress << ", " << art->describe();
         }
         progress << std::endl;
-        Sitting(sitting, answers, art.has_value(), classesSeen, surface ? &*surface : nullptr)
-            .play(std::min(steps, kStepsPerSitting));
+        const std::vector<std::string> found =
+            Sitting(sitting, answers, art.has_value(), classesSeen, surface ? &*surface : nullptr)
+                .play(std::min(steps, kStepsPerSitting));
+        for (const std::string& line : found)
+            progress << "  finding: " << line << '\n';
+        findings += static_cast<int>(found.size());
     }
+    if (findings > 0)
+        throw Failure(format("%d findings: the store and the server disagreed, as printed under each seed", findings));
     return classesSeen;
 }
 

@@ -9,7 +9,9 @@
 
 namespace drive {
 
-enum class Answers { Honest, Hostile };
+/// Hostile answers are spoilt, lost and held; late ones are only handed back after later ones, and then the store must
+/// end each sitting where the server is.
+enum class Answers { Honest, Hostile, Late };
 
 /// Plays in sittings of a few thousand steps, each with a practice server of its own and the next seed, starting with
 /// the options'. An odd seed plays on the fresh server, an even one on the veterans'. `progress` names each sitting as
@@ -18,8 +20,10 @@ enum class Answers { Honest, Hostile };
 ///
 /// Drawn, it draws every step on a surface of one pixel, which runs all of drawing but the rasterising.
 ///
-/// Gives the game's node classes that were seen. Throws Failure when, with honest answers and every picture, there is
-/// no way back to the home screen; a step that hangs ends the process.
+/// Gives the game's node classes that were seen. Throws Failure when, with honest or late answers and every picture,
+/// there is no way back to the home screen, and, after the last sitting, when a sitting with late answers ended with
+/// the store and the server apart; each of those disagreements is a finding, printed after its seed. A step that hangs
+/// ends the process.
 std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress,
                            PictureLoss loss = {}, bool drawn = false);
 

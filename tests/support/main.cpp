@@ -64,6 +64,10 @@ int main(int argc, char** argv)
     commandLine.addCountOption("--soak", soakSteps,
                                "Play this many steps at random instead, and list the classes seen");
     commandLine.addFlag("--hostile", hostile, "The soak's server spoils, loses and holds its answers");
+    bool late = false;
+    commandLine.addFlag("--late", late,
+                        "The soak's server acts at once but hands some answers back after later ones, and each "
+                        "sitting ends by comparing the store with the server's record of the player");
     drive::PictureLoss loss;
     commandLine.addCountOption("--drop-pictures", loss.percent,
                                "The soak plays on copies of the resources without this share of the pictures, in "
@@ -75,7 +79,11 @@ int main(int argc, char** argv)
     commandLine.addFlag("--drawn", drawn, "The soak draws every step, on a surface of one pixel");
     return commandLine.run(argc, argv, [&] {
         if (soakSteps > 0) {
-            const auto answers = hostile ? drive::Answers::Hostile : drive::Answers::Honest;
+            if (hostile && late)
+                throw std::runtime_error("--hostile and --late cannot be had together.");
+            const auto answers = hostile ? drive::Answers::Hostile
+                                 : late  ? drive::Answers::Late
+                                         : drive::Answers::Honest;
             for (const std::string& name : drive::soak(options, answers, soakSteps, std::cerr, loss, drawn))
                 std::cout << name << '\n';
             return EXIT_SUCCESS;

@@ -1,0 +1,132 @@
+#include "tests/support/Agreement.h"
+
+#include "Classes/data/DataCenter.h"
+#include "Classes/data/Fragments.h"
+#include "Classes/data/RecordList.h"
+#include "engine/base/Strings.h"
+#include "practice/server/model/Growth.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+using engine::format;
+using practice::countIn;
+
+namespace drive {
+namespace {
+
+class Report {
+public:
+    void compare(const std::string& what, long long stored, long long saved)
+    {
+        if (stored != saved)
+            lines.push_back(format("%s: the store has %lld, the server %lld", what.c_str(), stored, saved));
+    }
+    void note(std::string line) { lines.push_back(std::move(line)); }
+
+    std::vector<std::string> lines;
+};
+
+void compareProfile(const SelfInfo& profile, const practice::Player& truth, Report& report)
+{
+    report.compare("diamonds", profile.stone, truth.diamonds);
+    report.compare("coins", profile.silver_coin, truth.coins);
+    report.compare("stamina", profile.current_power, truth.stamina);
+    report.compare("level", profile.role_level, truth.level());
+    report.compare("experience", profile.total_exp, truth.exp);
+    for (const FragmentKind& kind : fragmentKinds())
+        report.compare(kind.key, profile.*kind.counter, countIn(truth.fragments, static_cast<int>(kind.code)));
+}
+
+void compareCards(const DataCenter& store, const practice::Player& truth, Report& report)
+{
+    std::set<int> stored;
+    const auto compareOne = [&](const Card& card) {
+        stored.insert(card.id);
+        const auto saved = truth.cards.find(card.id);
+        if (saved == truth.cards.end()) {
+            report.note(format("card %d (%s) is in the store only", card.id, card.getName().c_str()));
+            return;
+        }
+        const std::string name = format("card %d", card.id);
+        report.compare(name + " level", card.getLevel(), practice::levelOf(saved->second));
+        report.compare(name + " stars", card.star, saved->second.star);
+    };
+    engine::Vector<Card> all;
+    records::append(all, store.roleCards);
+    records::append(all, store.shirtCards);
+    records::append(all, store.shortsCards);
+    for (const Card* card : all)
+        compareOne(*card);
+    for (const auto& [id, card] : truth.cards)
+        if (!stored.contains(id))
+            report.note(format("card %d (of kind %d) is on the server only", id, card.kind));
+}
+
+void compareItems(DataCenter& store, const practice::Player& truth, Report& report)
+{
+    for (const Shoes* shoes : store.shoesConfigs)
+        report.compare(format("idle shoes %d", shoes->shoes_id), store.getIdleShoeCount(shoes->shoes_id),
+                       countIn(truth.idleShoes, shoes->shoes_id));
+    for (const Formula* formula : store.formulas)
+        report.compare(format("formula %d", formula->fid), formula->num, countIn(truth.formulas, formula->fid));
+    for (const Props* material : store.props)
+        report.compare(format("material %d", material->pid), material->num, countIn(truth.materials, material->pid));
+    for (const BoxItem* box : store.boxes)
+        report.compare(format("box %d", box->id), box->num, countIn(truth.boxes, box->id));
+}
+
+/// The best star of each task, as the campaign keeps it.
+std::map<int, int> savedStars(const practice::Player& truth)
+{
+    std::map<int, int> stars;
+    const auto state = truth.states.find("campaign");
+    if (state == truth.states.end())
+        return stars;
+    const auto parsed = nlohmann::json::parse(state->second, nullptr, false);
+    if (parsed.contains("stars") && parsed["stars"].is_array())
+        for (const auto& pair : parsed["stars"])
+            stars[pair.at(0).get<int>()] = pair.at(1).get<int>();
+    return stars;
+}
+
+void compareStages(const DataCenter& store, const practice::Player& truth, Report& report)
+{
+    const std::map<int, int> stars = savedStars(truth);
+    for (const Task* task : store.tasks)
+        if (task->star >= 0)
+            report.compare(format("stars of task %d", task->task_id), task->star, countIn(stars, task->task_id));
+}
+
+template <class Award>
+void compareClaims(const engine::Vector<Award>& awards, int Award::*step, const char* list,
+                   const practice::Player& truth, Report& report)
+{
+    for (const Award* award : awards) {
+        const std::string key = format("award/%s/%d", list, award->*step);
+        report.compare(key + " claimed", award->status == AwardStatus::Claimed, countIn(truth.counters, key) > 0);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> disagreements(const practice::Player& truth)
+{
+    DataCenter& store = *DataCenter::getInstance();
+    Report report;
+    if (!store.selfInfo)
+        return {};
+    compareProfile(*store.selfInfo, truth, report);
+    compareCards(store, truth, report);
+    compareItems(store, truth, report);
+    compareStages(store, truth, report);
+    // Whether an award can be claimed yet moves with the level and the day, which the list does not hear of; whether
+    // it was claimed does not.
+    compareClaims(store.levelAwards, &LevelAward::level, "levels", truth, report);
+    compareClaims(store.totalLoginAwards, &TotalLoginAward::login_days, "loginDays", truth, report);
+    compareClaims(store.newbieAwards, &NewbiewAward::days, "newcomer", truth, report);
+    return report.lines;
+}
+
+} // namespace drive
