@@ -1,6 +1,7 @@
 // The rows of the configuration tables that the server sends.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/data/ListRecords.h"
 
 #include <array>
@@ -58,6 +59,7 @@ public:
     std::string reward;
     std::string privilege;
     AwardStatus status = AwardStatus::Claimable;
+    door::Sequence statusSetBy = door::current(); ///< the answer that last set the status
     std::vector<std::string> privileges;
     std::vector<std::string> rewards; ///< one packed item each
 };

@@ -63,11 +63,13 @@ void DataCenter::updateUserData(const Json& data)
 void DataCenter::updateChallengeTimes(const Json& times)
 {
     if (selfInfo && !times.isNull())
-        selfInfo->arena_challenge_times = times.integer();
+        if (selfInfo->takes("arena_challenge_times"))
+            selfInfo->arena_challenge_times = times.integer();
 }
 
 void DataCenter::updateBuyArenaTimes(const Json& times)
 {
     if (selfInfo && !times.isNull())
-        selfInfo->today_buy_arena = times.integer();
+        if (selfInfo->takes("today_buy_arena"))
+            selfInfo->today_buy_arena = times.integer();
 }

@@ -163,14 +163,24 @@ public:
 
     // Mail, awards, rankings, the ticker and the album (DataCenterLists.cpp).
 
+    /// Keeps a claim that a newer answer made.
     void updateMailList(const engine::Json& list);
+    void claimMail(int id);
     MailInfo* getMailById(int id) const;
     void delMailById(int id);
+    /// The three award lists keep a status that a newer answer set, and post "activityRedIconStatus".
     void updateNewbiewAward(const engine::Json& list);
     void updateLevelAward(const engine::Json& list);
     void updateTotalLoginAward(const engine::Json& list);
     /// Also reloads the profile's VIP progress, and posts "vipAwardRedIcon". Does nothing without a profile.
     void updateVipAwards(const engine::Json& data);
+    /// A claim's answer: the award is claimed, and its red dots go. Each posts as its list does.
+    void claimNewbieAward(int days);
+    void claimLevelAward(int level);
+    void claimTotalLoginAward(int loginDays);
+    void claimVipAward(int level);
+    /// Whether today's free stamina can be claimed. Posts "activityRedIconStatus".
+    void updateFreePowerStatus(int status);
     NewbiewAward* getNewBieAwardById(int days) const;
     LevelAward* getLevelAwardByLevel(int level) const;
     VipAward* getVipAwardByLevel(int level) const;
@@ -194,6 +204,8 @@ public:
     void updateTasks(const engine::Json& list);
     /// Takes the "copy" of a fight's answer.
     void updateTaskInfo(const engine::Json& progress);
+    /// A match's stars, which replace the stage's when they are more.
+    void raiseTaskStar(int taskId, int star);
     engine::Vector<Chapter> getChaptersBySectionId(int sectionId) const;
     engine::Vector<Task> getTasksByChapterId(int chapterId) const;
     Task* getTaskById(int id) const;

@@ -14,6 +14,28 @@ bool hasClaimable(const Vector<T>& awards)
     return records::find(awards, &T::status, AwardStatus::Claimable) != nullptr;
 }
 
+/// Replaces the list, but a status that a newer answer set (a claim that came first) stays.
+template <class T, class Key>
+void replaceAwards(Vector<T>& awards, Key key, const Json& list)
+{
+    Vector<T> fresh = records::loadAll<T>(list);
+    for (T* award : fresh) {
+        if (const T* known = records::find(awards, key, award->*key);
+            known && known->statusSetBy > award->statusSetBy) {
+            award->status = known->status;
+            award->statusSetBy = known->statusSetBy;
+        }
+    }
+    awards = std::move(fresh);
+}
+
+template <class T, class Key>
+void claim(Vector<T>& awards, Key key, int value)
+{
+    if (T* award = records::find(awards, key, value); award && door::takes(award->statusSetBy))
+        award->status = AwardStatus::Claimed;
+}
+
 /// A group's key starts with the index of the element that it came from, so that sorting keeps the answer's order.
 template <class T>
 void replaceAlbum(Groups<T>& album, const Json& data)
@@ -31,7 +53,20 @@ void replaceAlbum(Groups<T>& album, const Json& data)
 
 void DataCenter::updateMailList(const Json& list)
 {
-    records::replace(mails, list);
+    Vector<MailInfo> fresh = records::loadAll<MailInfo>(list);
+    for (MailInfo* mail : fresh) {
+        if (const MailInfo* known = getMailById(mail->id); known && known->statusSetBy > mail->statusSetBy) {
+            mail->award_status = known->award_status;
+            mail->statusSetBy = known->statusSetBy;
+        }
+    }
+    mails = std::move(fresh);
+}
+
+void DataCenter::claimMail(int id)
+{
+    if (MailInfo* mail = getMailById(id); mail && door::takes(mail->statusSetBy))
+        mail->award_status = MailInfo::kClaimed;
 }
 
 MailInfo* DataCenter::getMailById(int id) const
@@ -46,26 +81,61 @@ void DataCenter::delMailById(int id)
 
 void DataCenter::updateNewbiewAward(const Json& list)
 {
-    records::replace(newbieAwards, list);
+    replaceAwards(newbieAwards, &NewbiewAward::days, list);
+    post("activityRedIconStatus");
 }
 
 void DataCenter::updateLevelAward(const Json& list)
 {
-    records::replace(levelAwards, list);
+    replaceAwards(levelAwards, &LevelAward::level, list);
+    post("activityRedIconStatus");
 }
 
 void DataCenter::updateTotalLoginAward(const Json& list)
 {
-    records::replace(totalLoginAwards, list);
+    replaceAwards(totalLoginAwards, &TotalLoginAward::login_days, list);
+    post("activityRedIconStatus");
 }
 
 void DataCenter::updateVipAwards(const Json& data)
 {
     if (data.isNull() || !selfInfo)
         return;
-    selfInfo->vipInfo.loadFromValue(data["user_info"]);
-    vipAwards = records::loadAll<VipAward>(data["vip"]);
+    selfInfo->loadVipProgress(data["user_info"]);
+    replaceAwards(vipAwards, &VipAward::level, data["vip"]);
     post("vipAwardRedIcon");
+}
+
+void DataCenter::claimNewbieAward(int days)
+{
+    claim(newbieAwards, &NewbiewAward::days, days);
+    post("activityRedIconStatus");
+}
+
+void DataCenter::claimLevelAward(int level)
+{
+    claim(levelAwards, &LevelAward::level, level);
+    post("activityRedIconStatus");
+}
+
+void DataCenter::claimTotalLoginAward(int loginDays)
+{
+    claim(totalLoginAwards, &TotalLoginAward::login_days, loginDays);
+    post("activityRedIconStatus");
+}
+
+void DataCenter::claimVipAward(int level)
+{
+    claim(vipAwards, &VipAward::level, level);
+    post("vipAwardRedIcon");
+}
+
+void DataCenter::updateFreePowerStatus(int status)
+{
+    if (!door::takes(freePowerStatusSetBy))
+        return;
+    freePowerStatus = status;
+    post("activityRedIconStatus");
 }
 
 NewbiewAward* DataCenter::getNewBieAwardById(int days) const

@@ -37,17 +37,43 @@ void DataCenter::updateChapters(const Json& list)
 
 void DataCenter::updateTasks(const Json& list)
 {
-    putEach(tasks, &Task::task_id, list);
+    for (const Json& json : list.items()) {
+        const Ref<Task> task = records::load<Task>(json);
+        // What a newer answer set stays.
+        if (const Task* known = getTaskById(task->task_id)) {
+            if (known->starSetBy > task->starSetBy) {
+                task->star = known->star;
+                task->starSetBy = known->starSetBy;
+            }
+            if (known->progressSetBy > task->progressSetBy) {
+                task->task_pro = known->task_pro;
+                task->use_stone = known->use_stone;
+                task->left_times = known->left_times;
+                task->progressSetBy = known->progressSetBy;
+            }
+        }
+        records::put(tasks, &Task::task_id, task);
+    }
 }
 
 void DataCenter::updateTaskInfo(const Json& progress)
 {
     Task* task = getTaskById(progress["task_id"].textInt());
-    if (!task)
+    if (!task || !door::takes(task->progressSetBy))
         return;
     fields::whenPresent(progress, "task_pro", task->task_pro);
     fields::whenPresent(progress, "use_stone", task->use_stone);
     fields::whenPresent(progress, "left_times", task->left_times);
+}
+
+void DataCenter::raiseTaskStar(int taskId, int star)
+{
+    // The server keeps a stage's best, so a match's stars count whenever its answer comes.
+    Task* task = getTaskById(taskId);
+    if (!task || star <= task->star)
+        return;
+    task->star = star;
+    task->starSetBy = std::max(task->starSetBy, door::current());
 }
 
 Vector<Chapter> DataCenter::getChaptersBySectionId(int sectionId) const

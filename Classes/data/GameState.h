@@ -1,6 +1,7 @@
 // Everything that the store knows about one player on one game server. Answers overwrite it; the server has the truth.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/data/AlbumRecords.h"
 #include "Classes/data/ClothesCard.h"
 #include "Classes/data/ConfigRecords.h"
@@ -73,7 +74,8 @@ struct GameState {
     bool awardsRequested = false; ///< the home screen has asked for the award lists
     bool popNotice = false;       ///< the notice page is to open by itself
     int freePowerStatus = 0;      ///< 2 while free stamina can be claimed
-    std::string nextGuideName;    ///< the tutorial that starts when the overlays close
+    door::Sequence freePowerStatusSetBy = 0;
+    std::string nextGuideName; ///< the tutorial that starts when the overlays close
 
     // The ids of the cards that the tutorial points at in the selection lists.
     int guideRoleId1 = 0;

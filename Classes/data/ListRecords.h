@@ -1,6 +1,7 @@
 // The rows of the lists that the server sends: mail, rankings, the ticker, awards, and the mystery store's offer.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/data/BaseModel.h"
 
 #include <string>
@@ -17,6 +18,9 @@ public:
     int award_status = 0; ///< 0 no attachment, 1 claimable, 2 claimed
     std::string award_text;
     int send_time = 0;
+    door::Sequence statusSetBy = door::current(); ///< the answer that last set the status
+
+    static constexpr int kClaimed = 2;
 };
 
 class RankedPlayer : public BaseModel {
@@ -56,6 +60,7 @@ public:
 
     std::string award; ///< packed items
     AwardStatus status = AwardStatus::Claimable;
+    door::Sequence statusSetBy = door::current(); ///< the answer that last set the status
 };
 
 class NewbiewAward : public Award {

@@ -92,6 +92,14 @@ void SelfInfo::loadFromValue(const Json& json)
     post("topInfoChange");
 }
 
+void SelfInfo::loadVipProgress(const Json& json)
+{
+    take(json, "next_vip", vipInfo.next_vip, "vip.next_vip");
+    take(json, "total_pay", vipInfo.total_pay, "vip.total_pay");
+    take(json, "next_pay", vipInfo.next_pay, "vip.next_pay");
+    take(json, "vip_rate", vipInfo.vip_rate, "vip.vip_rate");
+}
+
 bool SelfInfo::takes(std::string_view key)
 {
     return stamps.takes(key);
@@ -207,13 +215,11 @@ void SelfInfo::loadShopState(const Json& json)
     if (first_vip_gift != previousGiftState)
         post("activityRedIconStatus");
 
-    take(json, "new_email", new_email);
+    if (const int unread = new_email; take(json, "new_email", new_email) && new_email != unread)
+        post("newMailCountChange");
     take(json, "draw_left", draw_left);
     take(json, "power_stone", power_stone);
-    take(json, "next_vip", vipInfo.next_vip, "vip.next_vip");
-    take(json, "total_pay", vipInfo.total_pay, "vip.total_pay");
-    take(json, "next_pay", vipInfo.next_pay, "vip.next_pay");
-    take(json, "vip_rate", vipInfo.vip_rate, "vip.vip_rate");
+    loadVipProgress(json);
     take(json, "pay_30", pay_30);
     take(json, "pay_200", pay_200);
     take(json, "pay_500", pay_500);

@@ -32,6 +32,8 @@ public:
     /// Also updates the store's shoes, materials, formulas and boxes, and announces what changed: "topInfoChange" last.
     /// A key that a newer answer has set keeps its value.
     void loadFromValue(const engine::Json& json) override;
+    /// Takes the VIP progress out of a profile object.
+    void loadVipProgress(const engine::Json& json);
     /// For a value set from elsewhere than a profile object: whether the answer in hand may set the value under this
     /// key of the profile ("current_power", "props.3"), which it then counts as set by that answer.
     bool takes(std::string_view key);

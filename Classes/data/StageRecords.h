@@ -1,6 +1,7 @@
 // The stages of the campaign, the challenge, the activities and the league.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/data/BaseModel.h"
 
 #include <string>
@@ -46,6 +47,9 @@ public:
     int use_stone = 0;  ///< the price of one more execution once none is left
     int left_times = 0;
     int star = -1;
+    /// The answers that last set the stars, and the executions with their price and what is left.
+    door::Sequence starSetBy = door::current();
+    door::Sequence progressSetBy = door::current();
 };
 
 /// The older form of a challenge stage.

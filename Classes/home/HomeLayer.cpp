@@ -197,34 +197,36 @@ void HomeLayer::updateNewMailCount()
                                                                .tag = kMailCountTag});
 }
 
-void HomeLayer::respCallback(const HttpResponse& response)
-{
-    if (Session::isCurrent(*response.request))
-        BaseLayer::respCallback(response);
-}
-
-void HomeLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void HomeLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
 {
     DataCenter& store = *DataCenter::getInstance();
     const Json& data = json["data"];
     if (tag == "config")
-        return storeConfiguration(data);
-    if (tag == "sectionList")
-        return store.updateSections(data);
-    if (tag == "vipAwards")
-        return store.updateVipAwards(data);
-
-    if (tag == "getPowerStatus")
-        store.freePowerStatus = data["status"].textInt();
+        storeConfiguration(data);
+    else if (tag == "sectionList")
+        store.updateSections(data);
+    else if (tag == "vipAwards")
+        store.updateVipAwards(data);
+    else if (tag == "getPowerStatus")
+        store.updateFreePowerStatus(data["status"].textInt());
     else if (tag == "levelAwardList")
         store.updateLevelAward(data);
     else if (tag == "newUserAwardList")
         store.updateNewbiewAward(data);
     else if (tag == "totalLoginAwardList")
         store.updateTotalLoginAward(data);
-    else
+}
+
+void HomeLayer::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    if (tag != "config")
         return;
-    post("activityRedIconStatus");
+    log("popup notice = %d", store.popNotice);
+    if (store.popNotice && !isAtFirstTask()) {
+        acknowledgeTap();
+        openWebPage(WebPage::Notice);
+    }
 }
 
 void HomeLayer::storeConfiguration(const Json& data)
@@ -234,11 +236,6 @@ void HomeLayer::storeConfiguration(const Json& data)
     store.updateShoesConfig(data["shoes_conf"]);
     store.updatePosLevels(data["pos_level"]);
     store.popNotice = data["pop_notice"].textInt() != 0;
-    log("popup notice = %d", store.popNotice);
-    if (store.popNotice && !isAtFirstTask()) {
-        acknowledgeTap();
-        openWebPage(WebPage::Notice);
-    }
 }
 
 void HomeLayer::delayCheckGuide()

@@ -71,13 +71,12 @@ void LevelLayout::claim(int level)
     GameRequest::getInstance()->getLevelAward(level, this);
 }
 
-void LevelLayout::parseData(const std::string&, const std::string& tag, const Json& json)
+void LevelLayout::parseData(const std::string&, const std::string& tag, const Json&)
 {
     if (!isRunning())
         return;
 
     if (tag == "levelAwardList") {
-        DataCenter::getInstance()->updateLevelAward(json["data"]);
         show();
     } else if (tag == "levelAward") {
         guide::advance();
@@ -88,12 +87,13 @@ void LevelLayout::parseData(const std::string&, const std::string& tag, const Js
 
 void LevelLayout::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (tag != "levelAward")
-        return;
-    GetHandle::getInstance()->updateGet(json);
-    const int level = toInt(CommonUtil::valueForKeyInData(body, "id"));
-    if (LevelAward* reward = DataCenter::getInstance()->getLevelAwardByLevel(level))
-        reward->status = AwardStatus::Claimed;
+    DataCenter& store = *DataCenter::getInstance();
+    if (tag == "levelAwardList") {
+        store.updateLevelAward(json["data"]);
+    } else if (tag == "levelAward") {
+        GetHandle::getInstance()->updateGet(json);
+        store.claimLevelAward(toInt(CommonUtil::valueForKeyInData(body, "id")));
+    }
 }
 
 void LevelLayout::scroll2Level(int level)

@@ -67,13 +67,12 @@ void MailLayer::touchEvent(Widget* row)
         GameRequest::getInstance()->getMailReward(mail->id, this);
 }
 
-void MailLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void MailLayer::parseData(const std::string&, const std::string& tag, const Json&)
 {
     if (!isRunning())
         return;
 
     if (tag == "mailList") {
-        DataCenter::getInstance()->updateMailList(json["data"]);
         loadData();
         scheduleOnce(&MailLayer::delayScrollTop, 1.f / 60);
     } else if (tag == "getMailAward") {
@@ -85,9 +84,11 @@ void MailLayer::parseData(const std::string&, const std::string& tag, const Json
 
 void MailLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (tag != "getMailAward")
-        return;
-    GetHandle::getInstance()->updateGet(json);
-    if (MailInfo* mail = DataCenter::getInstance()->getMailById(toInt(CommonUtil::valueForKeyInData(body, "id"))))
-        mail->award_status = MailWidget::kClaimed;
+    DataCenter& store = *DataCenter::getInstance();
+    if (tag == "mailList") {
+        store.updateMailList(json["data"]);
+    } else if (tag == "getMailAward") {
+        GetHandle::getInstance()->updateGet(json);
+        store.claimMail(toInt(CommonUtil::valueForKeyInData(body, "id")));
+    }
 }

@@ -1,10 +1,12 @@
 #include "Classes/shop/NewbieLayout.h"
 
+#include "Classes/core/CommonUtil.h"
 #include "Classes/core/GameRequest.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/GetHandle.h"
 #include "Classes/shop/AwardWidget.h"
 #include "Classes/widgets/Rewards.h"
+#include "engine/base/Strings.h"
 
 using namespace engine;
 
@@ -21,19 +23,23 @@ void NewbieLayout::addRows()
             NewbieWidget::create(gift, [this, gift] { GameRequest::getInstance()->getNewbieAward(gift->days, this); }));
 }
 
-void NewbieLayout::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+void NewbieLayout::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (tag == "newUserAward")
+    DataCenter& store = *DataCenter::getInstance();
+    if (tag == "newUserAwardList") {
+        store.updateNewbiewAward(json["data"]);
+    } else if (tag == "newUserAward") {
         GetHandle::getInstance()->updateGet(json);
+        store.claimNewbieAward(toInt(CommonUtil::valueForKeyInData(body, "id")));
+    }
 }
 
-void NewbieLayout::parseData(const std::string&, const std::string& tag, const Json& json)
+void NewbieLayout::parseData(const std::string&, const std::string& tag, const Json&)
 {
     if (!isRunning())
         return;
 
     if (tag == "newUserAwardList") {
-        DataCenter::getInstance()->updateNewbiewAward(json["data"]);
         show();
     } else if (tag == "newUserAward") {
         rewards::reveal(door::gains());

@@ -26,7 +26,7 @@ void PowerLayout::storeAnswer(const std::string&, const std::string& tag, const 
     const Json& data = json["data"];
     if (tag == "getPower")
         store.updateSelfInfo(data["user_info"]);
-    store.freePowerStatus = data["status"].textInt();
+    store.updateFreePowerStatus(data["status"].textInt());
 }
 
 void PowerLayout::parseData(const std::string&, const std::string& tag, const Json& json)

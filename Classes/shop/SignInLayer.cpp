@@ -30,19 +30,23 @@ void SignInLayer::loadData()
     post("activityRedIconStatus");
 }
 
-void SignInLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+void SignInLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (tag == "totalLoginAward")
+    DataCenter& store = *DataCenter::getInstance();
+    if (tag == "totalLoginAwardList") {
+        store.updateTotalLoginAward(json["data"]);
+    } else if (tag == "totalLoginAward") {
         GetHandle::getInstance()->updateGet(json);
+        store.claimTotalLoginAward(toInt(CommonUtil::valueForKeyInData(body, "id")));
+    }
 }
 
-void SignInLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void SignInLayer::parseData(const std::string&, const std::string& tag, const Json&)
 {
     if (!isRunning())
         return;
 
     if (tag == "totalLoginAwardList") {
-        DataCenter::getInstance()->updateTotalLoginAward(json["data"]);
         loadData();
     } else if (tag == "totalLoginAward") {
         rewards::reveal(door::gains());

@@ -214,12 +214,13 @@ void VipLayer::openRecharge()
 
 void VipLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
-    if (tag != "getVipAward")
-        return;
-    GetHandle::getInstance()->updateGet(json);
-    if (VipAward* award =
-            DataCenter::getInstance()->getVipAwardByLevel(toInt(CommonUtil::valueForKeyInData(body, "level"))))
-        award->status = AwardStatus::Claimed;
+    DataCenter& store = *DataCenter::getInstance();
+    if (tag == "vipAwards") {
+        store.updateVipAwards(json["data"]);
+    } else if (tag == "getVipAward") {
+        GetHandle::getInstance()->updateGet(json);
+        store.claimVipAward(toInt(CommonUtil::valueForKeyInData(body, "level")));
+    }
 }
 
 void VipLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
@@ -228,7 +229,6 @@ void VipLayer::parseData(const std::string& body, const std::string& tag, const 
         return;
 
     if (tag == "vipAwards") {
-        DataCenter::getInstance()->updateVipAwards(json["data"]);
         loadPages();
     } else if (tag == "getVipAward") {
         rewards::reveal(door::gains());

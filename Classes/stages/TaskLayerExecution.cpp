@@ -144,30 +144,31 @@ void TaskLayer::DialogButtonClicked(int button, int)
 
 void TaskLayer::storeExecution(const std::string& body, bool bought, const Json& json)
 {
-    snapshot = Progress::now();
-    if (bought)
-        reportPurchase(toInt(CommonUtil::valueForKeyInData(body, "tid")));
-    GetHandle::getInstance()->updateGet(json);
-    DataCenter::getInstance()->updateTaskInfo(json["data"]["copy"]);
-}
-
-void TaskLayer::applyExecution(const std::string& body, const Json& json)
-{
     DataCenter& store = *DataCenter::getInstance();
     const Json& data = json["data"];
-    const std::string taskId = CommonUtil::valueForKeyInData(body, "tid");
-    WaitDialog::close();
+    const int taskId = toInt(CommonUtil::valueForKeyInData(body, "tid"));
+    snapshot = Progress::now();
+    if (bought)
+        reportPurchase(taskId);
+    GetHandle::getInstance()->updateGet(json);
+    store.updateTaskInfo(data["copy"]);
+    store.raiseTaskStar(taskId, data["battle"]["result"]["star"].textInt());
     if (data.has("copy") && data["user_info"].has("task_copy_plan"))
         if (const char* guideName = guideFor(Progress::now().task))
             store.nextGuideName = guideName;
     store.showlevelup = data["user_info"].has("role_level");
+}
 
+void TaskLayer::applyExecution(const std::string& body, const Json& json)
+{
+    const std::string taskId = CommonUtil::valueForKeyInData(body, "tid");
+    WaitDialog::close();
     if (const Ref<Replay> replay = playback::load(json)) {
         followProgress();
         playFight(replay, taskId);
     } else {
         DialData prize;
-        prize.loadFromValue(data["turn_table"]);
+        prize.loadFromValue(json["data"]["turn_table"]);
         dialGains = door::gains();
         overlay::show(DialLayer::create(prize, !dialGains.empty()), overlay::kDialOrder);
     }
@@ -175,12 +176,9 @@ void TaskLayer::applyExecution(const std::string& body, const Json& json)
 
 void TaskLayer::playFight(Replay* replay, const std::string& taskId)
 {
-    const Ref<Task> task = std::exchange(tappedTask, nullptr);
-    if (task && task->star < replay->result.star) {
-        task->star = replay->result.star;
-        if (TaskWidget* card = cardOf(task->task_id))
-            card->show();
-    }
+    tappedTask = nullptr;
+    if (TaskWidget* card = cardOf(toInt(taskId)))
+        card->show();
     reportMission(format("task%s", taskId.c_str()), replay->result);
     playback::open(replay, overlay::kCampaignReplayOrder);
 }

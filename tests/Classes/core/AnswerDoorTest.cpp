@@ -52,6 +52,13 @@ protected:
         door::pass(sent, true, {.request = request, .succeeded = true, .status = 200, .body = answer}, reply.handler);
     }
 
+    /// Runs the store's update as the answer to a request with that number.
+    static void answered(door::Sequence sent, const std::function<void()>& update)
+    {
+        const auto request = makeRef<HttpRequest>();
+        door::pass(sent, false, {.request = request, .succeeded = true}, [&] { update(); });
+    }
+
     /// The names of the cards and the counts of the items.
     static Texts namesOf(const door::Gains& gains)
     {
@@ -134,6 +141,36 @@ TEST_F(AnswerDoor, AnOlderProfileLeavesWhatANewerOneSetButStillAddsItsCards)
     deliver(screen, door::stamp(), R"({"code":0,"data":{"role_cards":[{"id":"77","star":"3"}]}})");
     deliver(screen, exchange, R"({"code":0,"data":{"role_cards":[{"id":"77","star":"1"}]}})");
     EXPECT_EQ(store().getRoleById(77)->star, 3);
+}
+
+TEST_F(AnswerDoor, AClaimOrAStarOutlivesAnOlderListAndTheRedDotsHearOfEveryChange)
+{
+    int redDots = 0;
+    runningScene()->observe("activityRedIconStatus", [&] { ++redDots; });
+    answered(door::stamp(), [] {
+        store().updateTotalLoginAward(Json::parse(R"([{"login_days":1,"status":0},{"login_days":2,"status":0}])"));
+        store().updateTasks(Json::parse(R"([{"task_id":"5","star":"1","left_times":"3"}])"));
+    });
+    const door::Sequence list = door::stamp();
+    const door::Sequence claim = door::stamp();
+    const door::Sequence fight = door::stamp();
+
+    answered(claim, [] { store().claimTotalLoginAward(1); });
+    answered(fight, [] {
+        store().raiseTaskStar(5, 3);
+        store().updateTaskInfo(Json::parse(R"({"task_id":"5","left_times":"2"})"));
+    });
+    answered(list, [] {
+        store().updateTotalLoginAward(Json::parse(R"([{"login_days":1,"status":0},{"login_days":2,"status":2}])"));
+        store().updateTasks(Json::parse(R"([{"task_id":"5","star":"1","left_times":"3"}])"));
+    });
+
+    EXPECT_EQ(store().totalLoginAwards[0]->status, AwardStatus::Claimed);
+    EXPECT_EQ(store().totalLoginAwards[1]->status, AwardStatus::NotReached);
+    EXPECT_FALSE(store().hasTotalAward());
+    EXPECT_EQ(redDots, 3);
+    EXPECT_EQ(store().getTaskById(5)->star, 3);
+    EXPECT_EQ(store().getTaskById(5)->left_times, 2);
 }
 
 TEST_F(AnswerDoor, AChangeTheGameMakesItselfIsNewerThanWhatWasSentBefore)
