@@ -35,6 +35,13 @@ TEST(SoakJourney, TheGameOutlivesHostileAnswers)
         EXPECT_TRUE(shortSoak(seed, drive::Answers::Hostile).contains("HomeLayer"));
 }
 
+TEST(SoakJourney, AnswersThatComeLateLeaveTheStoreWhereTheServerIs)
+{
+    // Each sitting ends by comparing the two, and throws with what differs.
+    for (const std::uint32_t seed : {kFresh, kVeteran})
+        EXPECT_TRUE(shortSoak(seed, drive::Answers::Late).contains("HomeLayer"));
+}
+
 TEST(SoakJourney, TheGameOutlivesMissingPictures)
 {
     // The sign-in road keeps its pictures, so that the game can be entered by taps.
