@@ -142,30 +142,28 @@ void RoleEnhanceLayer::train(int type, Payment payment, const ProgressBar& bar)
     burstPoint = bar.getWorldBox().centre();
 }
 
-void RoleEnhanceLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void RoleEnhanceLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
+    const Json& data = json["data"];
     if (tag == "trainData") {
-        card->trainData.loadFromValue(json["data"]);
-        refreshData();
+        card->trainData.loadFromValue(data);
     } else if (tag == "roleTrain") {
-        applyTraining(body, json);
+        if (Payment{toInt(CommonUtil::valueForKeyInData(body, "use"))} == Payment::Diamonds)
+            TDCCItem::onPurchase("钻石特训", 1, kDiamondPrice);
+        DataCenter::getInstance()->updateSelfInfo(data["user_info"]);
+        card->trainData.loadFromValue(json);
+        card->reload(data["role_cards"].at(0));
+        post("oneRoleChange", card);
+        teamChange::announceTotals();
     }
 }
 
-void RoleEnhanceLayer::applyTraining(const std::string& body, const Json& json)
+void RoleEnhanceLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
-    const Json& data = json["data"];
-    if (Payment{toInt(CommonUtil::valueForKeyInData(body, "use"))} == Payment::Diamonds)
-        TDCCItem::onPurchase("钻石特训", 1, kDiamondPrice);
-    if (data["is_burst"].textInt() != 0)
+    if (tag == "roleTrain" && json["data"]["is_burst"].textInt() != 0)
         showBurst();
-
-    DataCenter::getInstance()->updateSelfInfo(data["user_info"]);
-    card->trainData.loadFromValue(json);
-    card->reload(data["role_cards"].at(0));
-    post("oneRoleChange", card);
-    teamChange::announceTotals();
-    refreshData();
+    if (tag == "trainData" || tag == "roleTrain")
+        refreshData();
 }
 
 void RoleEnhanceLayer::showBurst() const

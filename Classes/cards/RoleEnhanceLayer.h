@@ -13,6 +13,7 @@ public:
     /// Asks for the card's training data at once.
     void init(RoleCard* trained);
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:
@@ -36,7 +37,6 @@ private:
     void refreshData();
 
     void train(int type, Payment payment, const ProgressBar& bar);
-    void applyTraining(const std::string& body, const engine::Json& json);
     void showBurst() const;
 
     engine::Ref<RoleCard> card;

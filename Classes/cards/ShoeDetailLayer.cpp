@@ -51,11 +51,16 @@ void ShoeDetailLayer::openReplacement()
     addChild(screen, kActionOrder);
 }
 
-void ShoeDetailLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void ShoeDetailLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
     if (tag != "shoeReplace")
         return;
     teamChange::apply(json["data"], teamChange::Profile::Store);
     teamChange::announceWearer(body);
-    removeFromParent();
+}
+
+void ShoeDetailLayer::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    if (tag == "shoeReplace")
+        removeFromParent();
 }

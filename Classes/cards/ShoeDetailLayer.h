@@ -13,6 +13,7 @@ public:
     }
     void init(Shoes* shown, bool offersChanges);
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
     void setRoleId(int id) { roleId = id; }

@@ -73,17 +73,22 @@ void AssignExchangeLayer::addOffer(const AssignUIItem& offer)
              });
 }
 
-void AssignExchangeLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void AssignExchangeLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
 {
     DataCenter& store = *DataCenter::getInstance();
     if (tag == "assignExchangeUI") {
         store.updateAssignDatas(kind, json["data"]);
-        show();
     } else if (tag == "assignExchangeFrag" || tag == "assignExchangeFormula") {
-        Toast::show("合成成功");
         store.updateSelfInfo(json["data"]["user_info"]);
         store.updateSomeAssignDatas(kind, json);
-        show();
         post("assignFragChanged");
     }
+}
+
+void AssignExchangeLayer::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    if (tag == "assignExchangeFrag" || tag == "assignExchangeFormula")
+        Toast::show("合成成功");
+    if (tag == "assignExchangeUI" || tag == "assignExchangeFrag" || tag == "assignExchangeFormula")
+        show();
 }

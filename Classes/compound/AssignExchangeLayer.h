@@ -9,6 +9,7 @@ public:
     static AssignExchangeLayer* create(CardKind kind) { return engine::create<AssignExchangeLayer>(kind); }
     void init(CardKind offered);
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:

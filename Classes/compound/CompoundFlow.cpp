@@ -129,18 +129,25 @@ void CompoundFlow::wear(CardKind kind, int cardId)
         GameRequest::getInstance()->replaceShort(wearerId, cardId, this);
 }
 
-void CompoundFlow::parseData(const std::string&, const std::string& tag, const Json& json)
+void CompoundFlow::storeAnswer(const std::string&, const std::string& tag, const Json& json)
 {
-    if (tag == "shirtCardReplace" || tag == "shortCardReplace")
-        finishWearing(json["data"]);
+    if (tag != "shirtCardReplace" && tag != "shortCardReplace")
+        return;
+    DataCenter& store = *DataCenter::getInstance();
+    store.updateSelfInfo(json["data"]["user_info"]);
+    store.updateSomeRoleCards(json["data"]["role_cards"]);
+    post("attackDefenceChange");
 }
 
-void CompoundFlow::finishWearing(const Json& data)
+void CompoundFlow::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    if (tag == "shirtCardReplace" || tag == "shortCardReplace")
+        finishWearing();
+}
+
+void CompoundFlow::finishWearing()
 {
     DataCenter& store = *DataCenter::getInstance();
-    store.updateSelfInfo(data["user_info"]);
-    store.updateSomeRoleCards(data["role_cards"]);
-    post("attackDefenceChange");
     if (takeOffPending)
         return sendCompound(needStone != 0);
 

@@ -15,6 +15,7 @@ public:
     void init(CompoundMode openedWith) { mode = openedWith; }
     void onEnter() override;
     /// Takes the answers about wearing. An override hands the compound's answer to finishCompound.
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void DialogButtonClicked(int button, int dialogTag) override;
 
@@ -56,7 +57,7 @@ protected:
 private:
     void compoundWithDiamonds();
     void wear(CardKind kind, int cardId);
-    void finishWearing(const engine::Json& data);
+    void finishWearing();
     void close();
 
     int shirtType;

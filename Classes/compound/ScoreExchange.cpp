@@ -88,13 +88,18 @@ void ScoreExchange::buy(int type)
     GameRequest::getInstance()->pointsExchange(type, this);
 }
 
-void ScoreExchange::parseData(const std::string&, const std::string& tag, const Json& json)
+void ScoreExchange::storeAnswer(const std::string&, const std::string& tag, const Json& json)
 {
     if (tag != "pointsExchange")
         return;
-
     GetHandle::getInstance()->updateGet(json);
-    pointsLabel->setText(std::to_string(profileValue(&SelfInfo::points_n)));
     post("scoreChange");
+}
+
+void ScoreExchange::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    if (tag != "pointsExchange")
+        return;
+    pointsLabel->setText(std::to_string(profileValue(&SelfInfo::points_n)));
     Toast::show("兑换成功");
 }

@@ -8,6 +8,7 @@ class ScoreExchange : public BaseLayer {
 public:
     static ScoreExchange* create() { return engine::create<ScoreExchange>(); }
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:

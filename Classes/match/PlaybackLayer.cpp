@@ -163,14 +163,18 @@ void PlaybackLayer::leaveToRecharge()
     removeFromParent();
 }
 
-void PlaybackLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void PlaybackLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag == "skipReplay" || tag == "skip1")
+        DataCenter::getInstance()->updateSelfInfo(json["data"]["user_info"]);
+}
+
+void PlaybackLayer::parseData(const std::string&, const std::string& tag, const Json&)
 {
     trace(__func__);
     skipPending = false;
     if (tag != "skipReplay" && tag != "skip1")
         return;
-
-    DataCenter::getInstance()->updateSelfInfo(json["data"]["user_info"]);
     allFightDidFinish();
 }
 

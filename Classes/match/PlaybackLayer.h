@@ -15,6 +15,7 @@ public:
     Replay* getRepInfo() const { return repInfo; }
     void setRepInfo(Replay* replay) { repInfo = replay; }
 
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void DialogButtonClicked(int button, int dialogTag) override;
 

@@ -119,6 +119,17 @@ void ElitePopLayer::fight(Widget* button)
     GameRequest::getInstance()->elite2Fight(button->getTag(), this);
 }
 
+void ElitePopLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    DataCenter& store = *DataCenter::getInstance();
+    if (tag == "elite2fight") {
+        GetHandle::getInstance()->updateGet(json);
+    } else if (tag == "elite2wrapInfo") {
+        store.updateElites2(json["data"]);
+        post("refreshEliteLayer");
+    }
+}
+
 void ElitePopLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
 {
     if (tag == "elite2copyInfo") {
@@ -127,13 +138,12 @@ void ElitePopLayer::parseData(const std::string& body, const std::string& tag, c
     } else if (tag == "elite2fight") {
         applyFight(body, json);
     } else if (tag == "elite2wrapInfo") {
-        applyStageList(json["data"]);
+        applyStageList();
     }
 }
 
 void ElitePopLayer::applyFight(const std::string& body, const Json& json)
 {
-    GetHandle::getInstance()->updateGet(json);
     if (const Ref<Replay> replay = playback::load(json)) {
         reportMission(format("elite%s", CommonUtil::valueForKeyInData(body, "eid").c_str()), replay->result);
         playback::open(replay);
@@ -142,11 +152,9 @@ void ElitePopLayer::applyFight(const std::string& body, const Json& json)
     GameRequest::getInstance()->elite2Popup(stage->elite_id, this);
 }
 
-void ElitePopLayer::applyStageList(const Json& list)
+void ElitePopLayer::applyStageList()
 {
     DataCenter& store = *DataCenter::getInstance();
-    store.updateElites2(list);
-    post("refreshEliteLayer");
     // The list knows nothing of the difficulties, so they are carried over into the new record.
     if (WrapInfo* fresh = store.getElite2ById(stage->elite_id)) {
         fresh->sub1 = stage->sub1;

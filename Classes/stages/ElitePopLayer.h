@@ -12,6 +12,7 @@ public:
     static ElitePopLayer* create(WrapInfo* stage) { return engine::create<ElitePopLayer>(stage); }
     void init(WrapInfo* shown);
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:
@@ -22,7 +23,7 @@ private:
     engine::Button* addFightButton(engine::Node& row, const WrapItemInfo& difficulty);
     void fight(engine::Widget* button);
     void applyFight(const std::string& body, const engine::Json& json);
-    void applyStageList(const engine::Json& list);
+    void applyStageList();
     void hookGuide();
 
     /// Kept alive here, because any answer with the stage list replaces the store's record.

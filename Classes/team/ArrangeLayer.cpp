@@ -77,16 +77,23 @@ void ArrangeLayer::swapWith(int destinationId)
     WaitDialog::show();
 }
 
-void ArrangeLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void ArrangeLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
 {
     if (tag != "switchPos")
         return;
     DataCenter& store = *DataCenter::getInstance();
+    // A position that a newer answer has set stays.
     for (const Json& moved : json["data"]["role_cards"].items())
         if (RoleCard* card = store.getRoleById(moved["id"].textInt()))
-            card->card_pos = moved["card_pos"].textInt();
-    loadList();
+            card->reload(moved);
     post("oneRoleChange");
-    sourceId = 0;
     store.updateSelfInfo(json["data"]["user_info"]);
+}
+
+void ArrangeLayer::parseData(const std::string&, const std::string& tag, const Json&)
+{
+    if (tag != "switchPos")
+        return;
+    loadList();
+    sourceId = 0;
 }

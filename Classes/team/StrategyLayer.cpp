@@ -87,27 +87,30 @@ void StrategyLayer::touchEvent(Widget* upgradeButton)
     GameRequest::getInstance()->upgradeStrategy(upgradeButton->getTag(), this);
 }
 
-void StrategyLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void StrategyLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
 {
+    DataCenter& store = *DataCenter::getInstance();
+    const Json& data = json["data"];
     if (tag == "strategyList") {
-        DataCenter::getInstance()->updateStrategyArray(json["data"]);
-        updateList();
+        store.updateStrategyArray(data);
     } else if (tag == "upgradeStrategy") {
-        applyUpgrade(json["data"]);
+        store.updateSelfInfo(data["user_info"]);
+        store.updateSomeRoleCards(data["role_cards"]);
+        if (Strategy* tactic = store.getStrategyById(data["tid"].textInt())) {
+            tactic->level = data["level"].textInt();
+            tactic->need_coin = data["need_coin"].textInt();
+            tactic->t_desc = data["t_desc"].text();
+        }
     }
 }
 
-void StrategyLayer::applyUpgrade(const Json& data)
+void StrategyLayer::parseData(const std::string&, const std::string& tag, const Json&)
 {
-    DataCenter& store = *DataCenter::getInstance();
-    Toast::show("升级成功");
-    store.updateSelfInfo(data["user_info"]);
-    store.updateSomeRoleCards(data["role_cards"]);
-    if (Strategy* tactic = store.getStrategyById(data["tid"].textInt())) {
-        tactic->level = data["level"].textInt();
-        tactic->need_coin = data["need_coin"].textInt();
-        tactic->t_desc = data["t_desc"].text();
+    if (tag == "strategyList") {
+        updateList();
+    } else if (tag == "upgradeStrategy") {
+        Toast::show("升级成功");
+        updateList();
+        showCoins();
     }
-    updateList();
-    showCoins();
 }

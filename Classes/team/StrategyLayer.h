@@ -13,6 +13,7 @@ public:
 
     void init();
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:
@@ -21,7 +22,6 @@ private:
     void delayScrollTop() { tacticList->jumpToPercent(0); }
     void showCoins();
     void touchEvent(engine::Widget* upgradeButton);
-    void applyUpgrade(const engine::Json& data);
 
     engine::BitmapLabel* coinLabel = nullptr;
     engine::ListView* tacticList = nullptr;
