@@ -53,10 +53,12 @@ void openSystemBrowser(const std::string& url)
 /// Tells the game of a purchase once the practice server has booked it. Any other server knows no such route.
 class Receipt : public Object {
 public:
-    explicit Receipt(void (*report)()) : report(report) {}
+    Receipt(Callback<> report, Callback<> closed) : report(std::move(report)), closed(std::move(closed)) {}
 
     void respCallback(const HttpResponse& response)
     {
+        // The platform's screen closes before it reports, as a phone's does.
+        closed();
         const auto answer = Envelope::read(response);
         if (answer && answer->json["code"].isInteger() && answer->succeeded())
             report();
@@ -65,7 +67,8 @@ public:
     }
 
 private:
-    void (*report)();
+    Callback<> report;
+    Callback<> closed;
 };
 
 } // namespace
@@ -115,9 +118,9 @@ void DesktopHost::logIn(Platform platform)
     });
 }
 
-void DesktopHost::topUp(int amount)
+void DesktopHost::topUp(int amount, std::string order)
 {
-    pay("/platform/topUp", amount, HostCallbacks::qqPaySuccess);
+    pay("/platform/topUp", amount, [order = std::move(order)] { HostCallbacks::qqPaySuccess(order); });
 }
 
 void DesktopHost::buyMonthCard(int amount)
@@ -125,11 +128,16 @@ void DesktopHost::buyMonthCard(int amount)
     pay("/platform/monthCard", amount, HostCallbacks::updateUserInfo);
 }
 
-void DesktopHost::pay(const char* path, int amount, void (*report)())
+void DesktopHost::pay(const char* path, int amount, Callback<> report)
 {
     const DataCenter& store = *DataCenter::getInstance();
     if (!store.currentServer)
         return;
+    // A second payment would be a second purchase that the player never saw: his first covers the game.
+    if (std::exchange(paying, true)) {
+        log("host: a payment is open already");
+        return;
+    }
 
     Form form;
     form.add("openid", store.openId)
@@ -137,9 +145,24 @@ void DesktopHost::pay(const char* path, int amount, void (*report)())
         .add("sid", store.currentServer->server)
         .add("amount", amount);
     after(payment.seconds, [this, path, form, report] {
-        if (!payment.cancels)
-            GameRequest::getInstance()->send(BuildSettings::get().payServer + path, "", makeRef<Receipt>(report).get(),
-                                             form);
+        if (payment.cancels) {
+            paying = false;
+            return;
+        }
+        // The answer may come after this host is gone.
+        const auto closed = [] {
+            if (DesktopHost* host = current())
+                host->paying = false;
+        };
+        Callback<> reports = report;
+        if (payment.repeatsAfter >= 0)
+            reports = [report, again = payment.repeatsAfter] {
+                report();
+                if (DesktopHost* host = current())
+                    host->after(again, report);
+            };
+        GameRequest::getInstance()->send(BuildSettings::get().payServer + path, "",
+                                         makeRef<Receipt>(reports, closed).get(), form);
     });
 }
 

@@ -17,6 +17,8 @@ public:
         /// In game time.
         float seconds = 0.3f;
         bool cancels = false;
+        /// A platform may report a payment a second time, this much later; none does when it is negative.
+        float repeatsAfter = -1;
     };
 
     enum class Platform { QQ, WeChat };
@@ -35,8 +37,11 @@ public:
     PlatformCredentials getCredentials(Platform platform) const;
 
     void logIn(Platform platform);
-    /// Raises the player's balance at the payment platform, which the practice server plays.
-    void topUp(int amount);
+    // The payment platform, which the practice server plays. Its screen takes one payment at a time: while one is
+    // open, another is answered as a cancelled one is, with silence.
+
+    /// Raises the player's balance there. The report names the order, so that the game can tell it from another.
+    void topUp(int amount, std::string order = {});
     void buyMonthCard(int amount);
     /// Anything but an http or https address is refused.
     void openPage(const std::string& url);
@@ -52,11 +57,12 @@ public:
 
 private:
     void after(float seconds, engine::Callback<> step);
-    void pay(const char* path, int amount, void (*report)());
+    void pay(const char* path, int amount, engine::Callback<> report);
 
     std::string deviceId;
     int steps = 0;
     bool loggingIn = false;
+    bool paying = false;
 };
 
 } // namespace desktop

@@ -74,10 +74,10 @@ void androidNative::showPay(int amount, const std::string& order)
         host->buyMonthCard(amount);
 }
 
-void androidNative::saveGameCoinsWithNum(int count)
+void androidNative::saveGameCoinsWithNum(int count, const std::string& order)
 {
     if (DesktopHost* host = tellHost(format("saveGameCoinsWithNum(%d)", count)))
-        host->topUp(count);
+        host->topUp(count, order);
 }
 
 void androidNative::umengEvent(const std::string& event, const std::string& key, const std::string& value)

@@ -56,8 +56,9 @@ void androidNative::showPay(int amount, const std::string& order)
     HostCall().callStatic("showPay", "(ILjava/lang/String;)V", amount, order);
 }
 
-void androidNative::saveGameCoinsWithNum(int count)
+void androidNative::saveGameCoinsWithNum(int count, const std::string&)
 {
+    // The activity's method takes the count alone, and its report names no order.
     HostCall host;
     const jobject activity = host.getObject("getIns", "()Ljava/lang/Object;");
     if (!activity)

@@ -1,9 +1,27 @@
 #include "Classes/core/HostCallbacks.h"
 
+#include "Classes/core/Envelope.h"
+#include "Classes/core/GameRequest.h"
+#include "Classes/core/Logging.h"
+#include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"
 #include "engine/base/Notifications.h"
 
+using namespace engine;
+
 namespace {
+
+/// Stores what a payment changed in the profile, when no screen is there to ask.
+class PaymentCheck : public Object {
+public:
+    void respCallback(const HttpResponse& response)
+    {
+        const auto answer = Envelope::read(response);
+        DataCenter& store = *DataCenter::getInstance();
+        if (answer && answer->succeeded() && store.selfInfo && Session::isCurrent(*response.request))
+            store.updateSelfInfo(answer->data()["user_info"]);
+    }
+};
 
 void storeLogin(const PlatformCredentials& credentials, const char* loginType)
 {
@@ -42,10 +60,18 @@ void HostCallbacks::loginCancel()
 
 void HostCallbacks::updateUserInfo()
 {
-    engine::post("checkpay");
+    const auto news = makeRef<PaymentNews>();
+    post("checkpay", news.get());
+    if (!news->isTaken() && DataCenter::getInstance()->selfInfo)
+        GameRequest::getInstance()->checkPay(makeRef<PaymentCheck>().get());
 }
 
-void HostCallbacks::qqPaySuccess()
+void HostCallbacks::qqPaySuccess(std::string_view order)
 {
-    DataCenter::getInstance()->paySucceeded = true;
+    DataCenter& store = *DataCenter::getInstance();
+    if (store.openTopUp.empty() || (!order.empty() && order != store.openTopUp)) {
+        trace(__func__, "no open top-up has that order");
+        return;
+    }
+    store.paySucceeded = true;
 }

@@ -62,9 +62,9 @@ void OSNative::showPay(int amount, const std::string& order)
     androidNative::showPay(amount, order);
 }
 
-void OSNative::saveGameCoinsWithNum(int count)
+void OSNative::saveGameCoinsWithNum(int count, const std::string& order)
 {
-    androidNative::saveGameCoinsWithNum(count);
+    androidNative::saveGameCoinsWithNum(count, order);
 }
 
 std::string OSNative::getProductWithProductId(const std::string& id)

@@ -23,7 +23,9 @@ public:
     static void closeWebview();
 
     static void showPay(int amount, const std::string& order);
-    static void saveGameCoinsWithNum(int count);
+    /// Has the player buy platform coins. A host that can report which top-up it has paid names it by the order; the
+    /// phone's cannot.
+    static void saveGameCoinsWithNum(int count, const std::string& order);
     static std::string getProductWithProductId(const std::string& id);
 
     static void umengEvent(const std::string& event, const std::string& key = {}, const std::string& value = {});

@@ -18,7 +18,7 @@ public:
     static void closeWebview();
 
     static void showPay(int amount, const std::string& order);
-    static void saveGameCoinsWithNum(int count);
+    static void saveGameCoinsWithNum(int count, const std::string& order);
 
     static void umengEvent(const std::string& event, const std::string& key, const std::string& value);
     static void umengEventBegin(const std::string& event);

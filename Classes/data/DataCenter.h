@@ -282,10 +282,11 @@ public:
     std::string payToken;
     std::string pf;
     std::string pfKey;
+    /// Set when the platform has paid the open top-up.
     bool paySucceeded = false;
-    /// Counts the top-ups asked of the platform. Only the screen that asked for the latest may act on paySucceeded,
-    /// which cannot tell one top-up from another.
-    int topUpsAsked = 0;
+    /// The order of the one top-up that the game waits for, empty when none: a newer one, or the screen that asked
+    /// for it closing, abandons it. Only the screen that asked for it may act on paySucceeded.
+    std::string openTopUp;
 
     std::string currentMusic;
     std::string lastMusic; ///< comes back when a replay closes

@@ -50,6 +50,18 @@ void buildOffer(Node& panel, const MonthInfo& card)
 
 } // namespace
 
+void MonthLayer::onEnter()
+{
+    PaymentLayer::onEnter();
+    observe("topInfoChange", &MonthLayer::infoChanged);
+}
+
+void MonthLayer::infoChanged()
+{
+    if (monthCard().days_remain != shownDays)
+        show();
+}
+
 void MonthLayer::show()
 {
     removeAllChildren();
@@ -61,6 +73,7 @@ void MonthLayer::show()
     page::addButton(*panel, shop::kCloseButton, {516, 824}, [this] { removeFromParent(); });
 
     const MonthInfo card = monthCard();
+    shownDays = card.days_remain;
     buildGift(*panel, card.award);
     buildOffer(*panel, card);
 }

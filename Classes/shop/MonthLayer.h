@@ -7,9 +7,14 @@ class MonthLayer : public PaymentLayer {
 public:
     static MonthLayer* create() { return engine::create<MonthLayer>(); }
 
+    void onEnter() override;
     void show() override;
 
 private:
     int purchased() const override;
     void announcePurchase() override;
+    /// A card bought while another screen covered this one is checked without it; it shows as soon as it is stored.
+    void infoChanged();
+
+    int shownDays = 0;
 };

@@ -1,6 +1,7 @@
 #include "Classes/shop/PaymentLayer.h"
 
 #include "Classes/core/GameRequest.h"
+#include "Classes/core/HostCallbacks.h"
 #include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"
 
@@ -51,10 +52,13 @@ bool PaymentLayer::inView() const
     return isRunning() && isShown() && !coveredByScreen(*this);
 }
 
-void PaymentLayer::hostReportedPayment()
+void PaymentLayer::hostReportedPayment(Object* news)
 {
-    if (inView())
-        checkPayed();
+    if (!inView())
+        return;
+    if (auto* payment = as<PaymentNews>(news))
+        payment->take();
+    checkPayed();
 }
 
 void PaymentLayer::checkPayed()

@@ -24,5 +24,5 @@ protected:
     virtual void announcePurchase() = 0;
 
 private:
-    void hostReportedPayment();
+    void hostReportedPayment(engine::Object* news);
 };

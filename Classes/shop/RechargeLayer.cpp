@@ -37,6 +37,14 @@ float contentTop()
     return page::kBottomBarHeight + shop::contentHeight();
 }
 
+/// A time stamp in milliseconds, later than any before it, so that no two top-ups share one.
+std::string newOrder()
+{
+    static std::int64_t last = 0;
+    last = std::max(CommonUtil::getCurrentTime(), last + 1);
+    return std::to_string(last);
+}
+
 } // namespace
 
 void RechargeLayer::onEnter()
@@ -175,17 +183,18 @@ void RechargeLayer::askForTopUp(int shortfall)
 {
     DataCenter& store = *DataCenter::getInstance();
     unsettledAmount = confirmedAmount;
-    topUp = ++store.topUpsAsked;
+    topUp = newOrder();
+    store.openTopUp = topUp;
     store.paySucceeded = false;
     schedule(&RechargeLayer::checkRefresh, 0.1f);
-    OSNative::saveGameCoinsWithNum(shortfall);
+    OSNative::saveGameCoinsWithNum(shortfall, topUp);
 }
 
 void RechargeLayer::checkRefresh()
 {
     DataCenter& store = *DataCenter::getInstance();
     // A later top-up, here or on another screen, is the one that the platform's word is about now.
-    if (store.topUpsAsked != topUp)
+    if (store.openTopUp != topUp)
         return stopWaiting();
     // The news keeps until the player can see the screen again.
     if (!store.paySucceeded || !inView())
@@ -200,6 +209,14 @@ void RechargeLayer::stopWaiting()
 {
     unschedule(&RechargeLayer::checkRefresh);
     unsettledAmount = 0;
+    if (topUp.empty())
+        return;
+    // Once nobody waits for it, the platform's word of this top-up is stale.
+    DataCenter& store = *DataCenter::getInstance();
+    if (store.openTopUp == std::exchange(topUp, {})) {
+        store.openTopUp.clear();
+        store.paySucceeded = false;
+    }
 }
 
 int RechargeLayer::purchased() const

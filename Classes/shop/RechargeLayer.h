@@ -37,7 +37,7 @@ private:
     int selectedAmount = 0;
     /// The amount that the player confirmed last here; an answer about any other is out of date.
     int confirmedAmount = 0;
-    /// The confirmed amount that waits for the top-up, and which of the store's top-ups that is.
+    /// The confirmed amount that waits for the top-up, and the order of that top-up.
     int unsettledAmount = 0;
-    int topUp = 0;
+    std::string topUp;
 };

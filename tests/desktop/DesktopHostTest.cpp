@@ -75,16 +75,50 @@ TEST_F(Host, APurchaseIsReportedOnlyOnceTheServerHasBookedIt)
     runningScene()->observe("checkpay", [&] { checked = true; });
     for (const auto& [cancels, answer, bought] : cases) {
         store().paySucceeded = checked = false;
+        store().openTopUp = "7";
         host.payment.cancels = cancels;
         server.answerWith(answer);
-        OSNative::saveGameCoinsWithNum(300);
+        OSNative::saveGameCoinsWithNum(300, "7");
+        pass(1);
         OSNative::showPay(25, "1");
         pass(1);
 
-        EXPECT_EQ(server.takeRequests().size(), cancels ? 0u : 2u);
+        EXPECT_EQ(server.takeRequests().size(), cancels ? 0u : bought ? 3u : 2u);
         EXPECT_EQ(store().paySucceeded, bought) << answer;
         EXPECT_EQ(checked, bought) << answer;
     }
+}
+
+TEST_F(Host, TakesOnePaymentAtATimeAndNamesTheTopUpItReports)
+{
+    Texts booked;
+    int cards = 0;
+    runningScene()->observe("checkpay", [&] { ++cards; });
+    server.answerWith(R"({"code":0})");
+    host.payment.seconds = 1;
+
+    store().openTopUp = "2";
+    OSNative::saveGameCoinsWithNum(300, "1");
+    pass(0.25f);
+    OSNative::saveGameCoinsWithNum(200, "2");
+    OSNative::showPay(25, "3");
+    pass(2);
+    // The first top-up's report is not the open one's.
+    EXPECT_FALSE(store().paySucceeded);
+
+    OSNative::showPay(25, "4");
+    pass(0.25f);
+    OSNative::showPay(25, "5");
+    pass(2);
+    EXPECT_EQ(cards, 1);
+
+    OSNative::saveGameCoinsWithNum(200, "2");
+    pass(2);
+    EXPECT_TRUE(store().paySucceeded);
+    for (const std::string& request : server.takeRequests())
+        booked.push_back(request.substr(0, request.find(' ')));
+    EXPECT_EQ(booked, (Texts{"/pay-server/platform/topUp", "/pay-server/platform/monthCard", "/pay/payResult",
+                             "/pay-server/platform/topUp"}));
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(JavaBridge, EveryCallReachesItsHostMethodAndLeaksNothing)
     OSNative::openWebview("http://host/act/help", WebPage::Help);
     OSNative::closeWebview();
     OSNative::showPay(25, "1700000000");
-    OSNative::saveGameCoinsWithNum(300);
+    OSNative::saveGameCoinsWithNum(300, "1700000001");
     OSNative::umengEvent("guide_a", "index", "");
     OSNative::umengEventBegin("begin");
     OSNative::umengEventEnd("end");
@@ -105,15 +105,15 @@ TEST_F(JavaBridge, AMissingOrFailingHostMethodLosesOnlyItsFeature)
     EXPECT_EQ(OSNative::getVersionName(), "");
     OSNative::showPay(25, "1");
     OSNative::closeWebview();
-    OSNative::saveGameCoinsWithNum(300);
+    OSNative::saveGameCoinsWithNum(300, "1700000001");
 
     attachTo("java/lang/Object");
-    OSNative::saveGameCoinsWithNum(300);
+    OSNative::saveGameCoinsWithNum(300, "1700000001");
 }
 
 TEST_F(JavaBridge, CallbacksReachTheStoreAndTheObservers)
 {
-    const DataCenter& store = *DataCenter::getInstance();
+    DataCenter& store = *DataCenter::getInstance();
     const auto login = [&] {
         return std::vector{store.loginType, store.loginUid, store.openKey, store.openId,
                            store.payToken,  store.pf,       store.pfKey};
@@ -128,6 +128,8 @@ TEST_F(JavaBridge, CallbacksReachTheStoreAndTheObservers)
     EXPECT_EQ(login(), (std::vector<std::string>{"1", "球星🏀", "key", "球星🏀", "pay", "pf", "pfkey"}));
     runInJava("logInWithWeChat");
     EXPECT_EQ(login(), (std::vector<std::string>{"2", "id2", "key2", "id2", "", "pf2", "pfkey2"}));
+    // The phone's report names no order: it is about the open top-up.
+    store.openTopUp = "1700000001";
     runInJava("reportTheRest");
     EXPECT_TRUE(store.paySucceeded);
     EXPECT_EQ(heard, (std::vector<std::string>{"sdklogin", "sdklogincancel", "checkpay"}));

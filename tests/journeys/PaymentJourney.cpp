@@ -17,7 +17,11 @@ constexpr char kMonthCard[] = "/platform/monthCard";
 
 /// Plays the fight that it is answered with.
 class Challenger : public BaseLayer {
-    void parseData(const std::string&, const std::string&, const Json& json) override { playback::loadAndOpen(json); }
+    void parseData(const std::string&, const std::string&, const Json& json) override
+    {
+        DataCenter::getInstance()->updateSelfInfo(json["data"]["user_info"]);
+        playback::loadAndOpen(json);
+    }
 };
 
 class PaymentJourney : public ShopTest {
@@ -31,6 +35,15 @@ public:
         confirm();
     }
     void close() { tap("class:RechargeLayer > image:signin/gb01"); }
+    /// Two taps, a quarter of a second apart, as a hasty player makes them.
+    void doubleTap(const Target& target)
+    {
+        const Vec2 at = expect(target)->getWorldBox().centre();
+        driver().tap(at);
+        wait(0.25f);
+        driver().tap(at);
+        settle();
+    }
     /// The player's diamonds on the server, with those of the other role he may have signed in as.
     int diamondsOfBothRoles()
     {
@@ -263,6 +276,17 @@ const PaymentRun kRuns[] = {
      {},
      0,
      0},
+    {"ATopUpAbandonedForAnotherAmountReportsLate",
+     [](PaymentJourney& game) {
+         game.host().payment.seconds = 4;
+         game.buy(1000);
+         game.buy(10);
+     },
+     // The platform takes no second payment while its first is open, and the first's report has nobody waiting.
+     {"1000", "10"},
+     {"1000"},
+     0,
+     0},
     {"CheckLostAndRepeatedByTheHost",
      [](PaymentJourney& game) {
          game.server().drop(kCheck);
@@ -313,7 +337,7 @@ const Road kRoads[] = {
      [](PaymentJourney& game) {
          game.setDiamonds(0);
          game.server().editPlayer([](practice::Player& player) { player.skips = player.vipLevel = 0; });
-         game.store().selfInfo->skip_fight = 0;
+         game.store().updateSelfInfo(Json::parse(R"({"skip_fight":"0","vip_level":"0"})"));
          GameRequest::getInstance()->exeTask(4, create<Challenger>());
          game.waitFor<ReplayLayer5>();
          game.tap("image:fight_skip");
@@ -332,6 +356,32 @@ void buyFirst(PaymentJourney& game, const Road& road)
         game.tap("image=month/zsc01.png");
     else
         game.buy(1000);
+}
+
+/// The same, with a hasty player's double taps on each button.
+void buyFirstInHaste(PaymentJourney& game, const Road& road)
+{
+    if (road.monthCard) {
+        game.doubleTap("image=month/zsc01.png");
+        return;
+    }
+    game.doubleTap("class:RechargeLayer > image:recharge/1000-1");
+    game.expect("text=确定花费1000元购买10000钻石?");
+    game.doubleTap("image:talk/qd01");
+}
+
+/// A screen over the road's, which takes it out of the player's sight, and the way to take it away again.
+constexpr int kCoverTag = 7301;
+
+void cover(PaymentJourney& game)
+{
+    game.open(BaseLayer::create())->setTag(kCoverTag);
+}
+
+void uncover(PaymentJourney& game)
+{
+    runningScene()->getChildByTag(kCoverTag)->removeFromParent();
+    game.letTimePass();
 }
 
 void buyAgain(PaymentJourney& game, const Road& road)
@@ -447,9 +497,45 @@ const Crossing kCrossings[] = {
          buyElsewhere(game);
          game.letTimePass(10);
      },
-     // The late top-up pays for the 10, the one that the player confirmed last; the rest stays at the platform.
-     {{"1000", "10", "10"}, {"1000", "10"}, {}, 100, 1},
-     {{"10", "10"}, {"10"}, {"25"}, 100, 1}},
+     // The platform takes no second payment while the first is open, and the first's report has nobody waiting for
+     // it: its money stays at the platform.
+     {{"1000", "10"}, {"1000"}, {}, 0, 0},
+     {{"10"}, {}, {"25"}, 0, 0}},
+    {"DoubleTapOnBuy",
+     [](PaymentJourney& game, const Road& road) { buyFirstInHaste(game, road); },
+     {{"1000", "1000"}, {"1000"}, {}, 10000, 1},
+     {{}, {}, {"25"}, 0, 0}},
+    {"ClosedBeforeThePlatformReports",
+     [](PaymentJourney& game, const Road& road) {
+         game.host().payment.seconds = 2;
+         buyFirst(game, road);
+         closeRoad(game);
+         game.letTimePass(3);
+     },
+     // A top-up that nobody waits for any more stays at the platform; a month card is booked all the same.
+     {{"1000"}, {"1000"}, {}, 0, 0},
+     {{}, {}, {"25"}, 0, 0}},
+    {"CoveredWhileThePlatformReports",
+     [](PaymentJourney& game, const Road& road) {
+         game.host().payment.seconds = 2;
+         buyFirst(game, road);
+         cover(game);
+         game.letTimePass(3);
+         uncover(game);
+     },
+     {{"1000", "1000"}, {"1000"}, {}, 10000, 1},
+     {{}, {}, {"25"}, 0, 0}},
+    {"ReportRepeatedDuringTheNextTopUp",
+     [](PaymentJourney& game, const Road& road) {
+         game.host().payment.repeatsAfter = 3;
+         buyFirst(game, road);
+         game.letTimePass();
+         game.host().payment.seconds = 5;
+         buyAgain(game, road);
+         game.letTimePass(7);
+     },
+     {{"1000", "1000", "10", "10"}, {"1000", "10"}, {}, 10100, 2},
+     {{}, {}, {"25", "25"}, 0, 0}},
 };
 
 std::vector<PaymentRun> allRuns()
@@ -487,8 +573,20 @@ TEST_P(PaymentRuns, CreditOnlyWhatThePlayerConfirmed)
     EXPECT_EQ(diamondsOfBothRoles() - before, run.diamonds);
     EXPECT_EQ(reported, Texts(run.celebrations, "onChargeSuccess()"));
     expectAgreement();
-    if (sees("class:MallTopInfo"))
-        expect(format("class:MallTopInfo > text=%d", store().selfInfo->stone));
+    const practice::Player player = server().player();
+    const SelfInfo& profile = *store().selfInfo;
+    EXPECT_EQ(profile.vip_level, player.vipLevel);
+    EXPECT_EQ(profile.total_pay, player.totalPay);
+    const auto cardEnd = player.counters.find("monthCardEnd");
+    EXPECT_EQ(profile.monthInfo.days_remain,
+              cardEnd == player.counters.end() ? 0 : std::max(0, cardEnd->second - player.day));
+    for (const char* header : {"MallTopInfo", "TopInfo"})
+        if (sees(format("class:%s", header)))
+            expect(format("class:%s > text=%d", header, profile.stone));
+    if (sees("class:MonthLayer") && profile.monthInfo.days_remain > 0)
+        expect(format("class:MonthLayer > text=剩余%d天", profile.monthInfo.days_remain));
+    else if (sees("class:MonthLayer"))
+        expectNo("class:MonthLayer > text:剩余");
 
     for (const std::string& secret : {store().openKey, store().payToken, store().pfKey, store().token})
         EXPECT_FALSE(logged(secret)) << secret;
@@ -566,8 +664,9 @@ TEST_F(PaymentJourney, AScreenOutOfSightKeepsTheHostsNewsUntilItIsSeenAgain)
     letTimePass(3);
     HostCallbacks::updateUserInfo();
     letTimePass();
+    // The covered screen leaves the news to the check that stores it wherever the player is.
     EXPECT_EQ(sent(kSettle, "amount"), Texts{"1000"});
-    EXPECT_TRUE(server().requests(kCheck).empty());
+    EXPECT_EQ(server().requests(kCheck).size(), 1u);
 
     tap("class:VipLayer > image:signin/gb01");
     letTimePass();
