@@ -1,6 +1,7 @@
 // The game's calls to its host, answered by the DesktopHost.
 #include "Classes/core/androidNative.h"
 
+#include "Classes/core/Logging.h"
 #include "desktop/DesktopHost.h"
 #include "engine/base/Strings.h"
 
@@ -70,7 +71,8 @@ void androidNative::closeWebview()
 
 void androidNative::showPay(int amount, const std::string& order)
 {
-    if (DesktopHost* host = tellHost(format("showPay(%d, %s)", amount, order.c_str())))
+    // The order is the purchase's name at the platform, and stays out of the log.
+    if (DesktopHost* host = tellHost(format("showPay(%d, %s)", amount, maskedValue(order).c_str())))
         host->buyMonthCard(amount);
 }
 

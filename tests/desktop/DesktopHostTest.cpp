@@ -119,6 +119,8 @@ TEST_F(Host, TakesOnePaymentAtATimeAndNamesTheTopUpItReports)
         booked.push_back(request.substr(0, request.find(' ')));
     EXPECT_EQ(booked, (Texts{"/pay-server/platform/topUp", "/pay-server/platform/monthCard", "/pay/payResult",
                              "/pay-server/platform/topUp"}));
+    EXPECT_EQ(logged.find("showPay(25, 4)"), logged.npos);
+    EXPECT_NE(logged.find("showPay(25, ***)"), logged.npos);
 }
 
 } // namespace
