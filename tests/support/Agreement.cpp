@@ -35,6 +35,9 @@ void compareProfile(const SelfInfo& profile, const practice::Player& truth, Repo
     report.compare("stamina", profile.current_power, truth.stamina);
     report.compare("level", profile.role_level, truth.level());
     report.compare("experience", profile.total_exp, truth.exp);
+    report.compare("VIP level", profile.vip_level, truth.vipLevel);
+    report.compare("arena points", profile.points_n, truth.arenaPoints);
+    report.compare("training manuals", profile.s_manual, truth.manuals);
     for (const FragmentKind& kind : fragmentKinds())
         report.compare(kind.key, profile.*kind.counter, countIn(truth.fragments, static_cast<int>(kind.code)));
 }

@@ -9,9 +9,10 @@
 namespace drive {
 
 /// One line for each thing that the store holds otherwise than the server: diamonds, coins, stamina, level and
-/// experience, the ids, levels and stars of the cards, fragments, shoes, formulas, materials and boxes, the stars of
-/// the stages and whether the awards are claimed. What the store has never been told (a list it never fetched, a
-/// formula it never heard of) is not compared; nor is anything while the store holds no profile.
+/// experience, VIP level, arena points and manuals, the ids, levels and stars of the cards, fragments, shoes, formulas,
+/// materials and boxes, the stars of the stages and whether the awards are claimed. What the store has never been told
+/// (a list it never fetched, a formula it never heard of) is not compared; nor is anything while the store holds no
+/// profile.
 std::vector<std::string> disagreements(const practice::Player& truth);
 
 } // namespace drive
