@@ -110,24 +110,26 @@ void ActLayer::fight(const ActInner& stage)
         GameRequest::getInstance()->doAct(stage.act_id, this);
 }
 
-void ActLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+void ActLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
+    DataCenter& store = *DataCenter::getInstance();
     if (tag == "doAct")
         GetHandle::getInstance()->updateGet(json);
+    else if (tag == "actOutList")
+        store.updateActOuts(json["data"]);
+    else if (tag == "actInnerList")
+        store.updateActInners(toInt(CommonUtil::valueForKeyInData(body, "wrap_id")), json["data"]);
 }
 
 void ActLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
 {
     if (!isRunning())
         return;
-    DataCenter& store = *DataCenter::getInstance();
     if (tag == "actOutList") {
-        store.updateActOuts(json["data"]);
         WaitDialog::close();
         showOutter();
     } else if (tag == "actInnerList") {
         const int activityId = toInt(CommonUtil::valueForKeyInData(body, "wrap_id"));
-        store.updateActInners(activityId, json["data"]);
         WaitDialog::close();
         showInner(activityId);
     } else if (tag == "doAct") {

@@ -66,11 +66,16 @@ bool SectionLayer::claimsTouch(const Touch& touch) const
     return point.x >= 0 && point.y >= 0 && !content.contains(point);
 }
 
-void SectionLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void SectionLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag == "sectionList")
+        DataCenter::getInstance()->updateSections(json["data"]);
+}
+
+void SectionLayer::parseData(const std::string&, const std::string& tag, const Json&)
 {
     if (tag != "sectionList" || !isRunning())
         return;
-    DataCenter::getInstance()->updateSections(json["data"]);
     WaitDialog::close();
     show();
 }

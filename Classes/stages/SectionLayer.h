@@ -8,6 +8,7 @@ class SectionLayer : public BaseLayer {
 public:
     static SectionLayer* create() { return engine::create<SectionLayer>(); }
     void onEnter() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:

@@ -65,8 +65,13 @@ void TaskLayer::onEnter()
 
 void TaskLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
 {
+    DataCenter& store = *DataCenter::getInstance();
     if (tag == "doTask" || tag == "buyTask")
         storeExecution(body, tag == "buyTask", json);
+    else if (tag == "chapterList")
+        store.updateChapters(json["data"]);
+    else if (tag == "taskList")
+        store.updateTasks(json["data"]);
 }
 
 void TaskLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
@@ -75,10 +80,8 @@ void TaskLayer::parseData(const std::string& body, const std::string& tag, const
         return;
     DataCenter& store = *DataCenter::getInstance();
     if (tag == "chapterList") {
-        store.updateChapters(json["data"]);
         loadTab();
     } else if (tag == "taskList") {
-        store.updateTasks(json["data"]);
         loadDetail(store.getTasksByChapterId(selectedChapterId));
     } else if (tag == "doTask" || tag == "buyTask") {
         applyExecution(body, json);
