@@ -35,15 +35,6 @@ public:
         confirm();
     }
     void close() { tap("class:RechargeLayer > image:signin/gb01"); }
-    /// Two taps, a quarter of a second apart, as a hasty player makes them.
-    void doubleTap(const Target& target)
-    {
-        const Vec2 at = expect(target)->getWorldBox().centre();
-        driver().tap(at);
-        wait(0.25f);
-        driver().tap(at);
-        settle();
-    }
     /// The player's diamonds on the server, with those of the other role he may have signed in as.
     int diamondsOfBothRoles()
     {

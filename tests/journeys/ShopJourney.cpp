@@ -49,6 +49,46 @@ TEST_F(ShopJourney, EveryOfferIsBoughtAtItsShownPrice)
     shot("lower");
 }
 
+TEST_F(ShopJourney, AHastyDoubleTapSpendsOnce)
+{
+    const struct {
+        const char* name;
+        std::function<void(ShopJourney&)> open;
+        const char* button;
+        const char* path;
+        bool asks = false;
+    } roads[] = {
+        {"ten-draw", &ShopJourney::openShop, "image=mall/cz01.png", "/shop/drawTenTimes"},
+        {"player box", &ShopJourney::openShop, "image=mall/btn_role1.png", "/shop/roleBox"},
+        {"shirt box", &ShopJourney::openShop, "image=mall/shirtBox2.png", "/shop/eqBox"},
+        {"shorts box", &ShopJourney::openShop, "image=mall/shortBox1.png", "/shop/eqBox"},
+        {"shoes", &ShopJourney::openShop, "image=mall/cyc01.png", "/shop/drawShoes"},
+        {"coins", &ShopJourney::openShop, "image=mall/icon2.png", "/shop/coinExc"},
+        {"skips", &ShopJourney::openShop, "image=mall/btn_buy.png", "/shop/buySkipFight"},
+        {"mystery store", [](ShopJourney& game) { game.openActivity("act_mystery"); }, "image=act_mystery/super01.png",
+         "/shop/mysStoreExchange", true},
+        {"arena fights", [](ShopJourney& game) { game.tap("image:home/tab_ladder"); }, "image=ladder/btn_buy.png",
+         "/user/buyArena", true},
+    };
+    for (const auto& [name, open, button, path, asks] : roads) {
+        SCOPED_TRACE(name);
+        tap("image=home/tab_home.png");
+        open(*this);
+        server().clearRequests();
+        doubleTap(button);
+        if (asks)
+            doubleTap("image:talk/qd01");
+        wait(1);
+        settle();
+
+        EXPECT_EQ(server().requests(path).size(), 1u);
+        expectAgreement();
+        while (sees("class:GetCardLayer"))
+            closeReveal();
+        expectNo("image:talk/qd01");
+    }
+}
+
 TEST_F(ShopJourney, AShortageLeadsToRechargingAndOnToTheVipScreenAndBack)
 {
     setDiamonds(239);

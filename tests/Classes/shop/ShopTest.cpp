@@ -25,6 +25,18 @@ void ShopTest::openActivity(const std::string& pageKey)
     wait(1);
 }
 
+void ShopTest::doubleTap(const Target& target, Where where)
+{
+    expect(target, where);
+    driver().scrollTo(target);
+    wait(1);
+    const Vec2 at = expect(target, where)->getWorldBox().centre();
+    driver().tap(at);
+    wait(0.25f);
+    driver().tap(at);
+    settle(where);
+}
+
 void ShopTest::setDiamonds(int count)
 {
     server().editPlayer([=](practice::Player& player) { player.diamonds = count; });

@@ -15,6 +15,8 @@ public:
     void openActivity(const std::string& pageKey);
     void confirm() { tap("image:talk/qd01"); }
     void decline() { tap("image:talk/sl01"); }
+    /// Two taps on the target's place, a quarter of a second apart, as a hasty player makes them.
+    void doubleTap(const Target& target, Where where = Where::current());
     /// Changes the role's diamonds, on the server and in the store.
     void setDiamonds(int count);
 
