@@ -192,7 +192,11 @@ private:
     /// With every answer in, the store must hold what the server holds.
     std::vector<std::string> compareWithServer()
     {
-        late->releaseAll();
+        // Answers to what the last answers set off are not kept back either, and neither are those of the timers that
+        // follow an answer at once.
+        late.reset();
+        driver().settle();
+        driver().wait(1);
         driver().settle();
         return DataCenter::getInstance()->selfInfo ? disagreements(server.player()) : std::vector<std::string>{};
     }
