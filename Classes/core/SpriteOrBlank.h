@@ -2,6 +2,8 @@
 
 #include "engine/scene/Sprite.h"
 
+#include <initializer_list>
+
 /// The picture, or an empty sprite when it is missing, for a caller that needs a node either way: one that other
 /// pieces hang on by its centre, or whose actions a playback's steps are chained to.
 inline engine::Sprite* spriteOrBlank(std::string_view path)
@@ -26,4 +28,14 @@ inline void setPictureOrRoom(engine::Sprite& sprite, std::string_view path, engi
 {
     if (!sprite.setPicture(path))
         sprite.setContentSize(room);
+}
+
+/// The size of the first of the pictures that is there, or `otherwise`: for a layout measured from a picture that may
+/// be missing.
+inline engine::Size firstPictureSize(std::initializer_list<std::string_view> paths, engine::Size otherwise)
+{
+    for (const std::string_view path : paths)
+        if (const engine::SpriteFrame* picture = engine::textures::load(path))
+            return picture->getSize();
+    return otherwise;
 }

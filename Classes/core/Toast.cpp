@@ -2,6 +2,7 @@
 
 #include "Classes/core/Fonts.h"
 #include "Classes/core/Overlay.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -23,9 +24,14 @@ void Toast::onEnter()
     constexpr float kPopScale = 1.3f;
     constexpr Vec2 kRise{0, 100};
 
+    // Room for the words around them, where the backing is missing.
+    constexpr Size kMargins{40, 24};
+
     Node::onEnter();
-    if (auto* backing = place(Sprite::create("other/toastBg3.png")))
-        backing->place(Label::create(text, font::trebuchet(24)), {.at = backing->getCentre()});
+    Label* words = Label::create(text, font::trebuchet(24));
+    const Size room{words->getWidth() + kMargins.width, words->getHeight() + kMargins.height};
+    Sprite* backing = place(spriteOrBlank("other/toastBg3.png", room));
+    backing->place(words, {.at = backing->getCentre()});
     run(sequence(scaleBy(0.2f, kPopScale), scaleBy(0.25f, 1 / kPopScale), delay(0.25f), moveBy(0.35f, kRise),
                  delay(0.25f), removeSelf()));
 }

@@ -3,6 +3,7 @@
 #include "Classes/core/AnimateUtil.h"
 #include "Classes/core/Fonts.h"
 #include "Classes/core/Overlay.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/DataCenter.h"
 #include "engine/Engine.h"
 
@@ -67,8 +68,10 @@ void WaitDialog::onEnter()
     Layer::onEnter();
     shieldTouches();
 
-    if (auto* panel = place(Sprite::create("waitdialog/bg.png"), {.at = windowSize().centre()})) {
-        addAnimation(*panel);
-        addCaptions(*panel);
-    }
+    // The room that the animation, the loading picture and the tip are placed in, where the panel is missing.
+    constexpr Size kPanelRoom{520, 290};
+
+    Sprite* panel = place(spriteOrBlank("waitdialog/bg.png", kPanelRoom), {.at = windowSize().centre()});
+    addAnimation(*panel);
+    addCaptions(*panel);
 }

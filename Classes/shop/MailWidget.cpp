@@ -72,8 +72,7 @@ void MailWidget::buildFace(std::string_view packed, Vec2 at)
 
     const int vipLevel = toInt(fields[kVipLevel]);
     const Placement below{.at = {at.x, icon->getBoundingBox().bottom() + 4}, .anchor = Anchor::Top};
-    if (Sprite* mark = place(shop::buildVipMark(vipLevel), below))
+    // The picture is drawn larger than the words that stand in for it.
+    if (Node* mark = place(shop::buildVipMark(vipLevel), below); as<Sprite>(mark))
         mark->setScale(0.55f);
-    else
-        place(BitmapLabel::create(font::kNumbers, format("vip %d", vipLevel)), below);
 }

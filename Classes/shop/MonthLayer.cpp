@@ -67,7 +67,12 @@ void MonthLayer::show()
     removeAllChildren();
     addChild(createDimmer());
 
-    Node* panel = place(ImageView::create("month/bg2.png"), {.at = windowSize().centre() + Vec2{0, 10}});
+    // The room that the panel's pieces are placed in, where its picture is missing.
+    constexpr Size kPanelRoom{570, 870};
+
+    ImageView* panel = ImageView::create("month/bg2.png");
+    panel->setContentSize(kPanelRoom);
+    place(panel, {.at = windowSize().centre() + Vec2{0, 10}});
     Sprite* parcel = panel->place(Sprite::create(), {.at = {panel->getWidth() / 2, 670}});
     parcel->run(forever(sequence(AnimateUtil::actionWith("month/gift.plist", 1.f / 24), delay(2))));
     page::addButton(*panel, shop::kCloseButton, {516, 824}, [this] { removeFromParent(); });

@@ -99,7 +99,12 @@ void RechargeLayer::buildPurse()
 
 void RechargeLayer::buildPrices()
 {
-    const Size cell = ImageView::create("recharge/100-1.png")->getContentSize();
+    // The grid is measured by a picture that may be missing: then by the same amount's other picture, or the frame
+    // that each button stands in, or else an even share of the room.
+    constexpr float kLeastGap = 12;
+    const Size share{(windowSize().width - (kColumns + 1) * kLeastGap) / kColumns,
+                     (shop::contentHeight() - (kRows + 1) * kLeastGap) / kRows};
+    cell = firstPictureSize({"recharge/100-1.png", "recharge/100-1_2.png", "recharge/bd.png"}, share);
     const Vec2 gap{(windowSize().width - kColumns * cell.width) / (kColumns + 1),
                    (shop::contentHeight() - kRows * cell.height) / (kRows + 1)};
     const Vec2 first{gap.x + cell.width / 2, contentTop() - gap.y - cell.height / 2};
@@ -116,6 +121,8 @@ void RechargeLayer::addPrice(int yuan, bool doubled, Vec2 at)
 {
     Button* button = place(Button::create(pricePicture(yuan, doubled, false), pricePicture(yuan, doubled, true)),
                            {.at = at, .tag = yuan});
+    // Without its picture the button fills its cell.
+    button->setContentSize(cell);
     button->onTap([this, yuan] { confirm(yuan); });
 
     const Rect frame =

@@ -35,6 +35,8 @@ private:
     engine::BitmapLabel* diamondsLabel = nullptr;
     /// What the open question is about. The player may still decline it, so no retry ever sends this.
     int selectedAmount = 0;
+    /// The room of each price button.
+    engine::Size cell;
     /// The amount that the player confirmed last here; an answer about any other is out of date.
     int confirmedAmount = 0;
     /// The confirmed amount that waits for the top-up, and the order of that top-up.

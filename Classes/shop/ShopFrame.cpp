@@ -17,9 +17,11 @@ Node* addTitlePlate(Node& screen, float lower)
 {
     constexpr float kOverlap = 22;
     const Size window = windowSize();
-    return screen.place(
-        ImageView::create(kTitlePlate),
-        {.at = {window.width / 2, window.height - page::kTickerHeight + kOverlap - lower}, .anchor = Anchor::Top});
+    ImageView* plate = ImageView::create(kTitlePlate);
+    // Without its picture the plate keeps the room it takes, so that what lies on it stays on it.
+    plate->setContentSize({window.width, kTitleRoom + kOverlap});
+    return screen.place(plate, {.at = {window.width / 2, window.height - page::kTickerHeight + kOverlap - lower},
+                                .anchor = Anchor::Top});
 }
 
 Node* addClosablePlate(Node& screen)
@@ -49,9 +51,11 @@ void addVipProgress(Node& parent, std::string background, std::string fill, cons
         bar->setText(format("%d/%d", vip.total_pay, vip.next_pay));
 }
 
-Sprite* buildVipMark(int level)
+Node* buildVipMark(int level)
 {
-    return Sprite::create(format("vipAward/%d.png", level));
+    if (Sprite* mark = Sprite::create(format("vipAward/%d.png", level)))
+        return mark;
+    return BitmapLabel::create(font::kNumbers, format("vip %d", level));
 }
 
 Sprite* addRing(Node& host, const Placement& placement)

@@ -23,8 +23,8 @@ engine::ListView* addListPage(engine::Node& screen, std::string title, std::stri
 
 /// The player's payments against those that the next VIP level takes. The parent must be on stage.
 void addVipProgress(engine::Node& parent, std::string background, std::string fill, const engine::Placement& placement);
-/// Such as "VIP 3"; null when there is no picture of that level.
-engine::Sprite* buildVipMark(int level);
+/// Such as "VIP 3": the level's picture or, when that is missing, the level in the number font.
+engine::Node* buildVipMark(int level);
 /// The ring of light that circles what the player should look at.
 engine::Sprite* addRing(engine::Node& host, const engine::Placement& placement);
 

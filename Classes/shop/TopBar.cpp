@@ -13,6 +13,8 @@ constexpr float kSideMargin = 36;
 constexpr float kListHeight = 130;
 constexpr float kIconWidth = 110;
 constexpr float kIconMargin = 16;
+/// The strip's centre lies this far below the ticker, so that it reaches up to it.
+constexpr float kBelowTicker = 68;
 
 constexpr int kRedDotTag = 238;
 constexpr int kRingTag = 239;
@@ -24,6 +26,9 @@ void TopBar::init(std::vector<std::string> pageKeys)
 {
     keys = std::move(pageKeys);
     setPicture("act_level/topbg.png");
+    // Without its picture the strip keeps the room its list and arrows are placed in: the screen's width, and from
+    // the ticker down.
+    setContentSize({windowSize().width, 2 * kBelowTicker});
 }
 
 void TopBar::onEnter()
@@ -50,6 +55,8 @@ void TopBar::show()
 void TopBar::addIcon(const std::string& key, int index)
 {
     ImageView* icon = ImageView::create(format("%s/icon.png", key.c_str()));
+    // The width that keeping the focus in view reckons with, where the icon's picture is missing.
+    icon->setContentSize({kIconWidth, kIconWidth});
     icon->setTag(index);
     icon->onTap({this, &TopBar::touchEvent});
     icons->addItem(icon);

@@ -7,16 +7,28 @@ using namespace engine;
 
 namespace {
 
+/// The room of the narrowest design, three of which fill the middle row, for a design whose pictures are all missing.
+constexpr Size kTileRoom{194, 230};
+
 std::string framePath(int design)
 {
     return format("instance/s%d_1.png", design);
 }
 
+std::string lockPath(int design)
+{
+    return format("instance/s%d_2.png", design);
+}
+
 } // namespace
 
+/// The frame's size; without the frame, that of the lock, which covers the same tile.
 Size SectionLayout::sizeOfDesign(int design)
 {
-    return stages::pictureSize(framePath(design));
+    for (const std::string& path : {framePath(design), lockPath(design)})
+        if (const Size size = stages::pictureSize(path); size.width > 0 && size.height > 0)
+            return size;
+    return kTileRoom;
 }
 
 void SectionLayout::init(Section* shown)
@@ -37,7 +49,7 @@ void SectionLayout::show()
     const int reached = stages::profile().plan_sheet_id;
     Sprite* picture = place(Sprite::create(format("instance/s%s_3.jpg", section->s_pic.c_str())), {.at = getCentre()});
     if (section->sheet_id > reached)
-        place(Sprite::create(format("instance/s%d_2.png", design())), {.at = getCentre()});
+        place(Sprite::create(lockPath(design())), {.at = getCentre()});
     place(Sprite::create(framePath(design())), {.at = getCentre()});
     if (picture && section->sheet_id == reached)
         pan(*picture);

@@ -109,8 +109,9 @@ Label& Button::titleLabel()
 
 void Button::fit()
 {
-    const bool titleOnly = title && normalPicture.isEmpty() && !askedSize;
-    Widget::setContentSize(titleOnly ? title->getContentSize() : normalPicture.chooseSize(askedSize));
+    if (!normalPicture.isEmpty() || askedSize)
+        return Widget::setContentSize(normalPicture.chooseSize(askedSize));
+    Widget::setContentSize(fingerRoom(title ? title->getContentSize() : Size{}));
 }
 
 } // namespace engine

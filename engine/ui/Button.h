@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// A picture button, with touch enabled. It has the normal picture's size, unless it is nine-part.
+/// A picture button, with touch enabled. It has the normal picture's size, unless it is nine-part. Without a picture
+/// it has the size it was given, else its title's grown to at least a fingertip.
 class Button : public Widget {
 public:
     static Button* create(std::string_view normal = {}, std::string_view pressed = {});

@@ -53,7 +53,9 @@ void ImageView::draw(Renderer& renderer, const Affine& toWorld)
 
 void ImageView::fit()
 {
-    Widget::setContentSize(picture.chooseSize(askedSize));
+    const Size size = picture.chooseSize(askedSize);
+    // A view that is tapped for its picture must still be found by a finger when the picture is missing.
+    Widget::setContentSize(picture.isEmpty() && !askedSize && isTouchEnabled() ? fingerRoom(size) : size);
 }
 
 } // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// A picture that can take touches. It has the picture's size, unless it is nine-part, and exists even without one.
+/// A picture that can take touches. It has the picture's size, unless it is nine-part, and exists even without one:
+/// then it is empty, or a fingertip while it takes touches, unless it was given a size.
 class ImageView : public Widget {
 public:
     static ImageView* create(std::string_view path = {});
@@ -26,6 +27,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    void touchEnabledChanged() override { fit(); }
 
 private:
     void fit();

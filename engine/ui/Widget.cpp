@@ -2,6 +2,7 @@
 
 #include "engine/ui/Viewport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -22,6 +23,14 @@ Widget::Widget()
     setAnchor(Anchor::Centre);
 }
 
+void Widget::setTouchEnabled(bool value)
+{
+    if (value == touchEnabled)
+        return;
+    touchEnabled = value;
+    touchEnabledChanged();
+}
+
 void Widget::setSwallowsTouches(bool value)
 {
     ownListener().swallows = value;
@@ -29,8 +38,8 @@ void Widget::setSwallowsTouches(bool value)
 
 void Widget::onTouch(Callback<Widget*, TouchPhase> handler)
 {
-    touchEnabled = true;
     touchHandler = std::move(handler);
+    setTouchEnabled(true);
 }
 
 void Widget::onTap(Callback<Widget*> handler)
@@ -46,6 +55,11 @@ void Widget::onExit()
     pressed = false;
     letGoOfViewports();
     Node::onExit();
+}
+
+Size Widget::fingerRoom(Size size)
+{
+    return {std::max(size.width, kFingerWidth), std::max(size.height, kFingerWidth)};
 }
 
 void Widget::drawPiece(Node& piece, Renderer& renderer, const Affine& toWorld) const

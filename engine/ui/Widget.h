@@ -11,10 +11,13 @@ class Widget : public Node {
 public:
     static Widget* create() { return engine::create<Widget>(); }
 
+    /// The least room of a widget that can be tapped although it shows no picture: about a fingertip.
+    static constexpr float kFingerWidth = 88;
+
     Widget();
 
     bool isTouchEnabled() const { return touchEnabled; }
-    void setTouchEnabled(bool value) { touchEnabled = value; }
+    void setTouchEnabled(bool value);
     /// A disabled widget takes nothing, and neither do the widgets inside it.
     bool isEnabled() const { return enabled; }
     void setEnabled(bool value) { enabled = value; }
@@ -30,6 +33,10 @@ public:
     void onExit() override;
 
 protected:
+    /// At least a fingertip in both directions.
+    static Size fingerRoom(Size size);
+    /// For a widget whose size depends on whether it takes touches.
+    virtual void touchEnabledChanged() {}
     /// Whether a finger is on the widget, and lifting it now would be a tap.
     bool isPressed() const { return pressed; }
     /// The widget's own reaction to a phase, before its handler's.

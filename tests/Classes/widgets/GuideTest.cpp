@@ -176,7 +176,7 @@ TEST_F(GuideTest, ATargetWithoutItsPictureIsAnsweredWithTheSizeItHas)
 
     const GuideLayer* layer = find<GuideLayer>();
     ASSERT_FALSE(layer->isWaitingForTarget());
-    EXPECT_EQ(layer->getTouchRect(), Rect::around(kAt, {}));
+    EXPECT_EQ(layer->getTouchRect(), Rect::around(kAt, {Widget::kFingerWidth, Widget::kFingerWidth}));
     tap(kAt);
     EXPECT_EQ(heard, "bought");
 }

@@ -62,6 +62,30 @@ TEST_F(WidgetTest, APictureGivesTheSizeAndIsNoChild)
     EXPECT_EQ(Button::create("missing.png")->getShownPicture(), "");
 }
 
+TEST_F(WidgetTest, AWidgetTappedForAMissingPictureIsStillAFingertip)
+{
+    constexpr float kFinger = Widget::kFingerWidth;
+    addButton(scene, {300, 300}, "bare")->setPictures("missing.png");
+    Button* titled = addButton(scene, {300, 900}, "a title far wider than any finger");
+    titled->setPictures("missing.png");
+    ImageView* view = scene->place(ImageView::create("missing.png"), {.at = {300, 600}});
+    EXPECT_EQ(view->getContentSize(), Size());
+    view->onTap([this] { trace += "view"; });
+    for (const Vec2 at : {Vec2{300 + kFinger / 2 - 1, 300}, Vec2{300, 600 - kFinger / 2 + 1}})
+        driver.tap(at);
+    EXPECT_EQ(trace, "bareview");
+    view->setTouchEnabled(false);
+    EXPECT_EQ(view->getContentSize(), Size());
+    EXPECT_GT(titled->getWidth(), kFinger);
+    EXPECT_EQ(titled->getHeight(), kFinger);
+
+    Button* roomy = Button::create("missing.png");
+    roomy->setContentSize({120, 50});
+    for (const Button* button : {Button::create("missing.png"), Button::create("", "blue.png")})
+        EXPECT_EQ(button->getContentSize(), Size(kFinger, kFinger));
+    EXPECT_EQ(roomy->getContentSize(), Size(120, 50));
+}
+
 TEST_F(WidgetTest, APictureFadesWithItsWidgetAndCoversNegativeOrders)
 {
     auto* view = scene->place(ImageView::create("red.png"), {.at = {100, 100}, .opacity = 128});

@@ -1,0 +1,325 @@
+// Each screen on art that lacks one picture that its dialog, close button, tile, toast, title or strip is laid out
+// by: a player can still read its words and leave it, by taps.
+#include "Classes/core/DialogLayer.h"
+#include "Classes/core/ExitPrompt.h"
+#include "Classes/core/Overlay.h"
+#include "Classes/core/Toast.h"
+#include "Classes/core/WaitDialog.h"
+#include "Classes/data/DataCenter.h"
+#include "Classes/shop/MailLayer.h"
+#include "Classes/shop/MonthLayer.h"
+#include "Classes/shop/RechargeLayer.h"
+#include "Classes/shop/TopBar.h"
+#include "Classes/shop/VipLayer.h"
+#include "desktop/Launch.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/ThinnedArt.h"
+
+using namespace engine;
+using drive::Target;
+
+namespace {
+
+enum class Player { None, Fresh, Veteran };
+
+class ScreensWithoutAPicture;
+
+/// One row: with `gone` missing, `open` shows a screen and returns it; its `words` can be read, a tap at `leave`
+/// reaches what leaves it, and then `left` holds.
+struct Row {
+    const char* gone;
+    Player player;
+    std::function<Node*(ScreensWithoutAPicture&)> open;
+    std::vector<std::string> words;
+    /// Nothing: the screen goes by itself.
+    std::function<std::optional<Vec2>(Node& screen)> leave;
+    std::function<bool(ScreensWithoutAPicture&, Node& screen)> left = [](auto&, Node& screen) {
+        return !screen.isRunning();
+    };
+};
+
+class ScreensWithoutAPicture : public GameTest, public testing::WithParamInterface<Row> {
+protected:
+    ScreensWithoutAPicture() : art(desktop::resourceFolder({}), {GetParam().gone})
+    {
+        options.resources = art.getFolder();
+        allowMissing(GetParam().gone);
+        // A tile measures the design's lock when its frame is missing.
+        allowMissing("instance/s*_1.png");
+    }
+
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        if (GetParam().player == Player::Fresh)
+            signInFresh();
+        else if (GetParam().player == Player::Veteran)
+            signInVeteran();
+        else
+            director().replaceScene(Scene::create());
+        wait(0.1f);
+    }
+
+    drive::ThinnedArt art;
+
+public:
+    /// What a tapped strip icon asked for.
+    struct Pages : Object, TopBarDelegate {
+        void itemClick(const std::string& name) override { asked = name; }
+        std::string asked;
+    };
+    Ref<Pages> pages = makeRef<Pages>();
+};
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << "without " << row.gone;
+}
+
+/// Empty when nothing matches.
+Rect worldBox(const Target& target)
+{
+    const Node* node = target.find();
+    return node ? node->getWorldBox() : Rect{};
+}
+
+bool onScreen(const Rect& box)
+{
+    const Rect window{{}, windowSize()};
+    return !box.isEmpty() && window.contains(box.origin) && window.contains({box.right(), box.top()});
+}
+
+/// The point of a piece that a screen places at (x, y) on a node with that picture.
+Vec2 on(const std::string& picture, Vec2 at)
+{
+    return worldBox("image=" + picture).origin + at;
+}
+
+/// Where a title plate's close button stands.
+Vec2 closeOnPlate()
+{
+    const Rect plate = worldBox("image=recharge/t.png");
+    return plate.origin + Vec2{plate.size.width - 40, 2 * plate.size.height / 3 - 12};
+}
+
+Vec2 dialogButton(int index, bool single = false)
+{
+    return {index == 1 ? 458 : windowSize().width / 2 - (single ? 0 : 20), 184};
+}
+
+/// The strip of the activity panel, where the panel puts it, with three pages.
+Node* strip(ScreensWithoutAPicture& test)
+{
+    TopBar* bar = TopBar::create({"act_newbie", "act_power", "act_level"});
+    bar->setDelegate(test.pages.get());
+    const Size window = windowSize();
+    return runningScene()->place(bar, {.at = {window.width / 2, window.height - 56 - 68}});
+}
+
+/// Where the strip's icon at that place stands: the strip's list begins 36 from the left, with icons 110 wide and
+/// 16 apart.
+Vec2 stripIcon(Node& bar, int index)
+{
+    return {36 + 55 + static_cast<float>(index) * 126, bar.getWorldBox().centre().y};
+}
+
+std::function<bool(ScreensWithoutAPicture&, Node&)> asks(std::string page)
+{
+    return [page](ScreensWithoutAPicture& test, Node&) { return test.pages->asked == page; };
+}
+
+Node* recharge(ScreensWithoutAPicture& test)
+{
+    return test.open(RechargeLayer::create());
+}
+
+Vec2 priceOf(Node& screen, int yuan)
+{
+    return screen.getChildByTag(yuan)->getWorldBox().centre();
+}
+
+bool asksToBuyTen(ScreensWithoutAPicture&, Node&)
+{
+    return GameTest::sees("class:DialogLayer > text=确定花费10元购买100钻石?");
+}
+
+const Row kRows[] = {
+    {"talk/qd01.png",
+     Player::None,
+     [](auto&) { return overlay::show(DialogLayer::create("会话已结束", nullptr, DialogType::OneButton), 20); },
+     {"会话已结束"},
+     [](Node&) { return dialogButton(0, true); }},
+    {"talk/qd01.png",
+     Player::None,
+     [](auto&) { return ExitPrompt::toggle("现在退出游戏？"); },
+     {"现在退出游戏？"},
+     [](Node&) { return dialogButton(0); },
+     [](auto&, Node&) { return director().hasEnded(); }},
+    {"talk/sl01.png",
+     Player::None,
+     [](auto&) { return ExitPrompt::toggle("现在退出游戏？"); },
+     {"现在退出游戏？"},
+     [](Node&) { return dialogButton(1); },
+     [](auto&, Node& prompt) { return !prompt.isRunning() && !director().hasEnded(); }},
+    {"signin/gb01.png",
+     Player::Veteran,
+     recharge,
+     {"30、200、500都有一次首充翻倍"},
+     [](Node&) { return closeOnPlate(); }},
+    {"signin/gb01.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(VipLayer::create(3)); },
+     {},
+     [](Node&) { return closeOnPlate(); }},
+    {"signin/gb01.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(MonthLayer::create()); },
+     {"月卡礼包每天可领取以下物品:", "25元每月"},
+     [](Node&) {
+         return on("month/bg2.png", {516, 824});
+     }},
+    {"signin/gb01.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(MailLayer::create()); },
+     {},
+     [](Node&) {
+         return Vec2{windowSize().width - 40, windowSize().height - 56 - 34};
+     }},
+    {"signin/titleBg.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(MailLayer::create()); },
+     {},
+     [](Node&) -> std::optional<Vec2> {
+         EXPECT_LT(worldBox("image=message/xx.png").right(), windowSize().width - 40 - Widget::kFingerWidth / 2);
+         return Vec2{windowSize().width - 40, windowSize().height - 56 - 34};
+     }},
+    {"instance/s1_1.png",
+     Player::Fresh,
+     [](auto& test) {
+         test.tap("image:home/tab_battle");
+         return test.waitFor("class:SectionLayout#1");
+     },
+     {},
+     [](Node& tile) -> std::optional<Vec2> {
+         const std::string& name = DataCenter::getInstance()->sections.front()->s_name;
+         EXPECT_TRUE(onScreen(worldBox("class:SectionLayout#1 > text=" + name)));
+         EXPECT_EQ(tile.getContentSize(), textures::load("instance/s1_2.png")->getSize());
+         return tile.getWorldBox().centre();
+     },
+     [](auto&, Node&) { return GameTest::sees("class:TaskLayer"); }},
+    {"other/toastBg3.png",
+     Player::None,
+     [](auto& test) {
+         Toast::show("充值成功");
+         test.wait(0.5f);
+         EXPECT_LT((worldBox("text=充值成功").centre() - windowSize().centre()).length(), 1);
+         return GameTest::find<Toast>();
+     },
+     {"充值成功"},
+     [](Node&) { return std::nullopt; }},
+    {"waitdialog/bg.png",
+     Player::None,
+     [](auto& test) {
+         WaitDialog::show();
+         test.wait(0.1f);
+         const auto& tips = DataCenter::getInstance()->tips;
+         for (const Label* label : GameTest::findAll<Label>())
+             EXPECT_TRUE(std::ranges::find(tips, label->getText()) != tips.end() && onScreen(label->getWorldBox()));
+         EXPECT_EQ(GameTest::findAll<Label>().size(), 1u);
+         return GameTest::find<WaitDialog>();
+     },
+     {},
+     [](Node&) {
+         WaitDialog::close();
+         return std::nullopt;
+     }},
+    {"act_level/topbg.png",
+     Player::None,
+     strip,
+     {},
+     [](Node& bar) -> std::optional<Vec2> {
+         const Rect left = worldBox("image=act_level/left.png");
+         const Rect right = worldBox("image=act_level/right.png");
+         EXPECT_TRUE(onScreen(left) && onScreen(right) && left.right() < 36 && right.left() > windowSize().width - 36);
+         return stripIcon(bar, 2);
+     },
+     asks("act_level")},
+    {"act_power/icon.png", Player::None, strip, {}, [](Node& bar) { return stripIcon(bar, 1); }, asks("act_power")},
+    {"recharge/100-1.png",
+     Player::Veteran,
+     recharge,
+     {},
+     [](Node& screen) -> std::optional<Vec2> {
+         std::vector<Rect> boxes;
+         for (const int yuan : {10, 30, 100, 200, 500, 1000})
+             boxes.push_back(screen.getChildByTag(yuan)->getWorldBox());
+         for (std::size_t one = 0; one < boxes.size(); ++one) {
+             EXPECT_TRUE(onScreen(boxes[one])) << one;
+             for (std::size_t other = one + 1; other < boxes.size(); ++other)
+                 EXPECT_TRUE(boxes[one].intersection(boxes[other]).isEmpty()) << one << ' ' << other;
+         }
+         return priceOf(screen, 10);
+     },
+     asksToBuyTen},
+    {"recharge/10-1_2.png",
+     Player::Veteran,
+     recharge,
+     {},
+     [](Node& screen) -> std::optional<Vec2> {
+         EXPECT_EQ(screen.getChildByTag(10)->getContentSize(), screen.getChildByTag(100)->getContentSize());
+         return priceOf(screen, 10);
+     },
+     asksToBuyTen},
+    {"recharge/t.png",
+     Player::Veteran,
+     recharge,
+     {"30、200、500都有一次首充翻倍"},
+     [](Node&) -> std::optional<Vec2> {
+         const Rect close = worldBox("class:RechargeLayer > image:signin/gb01");
+         EXPECT_GT(close.left(), windowSize().width / 2);
+         EXPECT_GT(close.bottom(), windowSize().height - 56 - 157 - 22);
+         return close.centre();
+     }},
+    {"vipAward/3.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(VipLayer::create(3)); },
+     {"vip 3"},
+     [](Node&) { return worldBox("class:VipLayer > image:signin/gb01").centre(); }},
+    {"month/bg2.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(MonthLayer::create()); },
+     {"月卡礼包每天可领取以下物品:", "25元每月"},
+     [](Node&) -> std::optional<Vec2> {
+         const Vec2 panel = windowSize().centre() + Vec2{0, 10} - Vec2{285, 435};
+         return panel + Vec2{516, 824};
+     }},
+};
+
+} // namespace
+
+TEST_P(ScreensWithoutAPicture, CanBeReadAndLeft)
+{
+    const Row& row = GetParam();
+    const Ref<Node> screen = row.open(*this);
+    ASSERT_TRUE(screen);
+    shot("open");
+    for (const std::string& words : row.words)
+        EXPECT_TRUE(onScreen(expect("text=" + words)->getWorldBox())) << words;
+    const std::optional<Vec2> at = row.leave(*screen);
+    if (at) {
+        wait(0.7f);
+        driver().tap(*at);
+    }
+    if (!director().hasEnded())
+        wait(1.5f);
+    EXPECT_TRUE(row.left(*this, *screen))
+        << "still there after a tap at " << (at ? at->x : 0) << ' ' << (at ? at->y : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ScreensWithoutAPicture, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) {
+                             std::string name = std::to_string(info.index) + "_" + info.param.gone;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
