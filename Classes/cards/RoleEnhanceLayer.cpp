@@ -60,6 +60,7 @@ void RoleEnhanceLayer::onEnter()
         list->addItem(item); // first, since a bar only builds itself on stage
         this->*discipline.gauge = buildGauge(*item, discipline);
         buildOffers(*item, discipline, this->*discipline.gauge);
+        takeRoomOfContents(*item);
     }
 }
 
@@ -77,6 +78,7 @@ Widget* RoleEnhanceLayer::buildCardItem()
     item->place(SelectRoleWidget::create(card), {.at = {72, 124}});
     item->place(Label::create(kExplanation, font::trebuchet(23, kDark, {420, 200})),
                 {.at = {142, 174}, .anchor = Anchor::TopLeft});
+    takeRoomOfContents(*item);
     return item;
 }
 

@@ -71,6 +71,7 @@ void AssignExchangeLayer::addOffer(const AssignUIItem& offer)
              [this, id = offer.id, fid = offer.fid] {
                  GameRequest::getInstance()->assignFormula(assignType(), id, fid, this);
              });
+    takeRoomOfContents(*row);
 }
 
 void AssignExchangeLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)

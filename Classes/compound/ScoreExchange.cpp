@@ -62,7 +62,7 @@ void ScoreExchange::buildList(Node& popup)
 Widget* ScoreExchange::buildRow(const Goods& goods)
 {
     constexpr Vec2 kNameAt{148, 100};
-    Widget* row = ImageView::create("ladder/listItemBg.png");
+    ImageView* row = ImageView::create("ladder/listItemBg.png");
     Node* frame = row->place(ImageView::create("ladder/exchangeItemBg.png"), {.at = {68, 68}});
     frame->place(Sprite::create(format("ladder/icon%d.png", goods.type)),
                  {.at = frame->getCentre(), .scale = goods.iconScale});
@@ -79,6 +79,7 @@ Widget* ScoreExchange::buildRow(const Goods& goods)
 
     page::addButton(*row, {"ladder/btn_exc1.png", "ladder/btn_exc2.png"}, {490, row->getHeight() / 2},
                     [this, type = goods.type] { buy(type); });
+    takeRoomOfContents(*row);
     return row;
 }
 

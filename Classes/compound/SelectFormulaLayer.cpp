@@ -51,6 +51,7 @@ void SelectFormulaLayer::addFormula(Formula2* formula)
                                      {this, &SelectFormulaLayer::touchEvent});
     button->setUserObject(formula);
     button->place(Sprite::create("compound/selectText.png"), {.at = button->getCentre()});
+    takeRoomOfContents(*row);
 }
 
 void SelectFormulaLayer::touchEvent(Widget* sender)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
 
 #include <initializer_list>
 
@@ -38,4 +39,19 @@ inline engine::Size firstPictureSize(std::initializer_list<std::string_view> pat
         if (const engine::SpriteFrame* picture = engine::textures::load(path))
             return picture->getSize();
     return otherwise;
+}
+
+/// For a picture that a list's row or a panel is built on: when it is missing, the node takes the room of what it
+/// carries, the box around its children and its own size, and the children keep their places towards one another.
+/// Call it once the children are placed.
+inline void takeRoomOfContents(engine::ImageView& node)
+{
+    if (node.getSprite()->getFrame())
+        return;
+    engine::Rect room{{}, node.getContentSize()};
+    for (const engine::Node* child : node.getChildren())
+        room = room.united(child->getBoundingBox());
+    for (engine::Node* child : node.getChildren())
+        child->setPosition(child->getPosition() - room.origin);
+    node.setContentSize(room.size);
 }

@@ -98,6 +98,7 @@ Button* ElitePopLayer::addRow(const WrapItemInfo& difficulty, const char* badge)
     addTerms(*row, difficulty);
     Button* button = addFightButton(*row, difficulty);
     addDrops(*row, difficulty);
+    takeRoomOfContents(*row);
     rows->addItem(row);
     return button;
 }

@@ -1,5 +1,6 @@
 #include "Classes/stages/LeagueLayer.h"
 
+#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/data/Saturate.h"
 #include "Classes/match/Playback.h"
@@ -47,6 +48,7 @@ ImageView* cupRow(const LeagueItem& cup)
     Row prize(*row, {446, kNameAt.y});
     prize.add(Sprite::create("home/coin.png"));
     prize.add(number(cup.gain_coin, 24, kBlack), 8);
+    takeRoomOfContents(*row);
     return row;
 }
 

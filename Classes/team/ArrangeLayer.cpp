@@ -56,6 +56,7 @@ Widget* ArrangeLayer::buildRow(RoleCard* card)
     row->place(Button::create("team/icon2.png", "team/icon2-2.png"),
                {.at = {514, 100}, .tag = card->id, .hidden = true})
         ->onTap([this, id = card->id] { swapWith(id); });
+    takeRoomOfContents(*row);
     return row;
 }
 

@@ -19,6 +19,7 @@ Widget* buildHeader()
     header->setAnchor(Anchor::Top);
     header->place(Label::create(kIntroduction, font::trebuchet(22, kDark, {538, 138})),
                   {.at = {56, 152}, .anchor = Anchor::TopLeft});
+    takeRoomOfContents(*header);
     return header;
 }
 
@@ -78,6 +79,7 @@ Widget* StrategyLayer::buildRow(const Strategy& tactic)
     row->place(Button::create("strategy/icon3.png", "strategy/icon3-2.png"), {.at = {522, 48}, .tag = tactic.tid})
         ->onTap({this, &StrategyLayer::touchEvent});
     addCost(*row, tactic.need_coin);
+    takeRoomOfContents(*row);
     return row;
 }
 

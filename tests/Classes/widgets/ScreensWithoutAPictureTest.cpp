@@ -1,5 +1,5 @@
-// Each screen on art that lacks one picture that its dialog, close button, tile, toast, title or strip is laid out
-// by: a player can still read its words and leave it, by taps.
+// Screens on art that lacks a picture that their dialog, close button, tile, toast, title, strip or list rows are laid
+// out by: a player can still read their words and leave them, by taps.
 #include "Classes/core/DialogLayer.h"
 #include "Classes/core/ExitPrompt.h"
 #include "Classes/core/Overlay.h"
@@ -11,6 +11,8 @@
 #include "Classes/shop/RechargeLayer.h"
 #include "Classes/shop/TopBar.h"
 #include "Classes/shop/VipLayer.h"
+#include "Classes/team/ArrangeLayer.h"
+#include "Classes/team/StrategyLayer.h"
 #include "desktop/Launch.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ThinnedArt.h"
@@ -323,3 +325,58 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ScreensWithoutAPicture, testing::ValuesIn(kRo
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+namespace {
+
+class RowsWithoutTheirPicture : public GameTest {
+protected:
+    RowsWithoutTheirPicture()
+        : art(desktop::resourceFolder({}),
+              {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png", "team/image2.png"})
+    {
+        options.resources = art.getFolder();
+        for (const std::string& picture : art.getRemoved())
+            allowMissing(picture);
+    }
+
+    /// The rows do not overlap, and each holds what it carries.
+    void expectApart(Node& screen)
+    {
+        const ListView* list = find<ListView>(&screen);
+        ASSERT_TRUE(list);
+        ASSERT_GT(list->getItems().size(), 2u);
+        std::optional<Rect> above;
+        for (const Widget* row : list->getItems()) {
+            const Rect box = row->getBoundingBox();
+            EXPECT_GT(box.size.height, 0);
+            if (above) {
+                EXPECT_LE(box.top(), above->bottom());
+            }
+            above = box;
+            for (const Node* child : row->getChildren())
+                EXPECT_TRUE(Rect({}, row->getContentSize()).contains(child->getPosition()));
+        }
+    }
+
+    drive::ThinnedArt art;
+};
+
+} // namespace
+
+TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
+{
+    signInVeteran();
+    Node* tactics = open(StrategyLayer::create());
+    wait(0.5f);
+    shot("tactics");
+    expectApart(*tactics);
+    tactics->removeFromParent();
+
+    Node* positions = open(ArrangeLayer::create());
+    wait(0.5f);
+    shot("positions");
+    expectApart(*positions);
+    // A row that is tapped is still found where its card is.
+    tap("class:ArrangeLayer > class:SelectRoleWidget");
+    expect("class:ArrangeLayer > image:team/icon2");
+}
