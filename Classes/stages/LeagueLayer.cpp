@@ -113,10 +113,20 @@ void LeagueLayer::delayScroll()
     cupList->scrollToPercent(scrollPercent(offset, scrollRange(*cupList)), 0.3f, true);
 }
 
-void LeagueLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void LeagueLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
 {
     if (tag == "leagueInfo") {
         league().loadFromValue(json["data"]);
+    } else if (tag == "leagueFight") {
+        passedBeforeFight = league().pass_id;
+        league().loadFromValue(json["data"]);
+        DataCenter::getInstance()->updateSelfInfo(json["data"]["user_info"]);
+    }
+}
+
+void LeagueLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag == "leagueInfo") {
         resetCountLabel->setText(std::to_string(league().reset_times));
         refreshList();
     } else if (tag == "leagueFight") {
@@ -129,12 +139,9 @@ void LeagueLayer::parseData(const std::string&, const std::string& tag, const Js
 void LeagueLayer::applyFight(const Json& json)
 {
     ++fightsApplied;
-    const int passedBefore = league().pass_id;
-    league().loadFromValue(json["data"]);
-    DataCenter::getInstance()->updateSelfInfo(json["data"]["user_info"]);
     GameRequest::getInstance()->leagueInfo(this);
 
-    const LeagueItem* won = league().pass_id > passedBefore ? league().getItemById(league().pass_id) : nullptr;
+    const LeagueItem* won = league().pass_id > passedBeforeFight ? league().getItemById(league().pass_id) : nullptr;
     if (won && automatic.ticker) {
         automatic.gainedCoins = saturatedSum(automatic.gainedCoins, won->gain_coin);
         automatic.ticker->setCount(automatic.gainedCoins);

@@ -12,6 +12,7 @@ public:
     static LeagueLayer* create() { return engine::create<LeagueLayer>(); }
     void onEnter() override;
     void onExit() override;
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:
@@ -46,4 +47,6 @@ private:
     std::optional<NextCup> nextCup;
     AutomaticRun automatic;
     int fightsApplied = 0;
+    /// The last cup passed before the last fight's answer was stored.
+    int passedBeforeFight = 0;
 };
