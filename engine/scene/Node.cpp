@@ -49,6 +49,9 @@ struct Node::Sight {
     bool stale = false;
     /// Whether a child has moved since the last look. Until one does, the boxes spare a visit to every child.
     bool moved = true;
+    /// Whether one had moved by the look that the present visit began with. A child may move while the visit goes on,
+    /// after its box was looked at: that counts for the next look.
+    bool movedBeforeLook = true;
 
     bool knowsAll() const { return !stale && reshaped.empty(); }
 
@@ -78,6 +81,7 @@ struct Node::Sight {
                     reaches[static_cast<std::size_t>(found - children.begin())].child = nullptr;
         }
         reshaped.clear();
+        movedBeforeLook = std::exchange(moved, false);
     }
 };
 
@@ -408,8 +412,6 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld)
     draw(renderer, toWorld);
     for (; index < children.size(); ++index)
         visitChild(index);
-    if (seen)
-        sight->moved = false;
 }
 
 std::optional<Rect> Node::lookAround(const Renderer& renderer, const Affine& toWorld)
@@ -432,7 +434,7 @@ bool Node::isInSight(std::size_t index, const Rect& seen)
     if (reach.child != children[index].get()) {
         const Node& child = *children[index];
         reach = {&child, child.measureSubtree(child.getTransform()), child.position};
-    } else if (sight->moved) {
+    } else if (sight->movedBeforeLook || sight->moved) {
         reach.box.origin += reach.child->position - reach.at;
         reach.at = reach.child->position;
     }

@@ -360,6 +360,32 @@ TEST_F(ViewportTest, ALongListsRowsMayChangeWhileItIsDrawn)
     EXPECT_EQ(image.at(truncateToInt(blue.x), truncateToInt(1136 - blue.y)), kBlue);
 }
 
+TEST_F(ViewportTest, AFarCellMovedIntoViewWhileTheGridIsDrawnShowsThereFromTheNextFrame)
+{
+    // A cell in view, when drawn, moves the first cell, which the grid has already passed over in that frame.
+    struct Mover : Node {
+        void draw(Renderer&, const Affine&) override
+        {
+            if (const auto now = std::exchange(move, {}))
+                now();
+        }
+        std::function<void()> move;
+    };
+    const auto [list, grid, cells] = addGrid(500);
+    list->jumpToPercent(100);
+    cells.front()->place(Sprite::create("blue.png"), {.at = {50, 50}});
+    auto* mover = cells.back()->place(create<Mover>());
+    Offscreen offscreen(windowSize());
+    offscreen.capture();
+
+    mover->move = [&] { cells.front()->setPosition(cells[cells.size() - 2]->getPosition()); };
+    offscreen.capture();
+    const Vec2 shown = cells.front()->toWorld({50, 50});
+    ASSERT_GT(shown.y, 400);
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_EQ(offscreen.capture().at(truncateToInt(shown.x), truncateToInt(1136 - shown.y)), kBlue) << frame;
+}
+
 TEST_F(ViewportTest, PagesTurnByCallAndByADragAcrossAListInside)
 {
     auto* pages = scene->place(PageView::create({640, 1136}));
