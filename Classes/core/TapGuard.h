@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class TapGuard {
 public:
@@ -9,5 +10,6 @@ public:
     [[nodiscard]] bool accept();
 
 private:
-    std::int64_t lastTap = 0;
+    /// On the engine's steady clock, so that setting the phone's clock back or forward neither blocks nor frees taps.
+    std::optional<std::int64_t> lastTap;
 };

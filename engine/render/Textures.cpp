@@ -31,13 +31,13 @@ public:
     /// A match loads far more sheets than it shows, so loading alone protects nothing.
     void noteLoaded(Texture& texture)
     {
-        const std::int64_t now = clock::milliseconds();
+        const std::int64_t now = clock::steadyMilliseconds();
         admit(texture, now - kInUseMilliseconds, now);
     }
 
     void noteDrawn(Texture& texture)
     {
-        const std::int64_t now = clock::milliseconds();
+        const std::int64_t now = clock::steadyMilliseconds();
         if (texture.residence == Texture::kNotResident)
             admit(texture, now, now);
         else

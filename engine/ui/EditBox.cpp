@@ -72,8 +72,10 @@ void EditBox::onExit()
 
 void EditBox::react(TouchPhase phase)
 {
-    if (phase == TouchPhase::Ended && !hasFocus())
+    if (phase == TouchPhase::Ended && !hasFocus()) {
+        focusedAt = clock::steadyMilliseconds();
         textInput::focus(this);
+    }
 }
 
 void EditBox::draw(Renderer& renderer, const Affine& toWorld)
@@ -90,7 +92,7 @@ void EditBox::draw(Renderer& renderer, const Affine& toWorld)
 
     renderer.pushClip(toWorld.bounds(field));
     drawPiece(shown, renderer, toWorld);
-    if (hasFocus() && clock::milliseconds() / kBlinkMilliseconds % 2 == 0) {
+    if (hasFocus() && (clock::steadyMilliseconds() - focusedAt) / kBlinkMilliseconds % 2 == 0) {
         const Vec2 caretAt{left + label->getWidth() + kCaretWidth / 2, getCentre().y};
         renderer.fillRect(toWorld, Rect::around(caretAt, {kCaretWidth, fontSize}), label->getColor());
     }

@@ -5,6 +5,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 
+#include <cstdint>
+
 namespace engine {
 
 /// A one-line text field. A tap gives it the keyboard; return, the back key or a tap elsewhere takes that away.
@@ -50,6 +52,8 @@ private:
     std::string composition;
     float fontSize = TextStyle{}.size;
     bool password = false;
+    /// On the steady clock; the caret shows at once and then blinks.
+    std::int64_t focusedAt = 0;
 };
 
 } // namespace engine

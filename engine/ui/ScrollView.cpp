@@ -155,7 +155,7 @@ void ScrollView::onHeld()
 {
     interrupted = isScrollingByItself();
     stop();
-    dragSamples = {{clock::milliseconds(), getOffset()}};
+    dragSamples = {{clock::steadyMilliseconds(), getOffset()}};
 }
 
 void ScrollView::onDragged(float distance)
@@ -167,7 +167,7 @@ void ScrollView::onDragged(float distance)
     const float pulled = inRange(before) + (before - inRange(before)) / kOverdragShare + distance;
     setOffset(bounces ? inRange(pulled) + (pulled - inRange(pulled)) * kOverdragShare : inRange(before + distance));
     forgetOldSamples();
-    dragSamples.push_back({clock::milliseconds(), getOffset()});
+    dragSamples.push_back({clock::steadyMilliseconds(), getOffset()});
 }
 
 void ScrollView::onLetGo(bool dragged)
@@ -178,7 +178,7 @@ void ScrollView::onLetGo(bool dragged)
 
 void ScrollView::forgetOldSamples()
 {
-    const std::int64_t oldest = clock::milliseconds() - kThrowWindowMilliseconds;
+    const std::int64_t oldest = clock::steadyMilliseconds() - kThrowWindowMilliseconds;
     std::erase_if(dragSamples, [=](const DragSample& sample) { return sample.milliseconds < oldest; });
 }
 
@@ -187,7 +187,7 @@ float ScrollView::getReleaseSpeed()
     forgetOldSamples();
     if (dragSamples.empty())
         return 0;
-    const float seconds = static_cast<float>(clock::milliseconds() - dragSamples.front().milliseconds) / 1000;
+    const float seconds = static_cast<float>(clock::steadyMilliseconds() - dragSamples.front().milliseconds) / 1000;
     return seconds > 0 ? std::clamp((getOffset() - dragSamples.front().offset) / seconds, -kMaxSpeed, kMaxSpeed) : 0;
 }
 

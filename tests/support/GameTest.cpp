@@ -107,11 +107,11 @@ void GameTest::tap(const Target& target, Where where)
 {
     step(where, [&] {
         driver().waitUntil(
-            [this] { return std::abs(clock::milliseconds() - lastTapMilliseconds) >= kMillisecondsBetweenTaps; });
+            [this] { return clock::steadyMilliseconds() - lastTapMilliseconds >= kMillisecondsBetweenTaps; });
         if (!target.getPoint())
             waitUntilAtRest(target);
         driver().tap(target);
-        lastTapMilliseconds = clock::milliseconds();
+        lastTapMilliseconds = clock::steadyMilliseconds();
         driver().settle();
     });
 }

@@ -50,12 +50,21 @@ TEST_F(Utilities, MealTimesIncludeTheirBounds)
     }
 }
 
-TEST_F(Utilities, ADroppedTapStartsTheGuardAgain)
+TEST_F(Utilities, ADroppedTapStartsTheGuardAgainWhateverThePhonesClockSays)
 {
+    constexpr std::int64_t kHour = 3'600'000;
+    const struct {
+        int sincePrevious;     ///< milliseconds
+        std::int64_t clockSet; ///< how far the player has just set the phone's clock
+        bool accepted;
+    } taps[] = {{0, 0, true},        {500, 0, false},          {600, 0, false}, {601, 0, true},
+                {601, -kHour, true}, {100, 24 * kHour, false}, {601, 0, true}};
     TapGuard guard;
-    for (const auto& [milliseconds, accepted] : {std::pair{0, true}, {500, false}, {1100, false}, {1701, true}}) {
-        engine::clock::freezeAt(kNow * 1000LL + milliseconds);
-        EXPECT_EQ(guard.accept(), accepted) << milliseconds;
+    for (const auto& [sincePrevious, clockSet, accepted] : taps) {
+        engine::clock::advance(sincePrevious / 1000.0);
+        engine::clock::freezeAt(engine::clock::milliseconds() + clockSet);
+        EXPECT_EQ(guard.accept(), accepted)
+            << sincePrevious << " ms after the previous tap, the clock set by " << clockSet << " ms";
     }
 }
 

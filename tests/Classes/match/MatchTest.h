@@ -34,7 +34,7 @@ protected:
     /// Plays up to the next time that the step begins, and returns the seconds until then.
     float secondsUntil(const std::string& step, Where where = Where::current())
     {
-        const auto start = engine::clock::milliseconds();
+        const auto start = engine::clock::steadyMilliseconds();
         logLines().clear();
         waitUntil(
             [&] {
@@ -44,7 +44,7 @@ protected:
                 return begun;
             },
             kLongestMatch, where);
-        return static_cast<float>(engine::clock::milliseconds() - start) / 1000;
+        return static_cast<float>(engine::clock::steadyMilliseconds() - start) / 1000;
     }
 
     /// Plays to the result screen, and returns those of the steps that began on the way, in order.

@@ -231,26 +231,36 @@ TEST_F(Pixels, APictureThatGaveUpItsPixelsIsReadAgain)
     EXPECT_EQ(lookAtCorner(), "RGBW");
 }
 
-TEST_F(Pixels, APictureDrawnLatelyKeepsItsPixelsBeyondTheBudget)
+TEST_F(Pixels, APictureDrawnLatelyKeepsItsPixelsBeyondTheBudgetWhateverThePhonesClockSays)
 {
-    clock::freezeAt(1'000'000);
-    scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
-    EXPECT_EQ(lookAtCorner(), "RGBW");
-    // The changed file shows only once the picture has given up its pixels and reads it again.
-    EXPECT_TRUE(Image::filled(20, 20, kBlue).savePng(folder / "quarters.png"));
-    const Image sheet = Image::filled(2048, 2048, kRed);
-    Vector<Texture> sheets;
-    const auto crowd = [&] {
-        for (int i = 0; i < 3; ++i)
-            sheets.push_back(makeRef<Texture>("sheet.png", Size{2048, 2048}, sheet));
-    };
-    crowd();
-    EXPECT_EQ(lookAtCorner(), "RGBW");
-    EXPECT_EQ(lookAtCorner(), "RGBW") << "drawing it again";
-    clock::advance(3);
-    crowd();
-    EXPECT_EQ(lookAtCorner(), "BBBB");
-    clock::unfreeze();
+    // The player sets the phone's clock after each draw: what counts is the time that passed since.
+    constexpr std::int64_t kHour = 3'600'000;
+    for (const std::int64_t clockSet : {std::int64_t{0}, -kHour, 24 * kHour}) {
+        SCOPED_TRACE(clockSet);
+        const auto setClock = [&] { clock::freezeAt(clock::milliseconds() + clockSet); };
+        scene->removeAllChildren();
+        textures::clear();
+        writeQuarters("quarters.png", 20);
+        clock::freezeAt(1'000'000);
+        scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
+        EXPECT_EQ(lookAtCorner(), "RGBW");
+        setClock();
+        // The changed file shows only once the picture has given up its pixels and reads it again.
+        EXPECT_TRUE(Image::filled(20, 20, kBlue).savePng(folder / "quarters.png"));
+        const Image sheet = Image::filled(2048, 2048, kRed);
+        Vector<Texture> sheets;
+        const auto crowd = [&] {
+            for (int i = 0; i < 3; ++i)
+                sheets.push_back(makeRef<Texture>("sheet.png", Size{2048, 2048}, sheet));
+        };
+        crowd();
+        EXPECT_EQ(lookAtCorner(), "RGBW");
+        setClock();
+        clock::advance(3);
+        crowd();
+        EXPECT_EQ(lookAtCorner(), "BBBB");
+        clock::unfreeze();
+    }
 }
 
 TEST_F(Pixels, SpritesFlipCropAndOutliveAContext)
