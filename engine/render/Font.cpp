@@ -9,6 +9,8 @@
 #include <freetype/ftstroke.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -19,28 +21,56 @@ constexpr char32_t kChineseSample = U'篮';
 constexpr int kPageSide = 1024;
 constexpr int kUnitsPerPixel = 64;
 
-/// Packs glyphs in rows, and starts another page when one is full.
+/// Packs glyphs in rows, and starts another page when one is full. A page remembers what it holds, so that it can give
+/// its pixels up under the textures' budget and draw its glyphs again when it is needed again: names, mail and
+/// rankings bring characters without end.
 class GlyphAtlas {
 public:
-    Glyph add(const Image& picture, Vec2 lowerLeft)
+    /// Where a glyph lies on its page, and what draws it.
+    struct Placed {
+        const Font* font = nullptr;
+        char32_t code = 0;
+        float size = 0;
+        int outline = 0;
+        int left = 0;
+        int top = 0;
+    };
+
+    Glyph add(Placed glyph, const Image& picture, Vec2 lowerLeft)
     {
         if (picture.width > kPageSide || picture.height > kPageSide)
             return {};
         std::optional<RowPacking::Place> at;
         if (pages.empty() || !(at = packing.place(picture.width, picture.height))) {
-            pages.push_back(makeRef<Texture>(Image::filled(kPageSide, kPageSide, {0, 0, 0, 0})));
+            auto placed = std::make_shared<std::vector<Placed>>();
+            pages.push_back({makeRef<Texture>(kPageSide, [placed](Texture& page) { redraw(page, *placed); }), placed});
             packing = RowPacking(kPageSide);
             at = packing.place(picture.width, picture.height);
         }
 
-        Texture* page = pages.back();
+        const Page& page = pages.back();
+        glyph.left = at->left;
+        glyph.top = at->top;
+        page.placed->push_back(glyph);
+        page.texture->paste(picture, at->left, at->top);
         const Rect area{{at->left, at->top}, {picture.width, picture.height}};
-        page->paste(picture, at->left, at->top);
-        return {page, {lowerLeft, area.size}, page->cornersOf(area)};
+        return {page.texture, {lowerLeft, area.size}, page.texture->cornersOf(area)};
     }
 
 private:
-    Vector<Texture> pages;
+    struct Page {
+        Ref<Texture> texture;
+        std::shared_ptr<std::vector<Placed>> placed;
+    };
+
+    static void redraw(Texture& page, const std::vector<Placed>& placed)
+    {
+        for (const Placed& glyph : placed)
+            if (const auto drawn = glyph.font->draw(glyph.code, glyph.size, glyph.outline))
+                page.paste(drawn->picture, glyph.left, glyph.top);
+    }
+
+    std::vector<Page> pages;
     RowPacking packing{kPageSide};
 };
 
@@ -189,23 +219,29 @@ const Glyph& Font::getGlyph(char32_t code, float size, int outline)
 
 Glyph Font::rasterise(char32_t code, float size, int outline) const
 {
+    const auto drawn = draw(code, size, outline);
+    return drawn ? library().atlas.add({this, code, size, outline}, drawn->picture, drawn->lowerLeft) : Glyph{};
+}
+
+std::optional<Font::Drawn> Font::draw(char32_t code, float size, int outline) const
+{
     FT_Glyph shape = nullptr;
     if (!face || !(size >= 1 && size < kPageSide) ||
         FT_Set_Char_Size(face, 0, std::lround(size * kUnitsPerPixel), 0, 0) != 0 ||
         FT_Load_Char(face, code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(face->glyph, &shape) != 0)
-        return {};
+        return std::nullopt;
     if (outline > 0)
         grow(shape, outline);
 
-    Glyph glyph;
+    std::optional<Drawn> drawn;
     if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
-        const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
-        if (drawn.bitmap.width > 0)
-            glyph = library().atlas.add(toImage(drawn.bitmap),
-                                        {drawn.left - 1, drawn.top - static_cast<int>(drawn.bitmap.rows) - 1});
+        const auto& bitmap = *reinterpret_cast<FT_BitmapGlyph>(shape);
+        if (bitmap.bitmap.width > 0)
+            drawn =
+                Drawn{toImage(bitmap.bitmap), {bitmap.left - 1, bitmap.top - static_cast<int>(bitmap.bitmap.rows) - 1}};
     }
     FT_Done_Glyph(shape);
-    return glyph;
+    return drawn;
 }
 
 } // namespace engine

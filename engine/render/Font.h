@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -36,6 +37,14 @@ public:
     /// With an `outline` above 0, the glyph grown by that many pixels all round. It stays where it is until the glyphs
     /// are cleared.
     const Glyph& getGlyph(char32_t code, float size, int outline);
+
+    /// A glyph's picture, white within a clear border of one pixel, and where its lower-left corner lies relative to
+    /// the pen on the baseline. Nothing when there is nothing to draw.
+    struct Drawn {
+        Image picture;
+        Vec2 lowerLeft;
+    };
+    std::optional<Drawn> draw(char32_t code, float size, int outline) const;
 
 private:
     Glyph rasterise(char32_t code, float size, int outline) const;

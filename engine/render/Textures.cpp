@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <malloc.h>
 #include <map>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -21,10 +22,31 @@ void deleteTexture(unsigned name)
     glDeleteTextures(1, &name);
 }
 
+/// Makes rows of the bound texture see-through.
+void clearRows(int width, int first, int end)
+{
+    constexpr int kPixelsAtOnce = 1 << 14;
+    const int rowsAtOnce = std::max(kPixelsAtOnce / width, 1);
+    const std::vector<Color> clear(static_cast<std::size_t>(width * rowsAtOnce), Color{0, 0, 0, 0});
+    for (int row = first; row < end; row += rowsAtOnce)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(rowsAtOnce, end - row), GL_RGBA, GL_UNSIGNED_BYTE,
+                        clear.data());
+}
+
+/// A page of that side with no rows yet, with room for all of them, so that pasting does not grow it through smaller
+/// copies that leave holes in the heap.
+Image emptyPage(int side)
+{
+    Image page{.width = side};
+    page.pixels.reserve(static_cast<std::size_t>(side * side));
+    return page;
+}
+
 } // namespace
 
-/// The textures of files whose pixels are held, in memory or on the GPU. Most screens never evict their pictures, so
-/// beyond a budget the longest unused give their pixels up, and read their files again if they are drawn again.
+/// The textures of files, and the pages that their owners draw, whose pixels are held, in memory or on the GPU. Most
+/// screens never evict their pictures, so beyond a budget the longest unused give their pixels up, and read their
+/// files or draw their pictures again if they are drawn again.
 /// Each texture keeps its own record, as a texture is drawn many times a frame.
 class Residents {
 public:
@@ -55,6 +77,8 @@ public:
         texture.residence = Texture::kNotResident;
 
         bytes -= bytesOf(texture);
+        if (texture.redraw)
+            drawnBytes -= bytesOf(texture);
         noteFreed(bytesOf(texture));
     }
 
@@ -72,6 +96,9 @@ public:
 
 private:
     static constexpr std::size_t kBudgetBytes = 40 << 20;
+    /// Pages that their owners draw, such as the glyphs', give way beyond this share of the budget, however much of
+    /// it is left: names, mail and rankings bring characters without end, and a screen shows few pages of them.
+    static constexpr std::size_t kDrawnPagesBytes = 16 << 20;
     static constexpr std::size_t kTrimBytes = 4 << 20;
     /// What was drawn this lately stays whatever the budget, so that a crowded screen is not decoded every frame.
     static constexpr std::int64_t kInUseMilliseconds = 2000;
@@ -87,18 +114,29 @@ private:
         texture.residence = held.size();
         held.push_back(&texture);
         bytes += bytesOf(texture);
-        while (bytes > kBudgetBytes) {
-            Texture& oldest = **std::ranges::min_element(held, {}, &Texture::usedAt);
-            if (now - oldest.usedAt < kInUseMilliseconds)
-                break;
-            oldest.name.reset(0);
-            oldest.image = {};
-            forget(oldest);
+        if (texture.redraw)
+            drawnBytes += bytesOf(texture);
+        const auto isDrawn = [](const Texture* held) { return held->redraw != nullptr; };
+        while (drawnBytes > kDrawnPagesBytes && giveUpOldest(held | std::views::filter(isDrawn), now)) {
         }
+        while (bytes > kBudgetBytes && giveUpOldest(held, now)) {
+        }
+    }
+
+    /// False when even the oldest was drawn lately.
+    bool giveUpOldest(auto&& among, std::int64_t now)
+    {
+        Texture& oldest = **std::ranges::min_element(among, {}, &Texture::usedAt);
+        if (now - oldest.usedAt < kInUseMilliseconds)
+            return false;
+        oldest.giveUp();
+        forget(oldest);
+        return true;
     }
 
     std::vector<Texture*> held;
     std::size_t bytes = 0;
+    std::size_t drawnBytes = 0;
     std::size_t freedSinceTrim = 0;
 };
 
@@ -301,13 +339,17 @@ Texture::Texture(std::string path, Size size, Image decoded)
 
 Texture::Texture(Image pixels) : name(deleteTexture), size(pixels.width, pixels.height), image(std::move(pixels)) {}
 
-Texture::Texture(int side) : name(deleteTexture), size(side, side), image{.width = side}, shared(true)
+Texture::Texture(int side) : name(deleteTexture), size(side, side), image(emptyPage(side)), shared(true)
 {
-    // Reserved at its full size, so that placing pictures does not grow it through smaller copies that leave holes in
-    // the heap.
-    image.pixels.reserve(static_cast<std::size_t>(side * side));
     ++liveFileTextures;
     residents().noteLoaded(*this);
+}
+
+Texture::Texture(int side, Redraw redraw)
+    : name(deleteTexture), size(side, side), image(emptyPage(side)), redraw(std::move(redraw))
+{
+    // Made to be drawn on at once.
+    residents().noteDrawn(*this);
 }
 
 Texture::~Texture()
@@ -318,8 +360,7 @@ Texture::~Texture()
         sharedPages().forget(*this);
     // The GL texture and the pixels go before the residents forget it, so that a trim this sets off finds their memory
     // free.
-    name.reset(0);
-    image = {};
+    giveUp();
     residents().forget(*this);
 }
 
@@ -334,9 +375,19 @@ TexCorners Texture::cornersOf(const Rect& area) const
 
 void Texture::paste(const Image& patch, int left, int top)
 {
-    copyInto(image, patch, left, top);
-    firstStaleRow = firstStaleRow == endStaleRow ? top : std::min(firstStaleRow, top);
-    endStaleRow = std::max(endStaleRow, top + patch.height);
+    // A texture that gave its pixels up and is not on the GPU makes them anew when it is next drawn. One on the GPU
+    // takes the patch when it is next bound: it may be in use by draw calls that the GPU has not done yet.
+    if (image.width != 0)
+        copyInto(image, patch, left, top);
+    if (name.get() != 0)
+        pending.push_back({patch, left, top});
+}
+
+void Texture::giveUp()
+{
+    name.reset(0);
+    image = {};
+    pending = {};
 }
 
 void Texture::place(std::string path, const Image& picture, int left, int top)
@@ -344,14 +395,7 @@ void Texture::place(std::string path, const Image& picture, int left, int top)
     pieces.push_back({std::move(path), left, top, picture.width, picture.height});
     // A new page holds its pixels until it is first drawn. One that has given them up reads its files when it is next
     // drawn.
-    const Image patch = rimmed(picture);
-    if (name.get() != 0) {
-        glBindTexture(GL_TEXTURE_2D, name.get());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, left - kRim, top - kRim, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        patch.pixels.data());
-    } else if (image.width != 0) {
-        copyInto(image, patch, left - kRim, top - kRim);
-    }
+    paste(rimmed(picture), left - kRim, top - kRim);
 }
 
 Image Texture::compose() const
@@ -375,22 +419,34 @@ Image Texture::compose() const
 
 void Texture::bind()
 {
-    if (hasFiles())
+    if (canRebuild())
         residents().noteDrawn(*this);
     if (name.get() != 0) {
         glBindTexture(GL_TEXTURE_2D, name.get());
-        if (firstStaleRow < endStaleRow)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, image.width, endStaleRow - firstStaleRow, GL_RGBA,
-                            GL_UNSIGNED_BYTE, &image.at(0, firstStaleRow));
-        firstStaleRow = endStaleRow = 0;
+        for (const Patch& patch : pending)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.left, patch.top, patch.picture.width, patch.picture.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, patch.picture.pixels.data());
+        pending.clear();
         return;
     }
 
-    if (image.pixels.empty()) {
+    if (redraw) {
+        if (image.width == 0) {
+            image = emptyPage(truncateToInt(size.width));
+            redraw(*this);
+        }
+    } else if (image.pixels.empty()) {
         image = compose();
         // A page may yet take pictures that let things through.
         opaque = !shared && image.isOpaque();
     }
+    upload();
+}
+
+void Texture::upload()
+{
+    // What it holds has all that was pasted.
+    pending.clear();
     GLuint made = 0;
     glGenTextures(1, &made);
     name.reset(made);
@@ -399,18 +455,20 @@ void Texture::bind()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (shared) {
+    if (shared || redraw) {
         // Only the rows down to the last picture are sent; below them, nothing is drawn from.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, truncateToInt(size.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        const int height = truncateToInt(size.height);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
+        // Pictures drawn on the page later are pasted one by one, and filtering reads a pixel beyond their edges.
+        if (redraw)
+            clearRows(image.width, image.height, height);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
     }
-    firstStaleRow = endStaleRow = 0;
-    if (hasFiles()) {
+    if (canRebuild()) {
         const std::size_t freed = image.pixels.capacity() * sizeof(Color);
         image = {};
         residents().noteFreed(freed);

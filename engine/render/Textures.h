@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -43,10 +44,17 @@ private:
 /// A picture file, or a page of small ones side by side. Its pixels reach the GPU when it is first drawn.
 class Texture : public Object {
 public:
+    /// Pastes all that a drawn page holds once more.
+    using Redraw = std::function<void(Texture& page)>;
+
     /// `decoded` spares the first draw from reading the file again; it may be empty.
     Texture(std::string path, Size size, Image decoded);
     /// A texture with no file behind it, which therefore keeps its pixels.
     explicit Texture(Image pixels);
+    /// A see-through page of that side, on which its owner pastes pictures that it draws itself. Like the pictures of
+    /// files, it is under the budget and holds its pixels only until they are on the GPU; when it is drawn after
+    /// giving them up, `redraw` pastes them again.
+    Texture(int side, Redraw redraw);
     ~Texture() override;
 
     Size getSize() const { return size; }
@@ -55,7 +63,7 @@ public:
     /// `area` is in pixels, y down from the top.
     TexCorners cornersOf(const Rect& area) const;
 
-    /// Overwrites part of a texture that has no file.
+    /// Overwrites part of a texture that has no file, in pixels, y down from the top.
     void paste(const Image& patch, int left, int top);
     /// Makes it the current texture.
     void bind();
@@ -80,6 +88,12 @@ private:
     /// Reads the files again.
     Image compose() const;
     bool hasFiles() const { return shared || !pieces.empty(); }
+    /// Whether it can give its pixels up, and make them again.
+    bool canRebuild() const { return hasFiles() || redraw; }
+    /// Sends what it holds to a new GL texture.
+    void upload();
+    /// Lets go of its pixels, in memory and on the GPU.
+    void giveUp();
 
     // What binding reads comes first, so that it takes few cache lines.
     /// Empty when no file is behind it.
@@ -89,13 +103,19 @@ private:
     std::size_t residence = kNotResident;
     std::int64_t usedAt = 0;
     GpuName name;
-    int firstStaleRow = 0;
-    int endStaleRow = 0;
     Size size;
     Image image;
     bool opaque = false;
     /// A page of small pictures.
     bool shared = false;
+    Redraw redraw;
+    /// What was pasted since it reached the GPU, which reaches the GPU when it is next bound.
+    struct Patch {
+        Image picture;
+        int left = 0;
+        int top = 0;
+    };
+    std::vector<Patch> pending;
 };
 
 /// A named part of a texture, or all of it.

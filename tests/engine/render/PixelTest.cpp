@@ -391,6 +391,35 @@ TEST_F(Pixels, ChineseTextHasItsShapeColourAndOutline)
     EXPECT_EQ(look({{50, 50}}), "K");
 }
 
+TEST_F(Pixels, GlyphsWhosePageGaveWayAreDrawnAgain)
+{
+    // Two crowds of large characters, each on pages beyond the glyphs' share: the second makes the first's pages,
+    // among them the cross's, give their pixels up.
+    const TextStyle style{.size = 80, .color = kRed};
+    const auto crowd = [&](char32_t first) {
+        Vector<Label> labels;
+        for (char32_t code = first; code < first + 200; ++code)
+            labels.push_back(scene->place(Label::create(encodeUtf8(std::u32string(1, code)), style), {.at = {50, 50}}));
+        screen->draw();
+        for (Label* label : labels)
+            label->removeFromParent();
+    };
+    clock::freezeAt(1'000'000);
+    auto* cross = scene->place(Label::create("十", style), {.at = {50, 50}});
+    EXPECT_EQ(look({{50, 50}, {50, 30}, {30, 30}}), "RRK");
+    cross->setVisible(false);
+    clock::advance(3);
+    crowd(U'\u4e00');
+    clock::advance(3);
+    crowd(U'\u5000');
+
+    cross->setVisible(true);
+    EXPECT_EQ(look({{50, 50}, {50, 30}, {30, 30}}), "RRK");
+    screen.emplace(Size{200, 200});
+    EXPECT_EQ(look({{50, 50}, {50, 30}, {30, 30}}), "RRK") << "after the context was lost";
+    clock::unfreeze();
+}
+
 TEST_F(Pixels, BitmapTextDrawsWhatOfEachCharacterItsPictureHas)
 {
     // The third character reaches past the picture's right edge, the fourth past its bottom.
