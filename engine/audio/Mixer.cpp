@@ -10,7 +10,12 @@
 namespace engine::audio {
 namespace {
 
+#ifdef __ANDROID__
+// The libraries that a phone's app carries have no version in their names.
+constexpr char kFileName[] = "libSDL2_mixer.so";
+#else
 constexpr char kFileName[] = "libSDL2_mixer-2.0.so.0";
+#endif
 
 /// Either the library or why there is none.
 struct Loaded {

@@ -22,6 +22,17 @@ void deleteTexture(unsigned name)
     glDeleteTextures(1, &name);
 }
 
+/// Gives the heap's free pages back to the system, where the C library can.
+void giveBackFreePages()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#elif defined(M_PURGE)
+    // The phone's library: its allocator lets go of what it holds unused.
+    mallopt(M_PURGE, 0);
+#endif
+}
+
 /// Makes rows of the bound texture see-through.
 void clearRows(int width, int first, int end)
 {
@@ -90,7 +101,7 @@ public:
         freedSinceTrim += freed;
         if (freedSinceTrim > kTrimBytes) {
             freedSinceTrim = 0;
-            malloc_trim(0);
+            giveBackFreePages();
         }
     }
 
