@@ -94,7 +94,7 @@ void LeagueLayer::refreshList()
         cupList->addItem(ImageView::create(format("league/font%d.png", level)));
         for (const LeagueItem* cup : getArrayByLevel(level)) {
             if (cup->id == nextCupId())
-                nextCup = {cup->id, static_cast<int>(cupList->getItems().size()), level};
+                nextCup = {static_cast<int>(cupList->getItems().size())};
             ImageView* row = cupRow(*cup);
             row->onTap([this, id = cup->id] { GameRequest::getInstance()->leagueFight(id, this, false); });
             cupList->addItem(row);
@@ -107,9 +107,12 @@ void LeagueLayer::delayScroll()
 {
     if (!nextCup)
         return;
-    const float offset = static_cast<float>(nextCup->index - 1) * kItemMargin +
-                         static_cast<float>(nextCup->id - 1) * pictureSize("league/image1.png").height +
-                         static_cast<float>(nextCup->headersBefore) * pictureSize("league/font1.png").height;
+    // The rows and headers above the next cup, as the list lays them out: with all the art each is as high as the
+    // first level's row or header, and a row whose picture is missing is as high as what it carries.
+    float offset = static_cast<float>(nextCup->index - 1) * kItemMargin;
+    const Vector<Widget>& items = cupList->getItems();
+    for (int index = 0; index < nextCup->index && index < std::ssize(items); ++index)
+        offset += items[index]->getHeight();
     cupList->scrollToPercent(scrollPercent(offset, scrollRange(*cupList)), 0.3f, true);
 }
 

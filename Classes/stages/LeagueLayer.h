@@ -31,9 +31,7 @@ private:
     void RemoveTicker();
 
     struct NextCup {
-        int id = 0;
         int index = 0; ///< in the list
-        int headersBefore = 0;
     };
     struct AutomaticRun {
         engine::Ref<TickerLayer> ticker; ///< null while there is no run

@@ -14,6 +14,7 @@
 #include "Classes/team/ArrangeLayer.h"
 #include "Classes/team/StrategyLayer.h"
 #include "desktop/Launch.h"
+#include "tests/Classes/stages/StagesTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ThinnedArt.h"
 
@@ -379,4 +380,42 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     // A row that is tapped is still found where its card is.
     tap("class:ArrangeLayer > class:SelectRoleWidget");
     expect("class:ArrangeLayer > image:team/icon2");
+}
+
+namespace {
+
+class CupsWithoutTheirPicture : public StagesTest {
+protected:
+    CupsWithoutTheirPicture() : art(desktop::resourceFolder({}), {"league/image1.png"})
+    {
+        options.resources = art.getFolder();
+        allowMissing("league/image1.png");
+    }
+
+    drive::ThinnedArt art;
+};
+
+} // namespace
+
+TEST_F(CupsWithoutTheirPicture, TheListStillScrollsToTheNextCup)
+{
+    signInVeteran();
+    openPage("qgls");
+    wait(1);
+    const auto cup = [](int id) -> Widget* {
+        ListView* list = find<ListView>();
+        for (Widget* row : list ? list->getItems() : Vector<Widget>{})
+            if (row->getTag() == id)
+                return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(cup(1));
+    tap(cup(1)->getWorldBox().centre());
+    finishMatch();
+    wait(1);
+    shot("cups");
+    ASSERT_EQ(store().leagueInfo.pass_id, 1);
+    // The next cup's row stands at the top of the list, one margin below its edge.
+    ASSERT_TRUE(cup(2));
+    EXPECT_NEAR(find<ListView>()->getWorldBox().top() - cup(2)->getWorldBox().top(), 8, 2);
 }
