@@ -33,6 +33,10 @@ ImageView* cupRow(const LeagueItem& cup)
 {
     constexpr Vec2 kNameAt{130, 80};
     ImageView* row = ImageView::create(format("league/image%d.png", cup.cupLevel));
+    // Without its picture a row is as large as the lock that covers it, which is drawn to a row's size, so that the
+    // lock and the portrait keep their places on it.
+    if (!row->getSprite()->getFrame())
+        row->setContentSize(firstPictureSize({"league/image6.png", "league/image1.png", "league/image2.png"}, {}));
     row->setTag(cup.id);
     if (cup.status == 0)
         row->place(Sprite::create("league/image6.png"), {.at = row->getCentre(), .order = 2});

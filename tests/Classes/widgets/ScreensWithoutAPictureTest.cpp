@@ -418,4 +418,8 @@ TEST_F(CupsWithoutTheirPicture, TheListStillScrollsToTheNextCup)
     // The next cup's row stands at the top of the list, one margin below its edge.
     ASSERT_TRUE(cup(2));
     EXPECT_NEAR(find<ListView>()->getWorldBox().top() - cup(2)->getWorldBox().top(), 8, 2);
+    // A locked row keeps its name where a row with its picture has it, beside the portrait.
+    ASSERT_TRUE(cup(3));
+    const Node* name = expect("text=" + store().leagueInfo.getItemById(3)->cup_name);
+    EXPECT_NEAR(name->getWorldBox().left() - cup(3)->getWorldBox().left(), 130, 2);
 }
