@@ -59,6 +59,13 @@ void AssignExchangeLayer::show()
 void AssignExchangeLayer::addOffer(const AssignUIItem& offer)
 {
     ImageView* row = addRow();
+    // Without its picture a row still holds its two trades on lines of their own, each as high as its button, beside
+    // the card.
+    if (!row->getSprite()->getFrame()) {
+        const float trade = std::max(firstPictureSize({kForFragment.button.normal}, {0, Widget::kFingerWidth}).height,
+                                     firstPictureSize({kForFormula.button.normal}, {0, Widget::kFingerWidth}).height);
+        row->setContentSize({0, std::max(2 * trade, firstPictureSize({"home/purple.png"}, {}).height)});
+    }
     const float middle = row->getHeight() / 2;
     row->place(Sprite::create("mall/split.png"), {.at = {kTextX, middle}, .anchor = Anchor::Left});
     row->place(createCardIcon(createCardPicture(kind, offer.card_ico), offer.f_name, 22), {.at = {66, middle}});

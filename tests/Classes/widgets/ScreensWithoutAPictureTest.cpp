@@ -1,10 +1,12 @@
 // Screens on art that lacks a picture that their dialog, close button, tile, toast, title, strip or list rows are laid
 // out by: a player can still read their words and leave them, by taps.
+#include "Classes/compound/AssignExchangeLayer.h"
 #include "Classes/core/DialogLayer.h"
 #include "Classes/core/ExitPrompt.h"
 #include "Classes/core/Overlay.h"
 #include "Classes/core/Toast.h"
 #include "Classes/core/WaitDialog.h"
+#include "Classes/data/Card.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/shop/MailLayer.h"
 #include "Classes/shop/MonthLayer.h"
@@ -332,8 +334,8 @@ namespace {
 class RowsWithoutTheirPicture : public GameTest {
 protected:
     RowsWithoutTheirPicture()
-        : art(desktop::resourceFolder({}),
-              {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png", "team/image2.png"})
+        : art(desktop::resourceFolder({}), {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png",
+                                            "team/image2.png", "mall/assignItemBg.png"})
     {
         options.resources = art.getFolder();
         for (const std::string& picture : art.getRemoved())
@@ -380,6 +382,16 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     // A row that is tapped is still found where its card is.
     tap("class:ArrangeLayer > class:SelectRoleWidget");
     expect("class:ArrangeLayer > image:team/icon2");
+    positions->removeFromParent();
+
+    // An offer's two trades keep their own lines, one above the other.
+    Node* offers = open(AssignExchangeLayer::create(CardKind::Shirt));
+    wait(0.5f);
+    shot("offers");
+    expectApart(*offers);
+    const Node* forFragment = expect("class:AssignExchangeLayer > image=mall/bt_3.png#1");
+    const Node* forFormula = expect("class:AssignExchangeLayer > image=mall/bt_1.png#1");
+    EXPECT_GE(forFragment->getWorldBox().bottom(), forFormula->getWorldBox().top());
 }
 
 namespace {
