@@ -63,21 +63,30 @@ void DialogLayer::buildButtons()
     const float firstX = type == DialogType::OneButton ? middle : middle - 20;
 
     if (type == DialogType::Reconnect) {
-        firstButton = addButton("talk/relogin1.png", "talk/relogin2.png", firstX, DialogButtonDelegate::kConfirmButton);
-        secondButton =
-            addButton("talk/reconnect1.png", "talk/reconnect2.png", kSecondX, DialogButtonDelegate::kCancelButton);
+        firstButton = addButton({"talk/relogin1.png", "talk/relogin2.png", "重新登录"}, firstX,
+                                DialogButtonDelegate::kConfirmButton);
+        secondButton = addButton({"talk/reconnect1.png", "talk/reconnect2.png", "重新连接"}, kSecondX,
+                                 DialogButtonDelegate::kCancelButton);
         return;
     }
-    firstButton = addButton("talk/qd01.png", "talk/qd02.png", firstX, DialogButtonDelegate::kConfirmButton);
+    firstButton = addButton({"talk/qd01.png", "talk/qd02.png", "确定"}, firstX, DialogButtonDelegate::kConfirmButton);
     if (type == DialogType::TwoButtons)
-        secondButton = addButton("talk/sl01.png", "talk/sl02.png", kSecondX, DialogButtonDelegate::kCancelButton);
+        secondButton =
+            addButton({"talk/sl01.png", "talk/sl02.png", "算了"}, kSecondX, DialogButtonDelegate::kCancelButton);
 }
 
-Button* DialogLayer::addButton(std::string_view normal, std::string_view pressed, float x, int tag)
+Button* DialogLayer::addButton(const ButtonFace& face, float x, int tag)
 {
     constexpr float kButtonY = 184;
 
-    auto* button = place(Button::create(normal, pressed), {.at = {x, kButtonY}, .tag = tag, .scale = 0.8f});
+    auto* button = place(Button::create(face.normal, face.pressed), {.at = {x, kButtonY}, .tag = tag, .scale = 0.8f});
+    // The words are drawn in the picture; without it the player must still see what the button does.
+    if (!textures::load(face.normal)) {
+        // Ball orange reads on the panel and on the dimmed screen alike.
+        constexpr Color kWords{230, 110, 20};
+        button->setTitleStyle(font::trebuchet(32, kWords));
+        button->setTitle(std::string(face.words));
+    }
     button->onTap({this, &DialogLayer::touchEvent});
     return button;
 }

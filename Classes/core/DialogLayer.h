@@ -26,7 +26,13 @@ public:
 private:
     void buildPanel();
     void buildButtons();
-    engine::Button* addButton(std::string_view normal, std::string_view pressed, float x, int tag);
+    /// A button's pictures, and the words that they carry.
+    struct ButtonFace {
+        std::string_view normal;
+        std::string_view pressed;
+        std::string_view words;
+    };
+    engine::Button* addButton(const ButtonFace& face, float x, int tag);
     void touchEvent(engine::Widget* sender);
 
     DialogButtonDelegate* delegate = nullptr;
