@@ -37,13 +37,23 @@ void addHeading(Node& box, int level, const char* picture, float y)
 
 void showStatus(Button& claim, AwardStatus status)
 {
+    struct Face {
+        ButtonPictures pictures;
+        const char* words;
+    };
+    const auto face = [status]() -> std::optional<Face> {
+        switch (status) {
+        case AwardStatus::Claimable: return Face{{"vipAward/lq01.png", "vipAward/lq02.png"}, "领取"};
+        case AwardStatus::Claimed: return Face{{"vipAward/lq04.png", "vipAward/lq04.png"}, "已领取"};
+        case AwardStatus::NotReached: return Face{{"vipAward/lq03.png", "vipAward/lq03.png"}, "未达到"};
+        default: return std::nullopt;
+        }
+    }();
     claim.setTouchEnabled(status == AwardStatus::Claimable);
-    switch (status) {
-    case AwardStatus::Claimable: return claim.setPictures("vipAward/lq01.png", "vipAward/lq02.png");
-    case AwardStatus::Claimed: return claim.setPictures("vipAward/lq04.png", "vipAward/lq04.png");
-    case AwardStatus::NotReached: return claim.setPictures("vipAward/lq03.png", "vipAward/lq03.png");
-    default: return;
-    }
+    if (!face)
+        return;
+    claim.setPictures(face->pictures.normal, face->pictures.pressed);
+    page::wordsWithoutPicture(claim, face->pictures.normal, face->words);
 }
 
 } // namespace
@@ -188,8 +198,10 @@ void VipLayer::buildPrivileges(Node& box, const VipAward& award)
 
     const float x = box.getWidth() / 2;
     box.place(Sprite::create("vipAward/xian.png"), {.at = {x, 96}});
-    page::addButton(box, {"vipAward/cz01.png", "vipAward/cz02.png"}, {x, 50}, {this, &VipLayer::openRecharge})
-        ->setTag(kRechargeTag);
+    constexpr ButtonPictures kRecharge{"vipAward/cz01.png", "vipAward/cz02.png"};
+    Button* recharge = page::addButton(box, kRecharge, {x, 50}, {this, &VipLayer::openRecharge});
+    recharge->setTag(kRechargeTag);
+    page::wordsWithoutPicture(*recharge, kRecharge.normal, "充值");
 }
 
 void VipLayer::describeGift(const std::string& packed)

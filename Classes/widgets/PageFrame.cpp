@@ -1,5 +1,7 @@
 #include "Classes/widgets/PageFrame.h"
 
+#include "Classes/core/Fonts.h"
+#include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 
@@ -77,6 +79,19 @@ Button* addButton(Node& parent, const ButtonPictures& pictures, Vec2 at, Callbac
     Button* button = parent.place(Button::create(pictures.normal, pictures.pressed), {.at = at});
     button->onTap(std::move(tapped));
     return button;
+}
+
+void wordsWithoutPicture(Button& button, const char* normal, std::string words)
+{
+    // Ball orange reads on a light panel and on a dark screen alike.
+    constexpr Color kWords{230, 110, 20};
+    if (textures::load(normal)) {
+        if (!button.getTitle().empty())
+            button.setTitle({});
+        return;
+    }
+    button.setTitleStyle(font::trebuchet(28, kWords));
+    button.setTitle(std::move(words));
 }
 
 } // namespace page

@@ -41,6 +41,9 @@ engine::Button* addBarButton(engine::Node& bar, const ButtonPictures& pictures, 
                              engine::Callback<engine::Widget*> tapped);
 engine::Button* addButton(engine::Node& parent, const ButtonPictures& pictures, engine::Vec2 at,
                           engine::Callback<engine::Widget*> tapped);
+/// For a button whose words are drawn in its picture: shows them as its title while that picture is missing, so that
+/// the player still sees what it does; with the picture, no title.
+void wordsWithoutPicture(engine::Button& button, const char* normal, std::string words);
 
 /// Puts the node into its neighbour's parent, `gap` to the right of the neighbour and on its line.
 template <std::derived_from<engine::Node> T>
