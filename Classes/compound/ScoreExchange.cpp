@@ -62,8 +62,12 @@ void ScoreExchange::buildList(Node& popup)
 Widget* ScoreExchange::buildRow(const Goods& goods)
 {
     constexpr Vec2 kNameAt{148, 100};
+    constexpr Vec2 kFrameAt{68, 68};
     ImageView* row = ImageView::create("ladder/listItemBg.png");
-    Node* frame = row->place(ImageView::create("ladder/exchangeItemBg.png"), {.at = {68, 68}});
+    // Without its picture a row is as high as the frame at its middle, so that the button stands beside the frame.
+    if (!row->getSprite()->getFrame())
+        row->setContentSize({0, 2 * kFrameAt.y});
+    Node* frame = row->place(ImageView::create("ladder/exchangeItemBg.png"), {.at = kFrameAt});
     frame->place(Sprite::create(format("ladder/icon%d.png", goods.type)),
                  {.at = frame->getCentre(), .scale = goods.iconScale});
 

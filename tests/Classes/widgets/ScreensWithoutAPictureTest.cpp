@@ -1,6 +1,8 @@
 // Screens on art that lacks a picture that their dialog, close button, tile, toast, title, strip or list rows are laid
 // out by: a player can still read their words and leave them, by taps.
+#include "Classes/cards/RoleEnhanceLayer.h"
 #include "Classes/compound/AssignExchangeLayer.h"
+#include "Classes/compound/ScoreExchange.h"
 #include "Classes/core/DialogLayer.h"
 #include "Classes/core/ExitPrompt.h"
 #include "Classes/core/Overlay.h"
@@ -340,8 +342,9 @@ namespace {
 class RowsWithoutTheirPicture : public GameTest {
 protected:
     RowsWithoutTheirPicture()
-        : art(desktop::resourceFolder({}), {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png",
-                                            "team/image2.png", "mall/assignItemBg.png"})
+        : art(desktop::resourceFolder({}),
+              {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png", "team/image2.png",
+               "mall/assignItemBg.png", "enhance/image2.png", "ladder/listItemBg.png"})
     {
         options.resources = art.getFolder();
         for (const std::string& picture : art.getRemoved())
@@ -398,6 +401,25 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     const Node* forFragment = expect("class:AssignExchangeLayer > image=mall/bt_3.png#1");
     const Node* forFormula = expect("class:AssignExchangeLayer > image=mall/bt_1.png#1");
     EXPECT_GE(forFragment->getWorldBox().bottom(), forFormula->getWorldBox().top());
+    offers->removeFromParent();
+
+    // A training keeps its diamond button on the right of the manual one.
+    Node* training = open(RoleEnhanceLayer::create(DataCenter::getInstance()->roleCards.front().get()));
+    wait(0.5f);
+    shot("training");
+    expectApart(*training);
+    EXPECT_GT(expect("class:RoleEnhanceLayer > image=enhance/icon2.png#1")->getWorldBox().left(),
+              expect("class:RoleEnhanceLayer > image=enhance/icon1.png#1")->getWorldBox().right());
+    training->removeFromParent();
+
+    // A good's buy button stands beside its frame.
+    Node* goods = open(ScoreExchange::create());
+    wait(0.5f);
+    shot("goods");
+    expectApart(*goods);
+    const Rect frame = expect("class:ScoreExchange > image=ladder/exchangeItemBg.png#1")->getWorldBox();
+    EXPECT_NEAR(expect("class:ScoreExchange > image=ladder/btn_exc1.png#1")->getWorldBox().centre().y, frame.centre().y,
+                1);
 }
 
 namespace {
