@@ -121,12 +121,15 @@ void RechargeLayer::addPrice(int yuan, bool doubled, Vec2 at)
 {
     Button* button = place(Button::create(pricePicture(yuan, doubled, false), pricePicture(yuan, doubled, true)),
                            {.at = at, .tag = yuan});
-    // Without its picture the button fills its cell.
+    // Without its picture the button fills its cell and names its price.
     button->setContentSize(cell);
+    page::wordsWithoutPicture(*button, pricePicture(yuan, doubled, false).c_str(), format("%d元", yuan));
     button->onTap([this, yuan] { confirm(yuan); });
 
-    const Rect frame =
-        button->place(ImageView::create("recharge/bd.png"), {.at = button->getCentre(), .order = -3})->getBoundingBox();
+    // Without its picture the frame keeps to the button, so that the mark still sits at its corner.
+    ImageView* outline = ImageView::create("recharge/bd.png");
+    outline->setContentSize(cell);
+    const Rect frame = button->place(outline, {.at = button->getCentre(), .order = -3})->getBoundingBox();
     if (doubled)
         button->place(Sprite::create("recharge/first.png"),
                       {.at = {frame.left(), frame.top()}, .anchor = Anchor::TopLeft});

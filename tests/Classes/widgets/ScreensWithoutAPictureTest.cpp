@@ -274,6 +274,24 @@ const Row kRows[] = {
      {},
      [](Node& screen) -> std::optional<Vec2> {
          EXPECT_EQ(screen.getChildByTag(10)->getContentSize(), screen.getChildByTag(100)->getContentSize());
+         EXPECT_TRUE(onScreen(worldBox("class:RechargeLayer > text=10元")));
+         return priceOf(screen, 10);
+     },
+     asksToBuyTen},
+    {"recharge/bd.png",
+     Player::Veteran,
+     recharge,
+     {},
+     [](Node& screen) -> std::optional<Vec2> {
+         // The first-purchase mark of 30 stays at its button's top-left corner.
+         const Node* thirty = screen.getChildByTag(30);
+         const Rect button = thirty->getWorldBox();
+         Rect mark;
+         for (const Sprite* piece : thirty->getChildrenOf<Sprite>())
+             if (piece->getShownPicture() == "recharge/first.png")
+                 mark = piece->getWorldBox();
+         EXPECT_NEAR(mark.left(), button.left(), 1);
+         EXPECT_NEAR(mark.top(), button.top(), 1);
          return priceOf(screen, 10);
      },
      asksToBuyTen},
