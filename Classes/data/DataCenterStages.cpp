@@ -98,7 +98,14 @@ void DataCenter::updateElites(const Json& list)
 
 void DataCenter::updateElites2(const Json& list)
 {
-    putEachBackwards(elites2, &WrapInfo::elite_id, list);
+    const Json::Items& elements = list.items();
+    for (auto json = elements.rbegin(); json != elements.rend(); ++json) {
+        const Ref<WrapInfo> stage = records::load<WrapInfo>(*json);
+        // The tries and the progress that a newer answer (a list or the stage's own details) set stay.
+        if (const WrapInfo* known = getElite2ById(stage->elite_id); known && known->setBy > stage->setBy)
+            continue;
+        records::put(elites2, &WrapInfo::elite_id, stage);
+    }
 }
 
 WrapInfo* DataCenter::getElite2ById(int id) const

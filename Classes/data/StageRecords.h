@@ -123,9 +123,10 @@ public:
     int pro = 0;         ///< completion, out of 3
     int fight_times = 0; ///< plays done today
     bool is_win = false;
-    WrapItemInfo sub1; ///< easy
-    WrapItemInfo sub2; ///< normal
-    WrapItemInfo sub3; ///< hard
+    WrapItemInfo sub1;                      ///< easy
+    WrapItemInfo sub2;                      ///< normal
+    WrapItemInfo sub3;                      ///< hard
+    door::Sequence setBy = door::current(); ///< the answer that last set the tries, the progress and the difficulties
 };
 
 /// A cup of the league. It reads only the keys that are present.

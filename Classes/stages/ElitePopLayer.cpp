@@ -125,6 +125,9 @@ void ElitePopLayer::storeAnswer(const std::string&, const std::string& tag, cons
     DataCenter& store = *DataCenter::getInstance();
     if (tag == "elite2fight") {
         GetHandle::getInstance()->updateGet(json);
+    } else if (tag == "elite2copyInfo") {
+        if (door::takes(stage->setBy))
+            stage->loadFromValue(json["data"]);
     } else if (tag == "elite2wrapInfo") {
         store.updateElites2(json["data"]);
         post("refreshEliteLayer");
@@ -134,7 +137,6 @@ void ElitePopLayer::storeAnswer(const std::string&, const std::string& tag, cons
 void ElitePopLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
 {
     if (tag == "elite2copyInfo") {
-        stage->loadFromValue(json["data"]);
         loadData();
     } else if (tag == "elite2fight") {
         applyFight(body, json);

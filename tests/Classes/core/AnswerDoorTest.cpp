@@ -173,6 +173,37 @@ TEST_F(AnswerDoor, AClaimOrAStarOutlivesAnOlderListAndTheRedDotsHearOfEveryChang
     EXPECT_EQ(store().getTaskById(5)->left_times, 2);
 }
 
+TEST_F(AnswerDoor, AChallengeStageKeepsTheTriesThatANewerListOrItsNewerDetailsSet)
+{
+    const auto listed = [](const char* fightTimes) {
+        return [fightTimes] {
+            store().updateElites2(
+                Json::parse(format(R"([{"elite_id":"4","fight_times":"%s","pro":"%s"}])", fightTimes, fightTimes)));
+        };
+    };
+    answered(door::stamp(), listed("0"));
+    const door::Sequence afterTheFirstFight = door::stamp();
+    const door::Sequence afterTheSecondFight = door::stamp();
+
+    answered(afterTheSecondFight, listed("2"));
+    answered(afterTheFirstFight, listed("1"));
+    ASSERT_NE(store().getElite2ById(4), nullptr);
+    EXPECT_EQ(std::tuple(store().getElite2ById(4)->fight_times, store().getElite2ById(4)->pro), std::tuple(2, 2));
+
+    // The stage's own details, sent after the list, are newer than it.
+    const door::Sequence list = door::stamp();
+    const door::Sequence details = door::stamp();
+    answered(details, [] {
+        if (WrapInfo* stage = store().getElite2ById(4); door::takes(stage->setBy))
+            stage->loadFromValue(Json::parse(R"({"fight_times":"3"})"));
+    });
+    answered(list, listed("2"));
+    EXPECT_EQ(store().getElite2ById(4)->fight_times, 3);
+
+    answered(door::stamp(), listed("0"));
+    EXPECT_EQ(store().getElite2ById(4)->fight_times, 0) << "a newer list still replaces the stage";
+}
+
 TEST_F(AnswerDoor, AChangeTheGameMakesItselfIsNewerThanWhatWasSentBefore)
 {
     auto* screen = overlay::show(create<Revealer>());
