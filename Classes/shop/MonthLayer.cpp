@@ -41,7 +41,11 @@ void buildOffer(Node& panel, const MonthInfo& card)
     const Vec2 at{panel.getWidth() / 2, 140};
     Button* buy = page::addButton(panel, {"month/zsc01.png", "month/zsc02.png"}, at,
                                   [] { OSNative::showPay(kPriceYuan, std::to_string(CommonUtil::getTimeStamp())); });
-    buy->place(Sprite::create(card.type == 0 ? "month/txt2.png" : "month/txt3.png"), {.at = buy->getCentre()});
+    const bool renewal = card.type != 0;
+    if (!buy->place(Sprite::create(renewal ? "month/txt3.png" : "month/txt2.png"), {.at = buy->getCentre()}))
+        // The words that the caption draws, so that the button still says what it does.
+        buy->place(Label::create(renewal ? "续费月卡" : "购买月卡", font::trebuchet(26, kWine)),
+                   {.at = buy->getCentre()});
     page::placeAfter(buy, Label::create("25元每月", font::trebuchet(24, kWine)), 6);
     if (card.days_remain != 0)
         panel.place(Label::create(format("剩余%d天", card.days_remain), font::trebuchet(22, kWine)),

@@ -316,6 +316,13 @@ const Row kRows[] = {
      {"充值"},
      [](Node&) { return worldBox("class:VipLayer > text=充值").centre(); },
      [](auto&, Node&) { return GameTest::sees("class:VipLayer > class:RechargeLayer"); }},
+    {"month/txt2.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(MonthLayer::create()); },
+     {"购买月卡", "25元每月"},
+     [](Node&) {
+         return on("month/bg2.png", {516, 824});
+     }},
     {"month/bg2.png",
      Player::Veteran,
      [](auto& test) { return test.open(MonthLayer::create()); },
