@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr int kLightTag = 123;
+constexpr Size kListSize{482, 410};
 /// By "server_status", from 1: new, busy, under maintenance.
 constexpr const char* kStatusIcons[] = {"serverlist/xin.png", "serverlist/bao.png", "serverlist/wei.png"};
 
@@ -42,7 +43,7 @@ void ServerListLayer::onExit()
 
 void ServerListLayer::buildList(Node& panel)
 {
-    ListView* listView = panel.place(ListView::create({482, 410}), {.at = {34, 130}});
+    ListView* listView = panel.place(ListView::create(kListSize), {.at = {34, 130}});
     listView->setBounces(true);
     listView->setItemMargin(26);
     for (ServerInfo* server : DataCenter::getInstance()->servers)
@@ -53,6 +54,9 @@ Widget* ServerListLayer::buildRow(ServerInfo* server)
 {
     log("name:%s,serverid:%s", server->s_name.c_str(), server->server.c_str());
     Button* row = Button::create("serverlist/btn_long.png", "serverlist/btn_long_f.png");
+    // Without its picture a row spans the list, a fingertip high, so that it can be tapped and its status icon keeps
+    // clear of the name.
+    row->setContentSize({kListSize.width, Widget::kFingerWidth});
     row->setUserObject(server);
     row->onTap({this, &ServerListLayer::serverTouchEvent});
     row->place(Label::create(server->s_name, font::trebuchet(30, {68, 0, 0})), {.at = row->getCentre()});

@@ -2,6 +2,7 @@
 // out by: a player can still read their words and leave them, by taps.
 #include "Classes/cards/RoleEnhanceLayer.h"
 #include "Classes/compound/AssignExchangeLayer.h"
+#include "Classes/compound/ExchangeLayer.h"
 #include "Classes/compound/ScoreExchange.h"
 #include "Classes/core/DialogLayer.h"
 #include "Classes/core/ExitPrompt.h"
@@ -18,6 +19,7 @@
 #include "Classes/team/ArrangeLayer.h"
 #include "Classes/team/StrategyLayer.h"
 #include "desktop/Launch.h"
+#include "tests/Classes/home/HomeTest.h"
 #include "tests/Classes/stages/StagesTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ThinnedArt.h"
@@ -367,9 +369,9 @@ namespace {
 class RowsWithoutTheirPicture : public GameTest {
 protected:
     RowsWithoutTheirPicture()
-        : art(desktop::resourceFolder({}),
-              {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png", "team/image2.png",
-               "mall/assignItemBg.png", "enhance/image2.png", "ladder/listItemBg.png"})
+        : art(desktop::resourceFolder({}), {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png",
+                                            "team/image2.png", "mall/assignItemBg.png", "enhance/image2.png",
+                                            "ladder/listItemBg.png", "mall/lan.png", "mall/shirtIcon.png"})
     {
         options.resources = art.getFolder();
         for (const std::string& picture : art.getRemoved())
@@ -445,6 +447,23 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     const Rect frame = expect("class:ScoreExchange > image=ladder/exchangeItemBg.png#1")->getWorldBox();
     EXPECT_NEAR(expect("class:ScoreExchange > image=ladder/btn_exc1.png#1")->getWorldBox().centre().y, frame.centre().y,
                 1);
+    goods->removeFromParent();
+
+    // An offer's count and button stay below the piece it offers, and a specific exchange's button below its icon.
+    ASSERT_TRUE(open(ExchangeLayer::create()));
+    wait(0.5f);
+    shot("shelves");
+    const Node* shorts = expect("class:ExchangeLayer > image=mall/short1.png");
+    const Rect piece = shorts->getWorldBox();
+    const Rect count = shorts->getParent()->getChildrenOf<Label>().front()->getWorldBox();
+    const Rect buy = shorts->getParent()->getChildrenOf<Button>().front()->getWorldBox();
+    EXPECT_LE(count.top(), piece.bottom());
+    EXPECT_LE(buy.centre().y, count.bottom());
+    EXPECT_NEAR(buy.centre().x, piece.centre().x, 1);
+    const Node* shirtCaption = expect("class:ExchangeLayer > image=mall/shirtText.png");
+    const Rect shirtIcon = shirtCaption->getParent()->getParent()->getWorldBox();
+    EXPECT_GT(shirtIcon.size.height, 0);
+    EXPECT_LE(shirtCaption->getParent()->getWorldBox().top(), shirtIcon.bottom() + 1);
 }
 
 namespace {
@@ -487,4 +506,49 @@ TEST_F(CupsWithoutTheirPicture, TheListStillScrollsToTheNextCup)
     ASSERT_TRUE(cup(3));
     const Node* name = expect("text=" + store().leagueInfo.getItemById(3)->cup_name);
     EXPECT_NEAR(name->getWorldBox().left() - cup(3)->getWorldBox().left(), 130, 2);
+}
+
+namespace {
+
+class ServersWithoutTheirPicture : public HomeTest {
+protected:
+    ServersWithoutTheirPicture() : art(desktop::resourceFolder({}), {"serverlist/btn_long.png"})
+    {
+        options.resources = art.getFolder();
+        allowMissing("serverlist/btn_long.png");
+    }
+
+    drive::ThinnedArt art;
+};
+
+} // namespace
+
+TEST_F(ServersWithoutTheirPicture, KeepRowsThatCanBeTappedAndRead)
+{
+    logInAtPlatform();
+    tap("image=start/btn_server.png");
+    wait(0.5f);
+    shot("servers");
+    const ListView* list = find<ListView>(expect("class:ServerListLayer"));
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->getItems().size(), 1u);
+    int icons = 0;
+    for (const Widget* row : list->getItems()) {
+        EXPECT_NEAR(row->getWidth(), list->getWidth(), 1);
+        EXPECT_GE(row->getHeight(), Widget::kFingerWidth);
+        const Label* name = row->getChildrenOf<Label>().front();
+        for (const ImageView* icon : row->getChildrenOf<ImageView>()) {
+            ++icons;
+            EXPECT_FALSE(icon->getBoundingBox().meets(name->getBoundingBox())) << name->getText();
+        }
+    }
+    EXPECT_GT(icons, 0);
+    // A row is tapped where it stands, and OK makes its server the current one.
+    const Widget* last = list->getItems().at(1);
+    const std::string chosen = last->getUserObject<ServerInfo>()->s_name;
+    ASSERT_NE(store().currentServer->s_name, chosen);
+    tap(last->getWorldBox().centre());
+    tap("image=serverlist/btn_ok.png");
+    waitForNo("class:ServerListLayer");
+    EXPECT_EQ(store().currentServer->s_name, chosen);
 }
