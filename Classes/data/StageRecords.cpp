@@ -115,6 +115,10 @@ void LeagueItem::loadFromValue(const Json& json)
 
 void LeagueInfo::loadFromValue(const Json& json)
 {
+    // Every fight asks for the league again, and the automatic challenge does not wait: an older answer landing last
+    // would put the passed cup back, and the next fight would be for a cup already passed.
+    if (!door::takes(setBy))
+        return;
     const Json& progress = json["pro"];
     fields::whenPresent(progress, "pro_id", pro_id);
     fields::whenPresent(progress, "pass_id", pass_id);

@@ -155,4 +155,5 @@ public:
     int pass_id = 0; ///< the last cup passed
     int reset_times = 0;
     engine::Vector<LeagueItem> items;
+    door::Sequence setBy = door::current(); ///< the answer that loaded it last
 };

@@ -3,6 +3,7 @@
 #include "Classes/core/AnswerDoor.h"
 #include "Classes/core/BaseLayout.h"
 #include "Classes/data/GetHandle.h"
+#include "Classes/data/StageRecords.h"
 #include "tests/Classes/core/CoreTest.h"
 
 using namespace engine;
@@ -202,6 +203,21 @@ TEST_F(AnswerDoor, AChallengeStageKeepsTheTriesThatANewerListOrItsNewerDetailsSe
 
     answered(door::stamp(), listed("0"));
     EXPECT_EQ(store().getElite2ById(4)->fight_times, 0) << "a newer list still replaces the stage";
+}
+
+TEST_F(AnswerDoor, TheLeagueKeepsTheCupThatANewerAnswerPassed)
+{
+    LeagueInfo league;
+    const auto passed = [&](const char* cup) {
+        return [&league, cup] { league.loadFromValue(Json::parse(format(R"({"pro":{"pass_id":"%s"}})", cup))); };
+    };
+    const door::Sequence firstFight = door::stamp();
+    const door::Sequence secondFight = door::stamp();
+    answered(secondFight, passed("5"));
+    answered(firstFight, passed("4"));
+    EXPECT_EQ(league.pass_id, 5);
+    answered(door::stamp(), passed("0"));
+    EXPECT_EQ(league.pass_id, 0) << "a reset, answered later, still takes";
 }
 
 TEST_F(AnswerDoor, AChangeTheGameMakesItselfIsNewerThanWhatWasSentBefore)
