@@ -3,6 +3,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/data/Card.h"
 #include "Classes/data/Shoes.h"
+#include "Classes/widgets/ListParts.h"
 
 using namespace engine;
 
@@ -55,15 +56,15 @@ void SelectLayout::buildCells(float topRowY)
 
 void SelectLayout::buildTitleBar(float gridHeight)
 {
-    ImageView* bar = ImageView::create("mall/tiao.png");
+    const std::string title = sectionKey.empty() ? "" : sectionKey.substr(1);
+    Label* words = Label::create(title, font::trebuchet(24, {60, 60, 60}));
+    checkAllBox = CheckBox::create("package/checkAll1.png", "package/checkAll2.png");
+    ImageView* bar = listParts::createStrip(std::max(words->getHeight(), checkAllBox->getHeight()));
     const float middle = bar->getHeight() / 2;
     setContentSize({windowSize().width, gridHeight + bar->getHeight() + kPadding});
     place(bar, {.at = {getWidth() / 2, getHeight() - middle}});
 
-    const std::string title = sectionKey.empty() ? "" : sectionKey.substr(1);
-    bar->place(Label::create(title, font::trebuchet(24, {60, 60, 60})), {.at = {20, middle}, .anchor = Anchor::Left});
-
-    checkAllBox = CheckBox::create("package/checkAll1.png", "package/checkAll2.png");
+    bar->place(words, {.at = {20, middle}, .anchor = Anchor::Left});
     bar->place(checkAllBox, {.at = {bar->getWidth() - checkAllBox->getWidth() / 2 - 10, middle}});
     checkAllBox->onChange({this, &SelectLayout::selectedEvent});
     showCheckAll(checkAllShown);

@@ -26,11 +26,20 @@ ListView* createList(Size size, float itemMargin)
     return list;
 }
 
+ImageView* createStrip(float holdsHeight)
+{
+    constexpr float kMargin = 4;
+    ImageView* strip = ImageView::create("mall/tiao.png");
+    if (!strip->getSprite()->getFrame())
+        strip->setContentSize({windowSize().width, holdsHeight + 2 * kMargin});
+    return strip;
+}
+
 ImageView* createHeading(std::string title, const TextStyle& style, float indent)
 {
-    ImageView* strip = ImageView::create("mall/tiao.png");
-    strip->place(Label::create(std::move(title), style),
-                 {.at = {indent, strip->getHeight() / 2}, .anchor = Anchor::Left});
+    Label* words = Label::create(std::move(title), style);
+    ImageView* strip = createStrip(words->getHeight());
+    strip->place(words, {.at = {indent, strip->getHeight() / 2}, .anchor = Anchor::Left});
     return strip;
 }
 

@@ -369,9 +369,10 @@ namespace {
 class RowsWithoutTheirPicture : public GameTest {
 protected:
     RowsWithoutTheirPicture()
-        : art(desktop::resourceFolder({}), {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png",
-                                            "team/image2.png", "mall/assignItemBg.png", "enhance/image2.png",
-                                            "ladder/listItemBg.png", "mall/lan.png", "mall/shirtIcon.png"})
+        : art(desktop::resourceFolder({}),
+              {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png", "team/image2.png",
+               "mall/assignItemBg.png", "enhance/image2.png", "ladder/listItemBg.png", "mall/lan.png",
+               "mall/shirtIcon.png", "mall/tiao.png"})
     {
         options.resources = art.getFolder();
         for (const std::string& picture : art.getRemoved())
@@ -464,6 +465,8 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     const Rect shirtIcon = shirtCaption->getParent()->getParent()->getWorldBox();
     EXPECT_GT(shirtIcon.size.height, 0);
     EXPECT_LE(shirtCaption->getParent()->getWorldBox().top(), shirtIcon.bottom() + 1);
+    // A shelf's heading keeps its indent from the screen's edge.
+    EXPECT_NEAR(expect("class:ExchangeLayer > text=球员")->getWorldBox().left(), 12, 1);
 }
 
 namespace {
