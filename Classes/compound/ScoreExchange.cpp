@@ -30,7 +30,12 @@ void ScoreExchange::onEnter()
     BaseLayer::onEnter();
     addChild(ColorLayer::create({0, 0, 0, 150}), -1);
 
-    Node* band = ImageView::create("ladder/titleBg.png");
+    ImageView* band = ImageView::create("ladder/titleBg.png");
+    // Without its picture the band spans the popup and is as high as its close button, which keeps to its right end.
+    if (!band->getSprite()->getFrame())
+        band->setContentSize(
+            {firstPictureSize({"ladder/popupBg.png"}, windowSize()).width,
+             firstPictureSize({"signin/gb01.png", "signin/gb02.png"}, {0, Widget::kFingerWidth}).height});
     Node* popup =
         place(ImageView::create("ladder/popupBg.png"), {.at = windowSize().centre() - Vec2{0, band->getHeight() / 2}});
     place(band, {.at = popup->getPosition() + Vec2{0, popup->getHeight() / 2}, .anchor = Anchor::Bottom});

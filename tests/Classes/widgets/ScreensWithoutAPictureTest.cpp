@@ -325,6 +325,17 @@ const Row kRows[] = {
      [](Node&) {
          return on("month/bg2.png", {516, 824});
      }},
+    {"ladder/titleBg.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(ScoreExchange::create()); },
+     {},
+     [](Node&) {
+         // The close button keeps to the band's right end, over the popup's right half.
+         const Rect close = worldBox("class:ScoreExchange > image:signin/gb01");
+         EXPECT_GT(close.left(), windowSize().width / 2);
+         EXPECT_GE(close.bottom(), worldBox("class:ScoreExchange > image=ladder/popupBg.png").top() - 1);
+         return close.centre();
+     }},
     {"month/bg2.png",
      Player::Veteran,
      [](auto& test) { return test.open(MonthLayer::create()); },
