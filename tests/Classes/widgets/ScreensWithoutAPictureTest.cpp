@@ -383,7 +383,7 @@ protected:
         : art(desktop::resourceFolder({}),
               {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png", "team/image2.png",
                "mall/assignItemBg.png", "enhance/image2.png", "ladder/listItemBg.png", "mall/lan.png",
-               "mall/shirtIcon.png", "mall/tiao.png"})
+               "mall/shirtIcon.png", "mall/tiao.png", "home/purple.png"})
     {
         options.resources = art.getFolder();
         for (const std::string& picture : art.getRemoved())
@@ -440,6 +440,9 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     const Node* forFragment = expect("class:AssignExchangeLayer > image=mall/bt_3.png#1");
     const Node* forFormula = expect("class:AssignExchangeLayer > image=mall/bt_1.png#1");
     EXPECT_GE(forFragment->getWorldBox().bottom(), forFormula->getWorldBox().top());
+    // A card's name plate keeps to the foot of its picture.
+    const Node* plate = expect("class:AssignExchangeLayer > image=mall/textBg.png#1");
+    EXPECT_LT(plate->getWorldBox().top(), plate->getParent()->getWorldBox().centre().y);
     offers->removeFromParent();
 
     // A training keeps its diamond button on the right of the manual one.
