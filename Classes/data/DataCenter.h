@@ -67,6 +67,8 @@ public:
     void delCards(CardKind kind, std::string_view ids);
     /// Posts nothing.
     void delCardById(CardKind kind, int id);
+    /// Whether an answer newer than the one in hand removed the card, which that answer must not bring back.
+    bool removedSince(CardKind kind, int id) const;
 
     // Player cards.
 

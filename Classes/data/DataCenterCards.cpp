@@ -112,7 +112,7 @@ void DataCenter::updateSomeCards(CardKind kind, const Json& cards)
     for (const Json& json : cards.items()) {
         // Held, because an observer may remove the card before the next one sees it.
         Ref<Card> card = getCardById(kind, json["id"].textInt());
-        if (!card && kind == CardKind::Role)
+        if (!card && kind == CardKind::Role && !removedSince(kind, json["id"].textInt()))
             card = roleCards.emplace_back(makeRef<RoleCard>());
         if (card)
             card->reload(json);
@@ -136,6 +136,13 @@ void DataCenter::delCards(CardKind kind, std::string_view ids)
 void DataCenter::delCardById(CardKind kind, int id)
 {
     withCollection(*this, kind, [&](auto& collection) { records::remove(collection, &Card::id, id); });
+    cardsRemovedBy[{kind, id}] = door::current();
+}
+
+bool DataCenter::removedSince(CardKind kind, int id) const
+{
+    const auto removed = cardsRemovedBy.find({kind, id});
+    return removed != cardsRemovedBy.end() && removed->second > door::current();
 }
 
 RoleCard* DataCenter::getRoleById(int id) const

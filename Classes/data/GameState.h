@@ -26,6 +26,8 @@ struct GameState {
     engine::Vector<RoleCard> roleCards;
     engine::Vector<ShirtCard> shirtCards;
     engine::Vector<ShortsCard> shortsCards;
+    /// The answer that removed each card (sold, swallowed, compounded), so that an older one does not bring it back.
+    std::map<std::pair<CardKind, int>, door::Sequence> cardsRemovedBy;
     std::map<std::string, int> freeShoes; ///< idle pairs, by shoe id in decimal
     engine::Vector<Props> props;
     engine::Vector<Formula> formulas;

@@ -78,13 +78,15 @@ void GetHandle::addCards(const Json& data)
     for (const Json& json : data["role_cards"].items()) {
         if (RoleCard* known = store->getRoleById(json["id"].textInt()))
             known->reload(json);
-        else
+        else if (!store->removedSince(CardKind::Role, json["id"].textInt()))
             gainedItems.emplace_back(storeCard(store->roleCards, json, "人物卡"));
     }
     for (const Json& json : data["jacket_cards"].items())
-        gainedItems.emplace_back(storeCard(store->shirtCards, json, "上衣卡"));
+        if (!store->removedSince(CardKind::Shirt, json["id"].textInt()))
+            gainedItems.emplace_back(storeCard(store->shirtCards, json, "上衣卡"));
     for (const Json& json : data["pants_cards"].items())
-        gainedItems.emplace_back(storeCard(store->shortsCards, json, "裤子卡"));
+        if (!store->removedSince(CardKind::Shorts, json["id"].textInt()))
+            gainedItems.emplace_back(storeCard(store->shortsCards, json, "裤子卡"));
 }
 
 void GetHandle::userInfoChanges(const Json& userInfo)

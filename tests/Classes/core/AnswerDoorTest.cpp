@@ -144,6 +144,28 @@ TEST_F(AnswerDoor, AnOlderProfileLeavesWhatANewerOneSetButStillAddsItsCards)
     EXPECT_EQ(store().getRoleById(77)->star, 3);
 }
 
+TEST_F(AnswerDoor, AnOlderAnswerBringsBackNoCardThatANewerOneRemoved)
+{
+    auto* screen = overlay::show(create<Revealer>());
+    answered(door::stamp(), [] {
+        store().updateSomeRoleCards(Json::parse(R"([{"id":"41","card_name":"老将"},{"id":"42","card_name":"替补"}])"));
+    });
+    const door::Sequence levelling = door::stamp();
+    const door::Sequence fight = door::stamp();
+    answered(door::stamp(), [] { store().delRoleCards("41,42"); });
+
+    answered(levelling, [] { store().updateSomeRoleCards(Json::parse(R"([{"id":"41","star":"2"}])")); });
+    deliver(screen, fight, R"({"code":0,"data":{"role_cards":[{"id":"42","card_name":"替补"}]}})");
+    EXPECT_EQ(store().getRoleById(41), nullptr) << "sold after it was levelled";
+    EXPECT_EQ(store().getRoleById(42), nullptr) << "sold after the fight";
+    ASSERT_EQ(screen->shown.size(), 1u);
+    EXPECT_EQ(namesOf(screen->shown[0]), Texts{}) << "a card the player no longer has is no gain";
+
+    // A card removed and then listed by a newer answer is the server's again.
+    deliver(screen, door::stamp(), R"({"code":0,"data":{"role_cards":[{"id":"42","card_name":"替补"}]}})");
+    EXPECT_NE(store().getRoleById(42), nullptr);
+}
+
 TEST_F(AnswerDoor, AClaimOrAStarOutlivesAnOlderListAndTheRedDotsHearOfEveryChange)
 {
     int redDots = 0;
