@@ -94,7 +94,7 @@ void BaseLayer::respCallback(const HttpResponse& response)
     if (answer->succeeded())
         handleSuccess(*response.request, *answer);
     else
-        handleRefusal(*answer);
+        handleRefusal(*response.request, *answer);
 }
 
 void BaseLayer::handleSuccess(const HttpRequest& request, const Envelope& answer)
@@ -107,10 +107,15 @@ void BaseLayer::handleSuccess(const HttpRequest& request, const Envelope& answer
         DataCenter::getInstance()->givePower = answer.data()["give_power"].textInt();
 }
 
-void BaseLayer::handleRefusal(const Envelope& answer)
+void BaseLayer::handleRefusal(const HttpRequest& request, const Envelope& answer)
 {
     switch (answer.code()) {
-    case ResultCode::NoRole: return openRoleCreation();
+    case ResultCode::NoRole:
+        // Only entering tells whether the signed-in account has a role here; any other request that says "no role"
+        // (a payment made for another account) would open role creation over a game that has one.
+        if (request.tag == "enter")
+            return openRoleCreation();
+        return answer.reportFailure();
     case ResultCode::NotEnoughDiamonds: return offerRecharge();
     case ResultCode::NotEnoughStamina: return offerStamina();
     case ResultCode::NoStaminaPurchases: return explainNoStaminaPurchases(answer);

@@ -42,7 +42,7 @@ protected:
 
 private:
     void handleSuccess(const engine::HttpRequest& request, const Envelope& answer);
-    void handleRefusal(const Envelope& answer);
+    void handleRefusal(const engine::HttpRequest& request, const Envelope& answer);
     void explainNoStaminaPurchases(const Envelope& answer);
     void explainNoArenaFights();
     void confirmAction();

@@ -23,8 +23,21 @@ public:
     }
 };
 
+/// A platform login is taken only while no platform user is signed in. One that comes later (a second button tapped
+/// while the first login was still open, or before the login screen had hidden its buttons) would put another account
+/// under a sign-in that has begun: the game's token would name one account and the payments another.
+bool awaitsLogin(const char* what)
+{
+    if (DataCenter::getInstance()->loginUid.empty())
+        return true;
+    trace(what, "a platform user is signed in already");
+    return false;
+}
+
 void storeLogin(const PlatformCredentials& credentials, const char* loginType)
 {
+    if (!awaitsLogin(__func__))
+        return;
     DataCenter& store = *DataCenter::getInstance();
     store.openKey = credentials.openKey;
     store.openId = credentials.openId;
@@ -39,6 +52,8 @@ void storeLogin(const PlatformCredentials& credentials, const char* loginType)
 
 void HostCallbacks::loginSuccess(std::int64_t userId)
 {
+    if (!awaitsLogin(__func__))
+        return;
     DataCenter::getInstance()->loginUid = std::to_string(userId);
     engine::post("sdklogin");
 }

@@ -107,9 +107,13 @@ void LoginLayer::loadServers()
                                      Form().add("pfid", kPlatform).add("token", DataCenter::getInstance()->token));
 }
 
-void LoginLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void LoginLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
 {
     log("%lld tag=%s", now(), tag.c_str());
+    if (!leadsTheSignIn(body, tag)) {
+        log("an answer to an earlier sign-in: %s", tag.c_str());
+        return;
+    }
     const Json& data = json["data"];
     if (tag == "sdkLogin") {
         DataCenter& store = *DataCenter::getInstance();
@@ -122,6 +126,14 @@ void LoginLayer::parseData(const std::string&, const std::string& tag, const Jso
     } else if (tag == "enter") {
         Session::enterGame(data, Session::TellHost::Yes);
     }
+}
+
+bool LoginLayer::leadsTheSignIn(const std::string& body, const std::string& tag) const
+{
+    // A login screen that has gone led a sign-in that has ended; and a token is the platform user's it was asked for.
+    if (!isRunning())
+        return false;
+    return tag != "sdkLogin" || CommonUtil::valueForKeyInData(body, "puid") == DataCenter::getInstance()->loginUid;
 }
 
 void LoginLayer::storeServers(const Json& data)

@@ -31,6 +31,8 @@ private:
     void show();
     void loadServers();
     void storeServers(const engine::Json& data);
+    /// Whether the answer belongs to the sign-in this screen leads now.
+    bool leadsTheSignIn(const std::string& body, const std::string& tag) const;
     void pickServer();
     void enter();
     void onKeyReleased(int code);

@@ -124,8 +124,11 @@ TEST_F(JavaBridge, CallbacksReachTheStoreAndTheObservers)
 
     runInJava("logInById");
     EXPECT_EQ(store.loginUid, "9007199254740993");
+    // Each login is of a sign-in of its own: a platform user who is signed in is kept.
+    store.loginUid.clear();
     runInJava("logInWithQQ");
     EXPECT_EQ(login(), (std::vector<std::string>{"1", "球星🏀", "key", "球星🏀", "pay", "pf", "pfkey"}));
+    store.loginUid.clear();
     runInJava("logInWithWeChat");
     EXPECT_EQ(login(), (std::vector<std::string>{"2", "id2", "key2", "id2", "", "pf2", "pfkey2"}));
     // The phone's report names no order: it is about the open top-up.

@@ -64,6 +64,9 @@ TEST_F(ScreenBases, EachBaseReadsTheEnvelopeItsOwnWay)
         {R"({"code":"9"})", "parsed", "parsed, waiting", "parsed, waiting"},
         {R"({"code":2,"msg":"穷"})", "alert:钻石不足，现在去充值？", "toast:穷", "toast:穷, waiting"},
         {R"({"code":9,"msg":"过期"})", "alert:您已离开一段时间，需要重新登录。", "toast:过期", "toast:过期, waiting"},
+        // Only the enter request opens role creation on "no role".
+        {R"({"code":100,"msg":"还没有创建角色"})", "toast:还没有创建角色", "toast:还没有创建角色",
+         "toast:还没有创建角色, waiting"},
         {R"({"code":7})", "toast:未知错误", "toast:", "toast:, waiting"},
         {R"({"code":7,"msg":5})", "toast:", "toast:", "toast:, waiting"},
         {R"({"msg":"维护"})", "toast:维护", "toast:维护", "toast:维护"},

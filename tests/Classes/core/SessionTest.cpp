@@ -2,6 +2,7 @@
 #include "Classes/core/Session.h"
 #include "Classes/core/AppDelegate.h"
 #include "Classes/core/HeartBeat.h"
+#include "Classes/core/HostCallbacks.h"
 #include "Classes/core/RefreshPowerHandle.h"
 #include "Classes/core/SettingKeys.h"
 #include "tests/Classes/core/CoreTest.h"
@@ -97,6 +98,18 @@ TEST_F(Sessions, ABadStaminaAnswerChangesNeitherStaminaNorTimer)
 
     store().currentServer = nullptr;
     EXPECT_EQ(requestsWithin(20), 0u);
+}
+
+TEST_F(Sessions, APlatformLoginIsTakenOnlyWhileNoPlatformUserIsSignedIn)
+{
+    const auto account = [&] { return Texts{store().loginType, store().loginUid, store().openId, store().openKey}; };
+    HostCallbacks::wxLoginSuccess({"KEY2", "OTHER", "PAY2", "PF2", "PFKEY2"});
+    HostCallbacks::loginSuccess(42);
+    EXPECT_EQ(account(), (Texts{"1", "OPENID", "OPENID", "OPENKEY"}));
+
+    Session::expire();
+    HostCallbacks::wxLoginSuccess({"KEY2", "OTHER", "PAY2", "PF2", "PFKEY2"});
+    EXPECT_EQ(account(), (Texts{"2", "OTHER", "OTHER", "KEY2"}));
 }
 
 TEST_F(Sessions, AStaminaAnswerThatComesAfterLogoutIsDropped)
