@@ -1,5 +1,6 @@
 // The ways into the game and out of it.
 #include "Classes/core/BaseLayer.h"
+#include "Classes/core/Session.h"
 #include "tests/Classes/home/HomeTest.h"
 
 using namespace engine;
@@ -178,6 +179,26 @@ TEST_F(SignInJourney, ALateSecondCreateAnswerDoesNotEnterAgain)
     screen->parseData("", "create", {});
     settle();
     EXPECT_EQ(sent("/login/loginGame"), 0u);
+}
+
+TEST_F(SignInJourney, ATokenForAnEarlierSignInSignsNoOneIn)
+{
+    server().hold("/user/sdkLogin");
+    logInAtPlatform();
+    Session::expire();
+    server().release("/user/sdkLogin");
+    settle();
+    EXPECT_EQ(sent("/init/serverList"), 0u);
+    EXPECT_EQ(store().token, "");
+    expect("image=start/qq.png");
+
+    // Nor does one asked for another platform user.
+    server().hold("/user/sdkLogin");
+    logInAtPlatform("image=start/wx.png");
+    store().loginUid = "somebody-else";
+    server().release("/user/sdkLogin");
+    settle();
+    EXPECT_EQ(sent("/init/serverList"), 0u);
 }
 
 TEST_F(SignInJourney, TheLogShowsNoToken)
