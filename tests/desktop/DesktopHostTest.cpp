@@ -11,6 +11,7 @@ using Host = CoreTest;
 
 TEST_F(Host, ASecondLoginIsIgnoredWhileTheFirstIsOpen)
 {
+    store().loginUid.clear();
     OSNative::showQQLogin();
     pass(0.2f);
     OSNative::showWXLogin();
