@@ -33,6 +33,15 @@ Sequence current();
 /// If so, `setBy` takes the answer's number.
 bool takes(Sequence& setBy);
 
+/// Notes that the answer in hand offered a value other than the stored one, which an answer sent after it had set:
+/// both were in flight together, and the server may have acted on them in either order. Once the answer has been
+/// handled, the profile is asked for again with a request that changes nothing on the server, and its answer, the
+/// newest of all, settles the value. One such request is in flight at a time; a doubt that arises meanwhile asks once
+/// more after it, as the one in flight may have been acted on before the doubtful answer.
+void doubt();
+/// Forgets a profile request in flight, as for a fresh store.
+void forgetDoubts();
+
 /// The gains of the answer in hand, as its store half listed them. Outside any answer, those of the last answer that
 /// the game applied by itself.
 const Gains& gains();

@@ -1,5 +1,6 @@
 #include "Classes/core/Session.h"
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/core/CommonUtil.h"
 #include "Classes/core/GameRequest.h"
 #include "Classes/core/HeartBeat.h"
@@ -97,4 +98,5 @@ void Session::dropSingletons()
     RefreshPowerHandle::destroyInstance();
     GameRequest::destroyInstance();
     DataCenter::destroyInstance();
+    door::forgetDoubts();
 }

@@ -113,7 +113,16 @@ bool SelfInfo::wouldTake(std::string_view key) const
 template <class Field>
 bool SelfInfo::take(const Json& json, std::string_view key, Field& field, std::string_view stampKey)
 {
-    return json.has(key) && stamps.takes(stampKey.empty() ? key : stampKey) && fields::whenPresent(json, key, field);
+    if (!json.has(key))
+        return false;
+    if (!stamps.takes(stampKey.empty() ? key : stampKey)) {
+        // Which of the two answers the server acted on last cannot be told from their sending order alone.
+        Field offered = field;
+        if (fields::whenPresent(json, key, offered) && offered != field)
+            door::doubt();
+        return false;
+    }
+    return fields::whenPresent(json, key, field);
 }
 
 void SelfInfo::loadIdentity(const Json& json)

@@ -253,4 +253,54 @@ TEST_F(AnswerDoor, AChangeTheGameMakesItselfIsNewerThanWhatWasSentBefore)
     EXPECT_EQ(store().selfInfo->current_power, 5);
 }
 
+TEST_F(AnswerDoor, AnOlderAnswerThatDisagreesAsksForTheProfileOnceAndItsAnswerSettlesIt)
+{
+    updateProfile(R"({"stone":"100","silver_coin":"5"})");
+    auto* screen = overlay::show(create<Revealer>());
+    const auto answerTo = [&](door::Sequence sent, const char* stone) {
+        deliver(screen, sent, format(R"({"code":0,"data":{"user_info":{"stone":"%s"}}})", stone));
+    };
+    const Texts oneRecheck{"/pay/vipPriv token=T0KEN"};
+    server.takeRequests();
+
+    door::Sequence older = door::stamp();
+    answerTo(door::stamp(), "80");
+    answerTo(older, "80");
+    settle();
+    EXPECT_EQ(server.takeRequests(), Texts{}) << "the two agree";
+
+    server.answerWith(R"({"code":0,"data":{"vip":[],"user_info":{"stone":"65","silver_coin":"30"}}})");
+    older = door::stamp();
+    answerTo(door::stamp(), "70");
+    answerTo(older, "60");
+    EXPECT_EQ(store().selfInfo->stone, 70);
+    settle();
+    EXPECT_EQ(server.takeRequests(), oneRecheck);
+    EXPECT_EQ(std::tuple(store().selfInfo->stone, store().selfInfo->silver_coin), std::tuple(65, 30));
+    EXPECT_EQ(screen->shown.size(), 4u) << "the profile's answer reveals nothing";
+
+    // A doubt while one is in flight asks once more after it: the server may have acted on it before either answer.
+    older = door::stamp();
+    const door::Sequence middle = door::stamp();
+    answerTo(door::stamp(), "50");
+    answerTo(older, "40");
+    answerTo(middle, "45");
+    EXPECT_EQ(http::countInFlight(), 1);
+    settle();
+    EXPECT_EQ(server.takeRequests(), (Texts{oneRecheck[0], oneRecheck[0]}));
+
+    // One dropped with its session asks again in the next.
+    older = door::stamp();
+    answerTo(door::stamp(), "30");
+    answerTo(older, "20");
+    store().token = "the next role's";
+    settle();
+    server.takeRequests();
+    older = door::stamp();
+    answerTo(door::stamp(), "10");
+    answerTo(older, "20");
+    settle();
+    EXPECT_EQ(server.takeRequests(), Texts{"/pay/vipPriv token=the next role's"});
+}
+
 } // namespace
