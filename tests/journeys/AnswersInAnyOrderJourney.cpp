@@ -260,6 +260,8 @@ public:
     }
 
     static constexpr char kFight[] = "/task/taskCopyFight";
+    /// Asked for again when an older answer that lands last disagrees with a newer one.
+    static constexpr char kProfile[] = "/pay/vipPriv";
 
     Ref<Card> sold;
     Ref<Card> trained;
@@ -281,6 +283,7 @@ TEST_P(AnyOrder, TheGameEndsWhereTheServerIs)
     // As the answer to any other request would.
     WaitDialog::close();
 
+    const std::size_t profilesAsked = server().requests(kProfile).size();
     const bool bothInFlight = *row.second.path != '\0';
     if (bothInFlight)
         server().hold(row.second.path);
@@ -293,6 +296,12 @@ TEST_P(AnyOrder, TheGameEndsWhereTheServerIs)
         release(turn == Turn::InOrder ? row.second.path : row.first.path);
     } else if (turn == Turn::FirstAnsweredLast) {
         release(row.first.path);
+    }
+
+    // The older answer, landing last, offers counts that the newer one changed: which the server acted on last cannot
+    // be told, and the profile is asked for once. A flow of many requests may ask for it itself.
+    if (bothInFlight) {
+        EXPECT_EQ(server().requests(kProfile).size() - profilesAsked, turn == Turn::InOrder ? 0u : 1u);
     }
 
     {
