@@ -53,6 +53,8 @@ void replaceAlbum(Groups<T>& album, const Json& data)
 
 void DataCenter::updateMailList(const Json& list)
 {
+    if (list.isNull())
+        return;
     Vector<MailInfo> fresh = records::loadAll<MailInfo>(list);
     for (MailInfo* mail : fresh) {
         if (const MailInfo* known = getMailById(mail->id); known && known->statusSetBy > mail->statusSetBy) {
@@ -81,18 +83,24 @@ void DataCenter::delMailById(int id)
 
 void DataCenter::updateNewbiewAward(const Json& list)
 {
+    if (list.isNull())
+        return;
     replaceAwards(newbieAwards, &NewbiewAward::days, list);
     post("activityRedIconStatus");
 }
 
 void DataCenter::updateLevelAward(const Json& list)
 {
+    if (list.isNull())
+        return;
     replaceAwards(levelAwards, &LevelAward::level, list);
     post("activityRedIconStatus");
 }
 
 void DataCenter::updateTotalLoginAward(const Json& list)
 {
+    if (list.isNull())
+        return;
     replaceAwards(totalLoginAwards, &TotalLoginAward::login_days, list);
     post("activityRedIconStatus");
 }

@@ -171,6 +171,26 @@ TEST_F(Store, RepeatedAnswersStoreNothingTwice)
     EXPECT_EQ(store().maxBroadcastId, 5);
 }
 
+TEST_F(Store, AnAnswerWithoutAListKeepsTheMailAndTheAwards)
+{
+    store().updateMailList(json("[{'id':'1'}]"));
+    store().updateNewbiewAward(json("[{'days':'1','status':'0'}]"));
+    store().updateLevelAward(json("[{'level':'5','status':'0'}]"));
+    store().updateTotalLoginAward(json("[{'login_days':'2','status':'0'}]"));
+    store().updateMailList(engine::Json());
+    store().updateNewbiewAward(engine::Json());
+    store().updateLevelAward(engine::Json());
+    store().updateTotalLoginAward(engine::Json());
+
+    EXPECT_EQ(ids(store().mails), Ints{1});
+    EXPECT_TRUE(store().hasNewbieAward());
+    EXPECT_TRUE(store().hasLevelAward());
+    EXPECT_TRUE(store().hasTotalAward());
+
+    store().updateMailList(json("[]"));
+    EXPECT_TRUE(store().mails.empty());
+}
+
 TEST_F(Store, NamesGroupsAndCountsShoes)
 {
     store().updateShoesConfig(json(
