@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace engine::http {
 namespace {
@@ -22,6 +23,7 @@ struct Client {
     Limits limits;
     unsigned sent = 0;
     std::function<void(const HttpResponse&)> watch;
+    Gate* gate = nullptr;
 };
 
 Client& client()
@@ -38,6 +40,12 @@ void send(HttpRequest* request)
         return;
     Client& self = client();
     self.flights.push_back({request, std::make_unique<Exchange>(*request, self.limits), ++self.sent});
+    if (self.gate) {
+        // The exchange keeps to its own time limits, so this ends.
+        while (!self.flights.back().exchange->isOver())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        self.gate->sent(*request, self.sent);
+    }
 }
 
 int countInFlight()
@@ -50,7 +58,8 @@ void deliverAnswers()
     // A handler may send or abandon, so search afresh each time, and leave what it sends for a later frame.
     auto& flights = client().flights;
     const auto isDue = [last = client().sent](const Flight& flight) {
-        return flight.serial <= last && flight.exchange->isOver();
+        Gate* const gate = client().gate;
+        return flight.serial <= last && flight.exchange->isOver() && (!gate || gate->opens(flight.serial));
     };
     for (auto due = std::ranges::find_if(flights, isDue); due != flights.end();
          due = std::ranges::find_if(flights, isDue)) {
@@ -81,6 +90,11 @@ int countUnanswered()
 void setLimits(const Limits& limits)
 {
     client().limits = limits;
+}
+
+void setGate(Gate* gate)
+{
+    client().gate = gate;
 }
 
 void setAnswerWatch(std::function<void(const HttpResponse&)> watch)

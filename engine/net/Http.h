@@ -63,6 +63,21 @@ void setLimits(const Limits& limits);
 /// Sees every answer just before its handler does, whoever sent the request. An empty one sees nothing.
 void setAnswerWatch(std::function<void(const HttpResponse&)> watch);
 
+/// Decides when each answer that has come is handed to its handler, in place of the start of the next frame.
+class Gate {
+public:
+    virtual ~Gate() = default;
+    /// The request has just been sent, and answered; `serial` is its place in the sending order of the process.
+    virtual void sent(const HttpRequest& request, unsigned serial) = 0;
+    /// Whether the answer to it may be handed over now. Asked at the start of a frame, in the sending order.
+    virtual bool opens(unsigned serial) = 0;
+};
+
+/// While a gate is set, send waits until the answer has come (or the exchange has failed), so that a server acts on
+/// the requests in the order they were sent and when an answer is handled depends on the gate alone, not on threads.
+/// Null removes it; the answers it kept are then handed over in the next frame.
+void setGate(Gate* gate);
+
 /// The host that the address names, without its port; empty when it names none.
 std::string hostOf(const std::string& url);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,30 @@ TEST(SoakJourney, AnswersThatComeLateLeaveTheStoreWhereTheServerIs)
     // Each sitting ends by comparing the two, and throws with what differs.
     for (const std::uint32_t seed : {kFresh, kVeteran})
         EXPECT_TRUE(shortSoak(seed, drive::Answers::Late).contains("HomeLayer"));
+}
+
+TEST(SoakJourney, ASeedWithLateAnswersReplaysExactly)
+{
+    const auto play = [] {
+        std::ostringstream trace;
+        const auto seen = drive::soak({.seed = kVeteran}, drive::Answers::Late, 400, std::cout, {}, false, &trace);
+        std::istringstream written(trace.str());
+        std::vector<std::string> lines;
+        // A tap guard's first tap is timed from a clock that the stepped clock does not start.
+        for (std::string line; std::getline(written, line);)
+            if (!line.starts_with("temp diff="))
+                lines.push_back(line);
+        return std::pair(seen, lines);
+    };
+    const auto [firstSeen, first] = play();
+    const auto [secondSeen, second] = play();
+    EXPECT_EQ(firstSeen, secondSeen);
+    ASSERT_GT(first.size(), 100u);
+    // The whole log, and so every request and every answer that the store was told, in the order handled.
+    const auto [one, other] = std::ranges::mismatch(first, second);
+    EXPECT_TRUE(one == first.end() && other == second.end()) << "from line " << one - first.begin() << ":\n"
+                                                             << (one == first.end() ? "(the end)" : *one) << "\n"
+                                                             << (other == second.end() ? "(the end)" : *other);
 }
 
 TEST(SoakJourney, TheGameOutlivesMissingPictures)

@@ -1,73 +1,87 @@
 #include "tests/support/LateDelivery.h"
 
-using practice::PracticeServer;
+#include "engine/base/Clock.h"
+#include "tests/support/Monkey.h"
+
+#include <algorithm>
+
+using namespace engine;
 
 namespace drive {
 namespace {
 
 constexpr int kKeptPercent = 50;
 constexpr int kMostSteps = 12;
-/// Far below the HTTP client's own limit, for the steps that wait long.
-constexpr auto kMostTime = std::chrono::seconds(15);
+/// On the game's clock, far below the HTTP client's own limit, for steps that take long.
+constexpr std::int64_t kMostMilliseconds = 15'000;
+
+/// The part of the address after its host.
+std::string_view routeOf(std::string_view url)
+{
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+    return path == std::string_view::npos ? std::string_view{} : url.substr(path);
+}
 
 } // namespace
 
-LateDelivery::LateDelivery(PracticeServer& server, std::uint32_t seed) : server(server)
+LateDelivery::LateDelivery(std::uint32_t seed) : seed(seed)
 {
-    // The route has run when the answer reaches this, so a late answer is one that the server has already acted on.
-    server.rewrite(PracticeServer::kEveryRoute, [seed, holding = holding](const practice::ReceivedRequest& request,
-                                                                          std::string answer) {
-        std::unique_lock lock(holding->mutex);
-        std::uint32_t mixed = seed * 7919 + ++holding->answers[request.path];
-        for (const unsigned char letter : request.path)
-            mixed = mixed * 31 + letter;
-        Dice dice(mixed);
-        if (holding->ended || !dice.chance(kKeptPercent))
-            return std::optional(std::move(answer));
-        const int ticket = ++holding->lastTicket;
-        holding->kept[ticket] = {.steps = 1 + dice.roll(kMostSteps), .since = std::chrono::steady_clock::now()};
-        holding->changed.wait(lock, [&] { return holding->ended || !holding->kept.contains(ticket); });
-        return std::optional(std::move(answer));
-    });
+    http::setGate(this);
 }
 
 LateDelivery::~LateDelivery()
 {
-    {
-        const std::lock_guard lock(holding->mutex);
-        holding->ended = true;
-        holding->kept.clear();
-    }
-    holding->changed.notify_all();
-    server.restore(PracticeServer::kEveryRoute);
+    http::setGate(nullptr);
+}
+
+void LateDelivery::sent(const HttpRequest& request, unsigned serial)
+{
+    std::uint32_t mixed = seed * 7919 + ++sentCount;
+    for (const unsigned char letter : routeOf(request.url))
+        mixed = mixed * 31 + letter;
+    Dice dice(mixed);
+    if (ended || !dice.chance(kKeptPercent))
+        return;
+    kept[serial] = {.dueStep = steps + 1 + dice.roll(kMostSteps),
+                    .dueMilliseconds = clock::milliseconds() + kMostMilliseconds};
+}
+
+bool LateDelivery::opens(unsigned serial)
+{
+    const auto found = kept.find(serial);
+    if (found == kept.end())
+        return true;
+    if (!ended && !isDue(found->second))
+        return false;
+    kept.erase(found);
+    return true;
+}
+
+bool LateDelivery::isDue(const Kept& answer) const
+{
+    return steps >= answer.dueStep || clock::milliseconds() >= answer.dueMilliseconds;
 }
 
 void LateDelivery::step()
 {
-    const auto now = std::chrono::steady_clock::now();
-    {
-        const std::lock_guard lock(holding->mutex);
-        for (auto kept = holding->kept.begin(); kept != holding->kept.end();) {
-            const bool due = --kept->second.steps <= 0 || now - kept->second.since > kMostTime;
-            kept = due ? holding->kept.erase(kept) : std::next(kept);
-        }
-    }
-    holding->changed.notify_all();
+    ++steps;
 }
 
 void LateDelivery::releaseAll()
 {
-    {
-        const std::lock_guard lock(holding->mutex);
-        holding->kept.clear();
-    }
-    holding->changed.notify_all();
+    kept.clear();
+}
+
+void LateDelivery::end()
+{
+    ended = true;
+    kept.clear();
 }
 
 int LateDelivery::heldCount() const
 {
-    const std::lock_guard lock(holding->mutex);
-    return static_cast<int>(holding->kept.size());
+    return static_cast<int>(std::ranges::count_if(kept, [this](const auto& entry) { return !isDue(entry.second); }));
 }
 
 } // namespace drive

@@ -1,47 +1,52 @@
 #pragma once
 
-#include "practice/server/PracticeServer.h"
-#include "tests/support/Monkey.h"
+#include "engine/net/Http.h"
 
-#include <condition_variable>
-#include <mutex>
+#include <cstdint>
+#include <map>
 
 namespace drive {
 
-/// Has the practice server act on every request at once, as long as it lives, and hand some of the answers back late,
-/// after the answers to later requests. None is lost or spoilt, and none waits as long as the game's own time-out.
-/// Whether an answer is kept back, and for how many steps, depends on the seed, its route and how many that route has
-/// given, never on the threads.
-class LateDelivery {
+/// Hands some answers to the game late, after the answers to later requests, for as long as it lives. The server acts
+/// on every request at once, in the order sent, and its answer is taken in at once; none is lost or spoilt, and none
+/// waits as long as the game's own time-out.
+///
+/// Whether an answer is kept back, and for how many steps, depends only on the seed, the request's route and its place
+/// in the game's own sending order; the steps count from the one in which it was sent, and the time in the game's
+/// clock. So a sitting replays exactly from its seed.
+class LateDelivery : public engine::http::Gate {
 public:
-    LateDelivery(practice::PracticeServer& server, std::uint32_t seed);
+    explicit LateDelivery(std::uint32_t seed);
     LateDelivery(const LateDelivery&) = delete;
     LateDelivery& operator=(const LateDelivery&) = delete;
-    ~LateDelivery();
+    ~LateDelivery() override;
 
-    /// Counts a step: each answer kept back goes after the few steps that were chosen for it.
+    /// Counts a step: each answer kept back goes in the first frame after the steps that were chosen for it.
     void step();
+    /// Hands over what is kept, in the next frame.
     void releaseAll();
+    /// From now on keeps no answer back; the server still acts in the order sent.
+    void end();
     /// The answers kept back now; nothing should wait for them.
     int heldCount() const;
 
+    void sent(const engine::HttpRequest& request, unsigned serial) override;
+    bool opens(unsigned serial) override;
+
 private:
     struct Kept {
-        int steps = 0; ///< left
-        std::chrono::steady_clock::time_point since;
-    };
-    /// Shared with the server's threads, which may still be answering when the delivery has gone.
-    struct Holding {
-        std::mutex mutex;
-        std::condition_variable changed;
-        std::map<std::string, std::uint32_t> answers; ///< given so far, by route
-        std::map<int, Kept> kept;                     ///< by ticket, the oldest first
-        int lastTicket = 0;
-        bool ended = false;
+        int dueStep = 0;
+        std::int64_t dueMilliseconds = 0; ///< on the game's clock
     };
 
-    practice::PracticeServer& server;
-    std::shared_ptr<Holding> holding = std::make_shared<Holding>();
+    bool isDue(const Kept& kept) const;
+
+    const std::uint32_t seed;
+    int steps = 0;
+    /// Requests sent so far in this delivery's life.
+    std::uint32_t sentCount = 0;
+    std::map<unsigned, Kept> kept; ///< by the request's serial
+    bool ended = false;
 };
 
 } // namespace drive

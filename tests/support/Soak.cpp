@@ -14,6 +14,7 @@
 #include "tests/support/Saboteur.h"
 #include "tests/support/Scenery.h"
 
+#include <fstream>
 #include <ostream>
 #include <unistd.h>
 
@@ -43,7 +44,7 @@ struct DataFolder {
 class Sitting {
 public:
     Sitting(desktop::Options given, Answers answers, bool picturesMissing, std::set<std::string>& classesSeen,
-            Offscreen* surface)
+            Offscreen* surface, std::ostream* trace)
         : options(std::move(given)), seed(*options.seed), picturesMissing(picturesMissing), classesSeen(classesSeen),
           surface(surface), server({.seed = seed}), dice(~seed), monkey(seed)
     {
@@ -51,13 +52,21 @@ public:
         if (answers == Answers::Hostile)
             saboteur.emplace(server, seed);
         else if (answers == Answers::Late)
-            late.emplace(server, seed);
+            late.emplace(seed);
         options.loginServer = options.payServer = server.address();
         options.dataFolder = folder.path;
-        setLogSink([verbose = options.verbose](LogLevel, std::string_view line) {
-            if (verbose)
-                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-        });
+        giveDeviceId();
+        setLogSink(
+            [verbose = options.verbose, trace, port = format(":%d", server.port())](LogLevel, std::string_view line) {
+                if (verbose)
+                    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+                if (trace) {
+                    for (std::size_t at; (at = line.find(port)) != std::string_view::npos;
+                         line.remove_prefix(at + port.size()))
+                        *trace << line.substr(0, at) << ":PORT";
+                    *trace << line << '\n';
+                }
+            });
         launch();
     }
 
@@ -111,6 +120,14 @@ private:
         clock::freezeAt(now);
         driver().setHeldAnswerCounter([this] { return server.heldCount() + (late ? late->heldCount() : 0); });
         game->start();
+    }
+
+    /// Chosen by the seed, so that a sitting's log replays too.
+    void giveDeviceId()
+    {
+        std::filesystem::create_directories(folder.path);
+        std::ofstream(folder.path / "device-id")
+            << format("%08x%08x%08x%08x", seed, seed * 2654435761U, ~seed, seed ^ 0x5bd1e995U) << std::endl;
     }
 
     void move()
@@ -194,7 +211,7 @@ private:
     {
         // Answers to what the last answers set off are not kept back either, and neither are those of the timers that
         // follow an answer at once.
-        late.reset();
+        late->end();
         driver().settle();
         driver().wait(1);
         driver().settle();
@@ -226,7 +243,7 @@ private:
 } // namespace
 
 std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress,
-                           PictureLoss loss, bool drawn)
+                           PictureLoss loss, bool drawn, std::ostream* trace)
 {
     std::set<std::string> classesSeen;
     std::optional<Offscreen> surface;
@@ -245,7 +262,7 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
         }
         progress << std::endl;
         const std::vector<std::string> found =
-            Sitting(sitting, answers, art.has_value(), classesSeen, surface ? &*surface : nullptr)
+            Sitting(sitting, answers, art.has_value(), classesSeen, surface ? &*surface : nullptr, trace)
                 .play(std::min(steps, kStepsPerSitting));
         for (const std::string& line : found)
             progress << "  finding: " << line << '\n';

@@ -24,7 +24,9 @@ enum class Answers { Honest, Hostile, Late };
 /// there is no way back to the home screen, and, after the last sitting, when a sitting with late answers ended with
 /// the store and the server apart; each of those disagreements is a finding, printed after its seed. A step that hangs
 /// ends the process.
+///
+/// With a trace, every line that the game logs goes to it too, with the server's port written "PORT".
 std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress,
-                           PictureLoss loss = {}, bool drawn = false);
+                           PictureLoss loss = {}, bool drawn = false, std::ostream* trace = nullptr);
 
 } // namespace drive

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <set>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -159,6 +160,42 @@ TEST_F(HttpTest, AHangingRequestHoldsUpNeitherOthersNorTheEnd)
     driver.frame();
     EXPECT_EQ(answers.size(), 1u);
     EXPECT_EQ(http::countInFlight(), 0);
+}
+
+TEST_F(HttpTest, AGateHasEachRequestAnsweredAsItIsSentAndHandsTheAnswersOverWhenItOpens)
+{
+    struct Held : http::Gate {
+        void sent(const HttpRequest& request, unsigned serial) override
+        {
+            answeredWhenSent.push_back(http::countUnanswered() == 0);
+            if (request.url.ends_with("/late"))
+                closed.insert(serial);
+        }
+        bool opens(unsigned serial) override { return !closed.contains(serial); }
+
+        std::vector<bool> answeredWhenSent;
+        std::set<unsigned> closed;
+    } gate;
+    http::setGate(&gate);
+    const auto late = send(address + "/echo/late", "late");
+    send(address + "/echo", "early");
+    driver.frame();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].request->body, "early");
+    EXPECT_EQ(gate.answeredWhenSent, std::vector({true, true}));
+
+    driver.frame();
+    EXPECT_EQ(answers.size(), 1u);
+    gate.closed.clear();
+    driver.frame();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].request, late);
+
+    // Without the gate, what it kept goes in the next frame.
+    send(address + "/echo/late");
+    http::setGate(nullptr);
+    driver.frame();
+    EXPECT_EQ(answers.size(), 3u);
 }
 
 } // namespace
