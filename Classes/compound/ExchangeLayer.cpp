@@ -165,23 +165,25 @@ void ExchangeLayer::scrollBottom()
     scrolledToBottom = true;
 }
 
-void ExchangeLayer::storeAnswer(const std::string& body, const std::string& tag, const Json& json)
+void ExchangeLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
 {
     if (tag != "exchange")
         return;
     GetHandle::getInstance()->updateGet(json);
+}
+
+void ExchangeLayer::parseData(const std::string& body, const std::string& tag, const Json&)
+{
+    if (!isRunning() || tag != "exchange")
+        return;
+    // The guide follows the tutorial's exchange on this page; queued once the page has gone, it would start over
+    // whatever screen closes next, with clothes that may have moved since.
     if (const std::string step = CommonUtil::valueForKeyInData(body, "guide"); !step.empty()) {
         log("guide type=%d", toInt(step));
         DataCenter& store = *DataCenter::getInstance();
         if (toInt(step) == kShortsGuide && store.handleExchangeGuide())
             store.nextGuideName = "putonShirt";
     }
-}
-
-void ExchangeLayer::parseData(const std::string&, const std::string& tag, const Json&)
-{
-    if (!isRunning() || tag != "exchange")
-        return;
     guide::advance();
     rewards::reveal(door::gains());
     show();

@@ -1,6 +1,7 @@
 // Compounding, the exchanges, the bag and the album, by taps, each time until the client and the server agree.
 #include "Classes/cards/ClothesDetailLayer.h"
 #include "Classes/compound/CompoundLayer2.h"
+#include "Classes/compound/ExchangeLayer.h"
 #include "Classes/core/Core.h"
 #include "Classes/data/Fragments.h"
 #include "Classes/data/RecordList.h"
@@ -429,3 +430,31 @@ TEST_F(CompoundJourney, TheFirstScreenExchangesAFormulaAndCompoundsAWornCard)
 }
 
 } // namespace
+
+TEST_F(CompoundJourney, ATutorialExchangeAnsweredAfterItsPageHasGoneStartsNoGuideLater)
+{
+    // What the tutorial has the player train with.
+    give(10901);
+    give(20901);
+    server().editPlayer([](practice::Player& player) {
+        for (const ItemCode fragment : {ItemCode::GeneralShirtFragment, ItemCode::GeneralShortsFragment})
+            player.fragments[static_cast<int>(fragment)] = 60;
+    });
+    Node* page = open(ExchangeLayer::create());
+    // The tutorial's two taps: the shirt, answered at once, and the shorts, answered once the page has gone.
+    post("exchangeButton");
+    closeReveal();
+    server().hold("/card/exchange");
+    post("exchangeButton2");
+    page->removeFromParent();
+    server().release("/card/exchange");
+    settle();
+    ASSERT_EQ(server().requests("/card/exchange").size(), 2u);
+
+    // The next reveal to close would start the guide about wearing the new shirt, over whatever is there then.
+    open(ExchangeLayer::create());
+    post("exchangeButton");
+    closeReveal();
+    wait(1);
+    expectNo("class:GuideLayer");
+}
