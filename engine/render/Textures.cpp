@@ -106,7 +106,11 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBudgetBytes = 40 << 20;
+    /// The pictures that a screen shows, and the page of glyphs that its texts draw from: with less, a match gives up
+    /// the sheets of its moves between their turns, and reads them again inside a frame when they come back.
+    static constexpr std::size_t kPicturesBytes = 40 << 20;
+    static constexpr std::size_t kGlyphPageBytes = 4 << 20;
+    static constexpr std::size_t kBudgetBytes = kPicturesBytes + kGlyphPageBytes;
     /// Pages that their owners draw, such as the glyphs', give way beyond this share of the budget, however much of
     /// it is left: names, mail and rankings bring characters without end, and a screen shows few pages of them.
     static constexpr std::size_t kDrawnPagesBytes = 16 << 20;

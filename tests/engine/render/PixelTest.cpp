@@ -263,6 +263,31 @@ TEST_F(Pixels, APictureDrawnLatelyKeepsItsPixelsBeyondTheBudgetWhateverThePhones
     }
 }
 
+TEST_F(Pixels, TextOnAScreenWhosePicturesFillTheBudgetLeavesThemTheirPixels)
+{
+    // The page of quarters and the sheets fill the pictures' room. A sheet's file is missing, and the quarters'
+    // changes: a picture that gave its pixels up and read its file again shows black, or blue.
+    clock::freezeAt(1'000'000);
+    scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
+    Vector<Texture> sheets;
+    for (const int side : {2048, 2048, 1024}) {
+        sheets.push_back(makeRef<Texture>("sheet.png", Size(side, side), Image::filled(side, side, kRed)));
+        const auto frame = makeRef<SpriteFrame>("", sheets.back(), SpriteFrame::Packing::whole(Size(side, side)));
+        scene->place(Sprite::createWithFrame(frame.get()),
+                     {.at = {20.f + 20 * static_cast<float>(sheets.size()), 10}, .scale = 10.f / side});
+    }
+    const auto lookAtAll = [&] { return lookAtCorner() + look({{40, 10}, {60, 10}, {80, 10}}); };
+    EXPECT_EQ(lookAtAll(), "RGBWRRR");
+    ASSERT_TRUE(Image::filled(20, 20, kBlue).savePng(folder / "quarters.png"));
+
+    clock::advance(3);
+    scene->place(Label::create("十", {.size = 40, .color = kGreen}), {.at = {50, 60}});
+    EXPECT_EQ(lookAtAll() + look({{50, 60}}), "RGBWRRRG");
+    clock::advance(3);
+    EXPECT_EQ(lookAtAll() + look({{50, 60}}), "RGBWRRRG") << "drawn again";
+    clock::unfreeze();
+}
+
 TEST_F(Pixels, SpritesFlipCropAndOutliveAContext)
 {
     auto* sprite = scene->place(Sprite::create("quarters.png"), {.anchor = Anchor::BottomLeft});
