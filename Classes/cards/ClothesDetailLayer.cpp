@@ -107,7 +107,7 @@ void ClothesDetailLayer::buildButtons()
 
     Actions actions{
         .train = {this, &ClothesDetailLayer::openTraining},
-        .specialPictures = {"team/compound1.png", "team/compound2.png"},
+        .specialPictures = {"team/compound1.png", "team/compound2.png", "合成"},
         .special = {this, &ClothesDetailLayer::openCompounding},
         .evolve = [this] { open(ClothesEvolveLayer::create(card)); },
     };

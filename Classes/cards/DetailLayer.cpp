@@ -3,6 +3,7 @@
 #include "Classes/cards/ClothesDetailLayer.h"
 #include "Classes/cards/RoleCardDetailLayer.h"
 #include "Classes/core/Core.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -35,15 +36,15 @@ void DetailLayer::buildPage(std::string titlePicture, std::string name)
 
 void DetailLayer::addActionButtons(const Actions& actions)
 {
-    trainButton = page::addBarButton(*bar, {"team/btn_train.png", "team/btn_train_f.png"}, 80, actions.train);
+    trainButton = page::addBarButton(*bar, {"team/btn_train.png", "team/btn_train_f.png", "升级"}, 80, actions.train);
     page::addBarButton(*bar, actions.specialPictures, 236, actions.special);
-    page::addBarButton(*bar, {"team/btn_evolve.png", "team/btn_evolve_f.png"}, 394, actions.evolve);
+    page::addBarButton(*bar, {"team/btn_evolve.png", "team/btn_evolve_f.png", "升星"}, 394, actions.evolve);
     if (actions.replace)
-        page::addBarButton(*bar, {"team/btn_replace.png", "team/btn_replace_f.png"}, 550, actions.replace);
+        page::addBarButton(*bar, {"team/btn_replace.png", "team/btn_replace_f.png", "替换"}, 550, actions.replace);
 }
 
 void DetailLayer::addCloseButton()
 {
-    page::addBarButton(*bar, {"detail/gb01.png", "detail/gb02.png"}, bar->getWidth() / 2,
+    page::addBarButton(*bar, {"detail/gb01.png", "detail/gb02.png", "关闭"}, bar->getWidth() / 2,
                        [this] { removeFromParent(); });
 }

@@ -148,8 +148,9 @@ void EvolveLayer::buildMaterialRow(Node& row)
 {
     const float y = row.getHeight() / 2;
     row.place(Label::create(describeMaterial(), font::trebuchet(24)), {.at = {48, y}, .anchor = Anchor::Left});
-    slot = page::addButton(row, {"evolve/tj01.png", "evolve/tj02.png"}, {360, y}, {this, &EvolveLayer::chooseMaterial});
-    page::addButton(row, {"evolve/bt01.png", "evolve/bt02.png"}, {510, y}, {this, &EvolveLayer::upgrade});
+    slot = page::addButton(row, {"evolve/tj01.png", "evolve/tj02.png", "+", page::kSignSize}, {360, y},
+                           {this, &EvolveLayer::chooseMaterial});
+    page::addButton(row, {"evolve/bt01.png", "evolve/bt02.png", "爆发"}, {510, y}, {this, &EvolveLayer::upgrade});
 }
 
 std::string EvolveLayer::describeMaterial() const

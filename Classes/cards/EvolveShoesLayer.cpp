@@ -115,8 +115,8 @@ Node* EvolveShoesLayer::buildItem(Shoes& shoes, bool withButton)
         icon::addCountBadge(*item, idle);
 
     if (withButton) {
-        Button* button = page::addButton(*item, {"mall/btn_evolve.png", "mall/btn_evolve_f.png"}, centre - Vec2{0, 114},
-                                         [this, id] { combineInto(id); });
+        Button* button = page::addButton(*item, {"mall/btn_evolve.png", "mall/btn_evolve_f.png", "进化"},
+                                         centre - Vec2{0, 114}, [this, id] { combineInto(id); });
         button->setTag(kButtonTag);
         button->setVisible(store.getIdleShoeCount(idBelow(id)) >= Shoes::kPairsToCombine);
     }

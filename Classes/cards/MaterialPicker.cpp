@@ -25,7 +25,7 @@ void MaterialPicker::onEnter()
     list->setDelegate(this);
 
     Node* bar = page::addBottomBar(*this, page::kListBar);
-    page::addBarButton(*bar, {"replace/xz01.png", "replace/xz02.png"}, bar->getWidth() / 2,
+    page::addBarButton(*bar, {"replace/xz01.png", "replace/xz02.png", "选择"}, bar->getWidth() / 2,
                        {this, &MaterialPicker::confirm});
 }
 

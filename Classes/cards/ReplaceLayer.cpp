@@ -5,6 +5,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/widgets/GuideHooks.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ void ReplaceLayer::onEnter()
     list->setDelegate(this);
 
     Node* bar = page::addBottomBar(*this, page::kListBar);
-    page::addBarButton(*bar, {"replace/xq01.png", "replace/xq02.png"}, 196, {this, &ReplaceLayer::showPick});
+    page::addBarButton(*bar, {"replace/xq01.png", "replace/xq02.png", "详情"}, 196, {this, &ReplaceLayer::showPick});
     const Button* sendButton = page::addBarButton(*bar, replacesSomething() ? kReplacePictures : kWearPictures, 444,
                                                   {this, &ReplaceLayer::sendPick});
     guide::hook(*this, traits().sendHook, sendButton, {this, &ReplaceLayer::sendPick}, guide::Advance::Later);

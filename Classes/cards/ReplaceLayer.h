@@ -9,8 +9,8 @@
 
 class ReplaceLayer : public BaseLayer, public SelectLayoutTouchDelegate {
 public:
-    static constexpr ButtonPictures kReplacePictures{"replace/th01.png", "replace/th02.png"};
-    static constexpr ButtonPictures kWearPictures{"replace/zb01.png", "replace/zb02.png"};
+    static constexpr ButtonPictures kReplacePictures{"replace/th01.png", "replace/th02.png", "替换"};
+    static constexpr ButtonPictures kWearPictures{"replace/zb01.png", "replace/zb02.png", "装备"};
 
     void onEnter() override;
     void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;

@@ -6,6 +6,7 @@
 #include "Classes/cards/RoleTrainLayer.h"
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/RoleWidget.h"
 
 using namespace engine;
@@ -88,7 +89,7 @@ void RoleCardDetailLayer::buildButtons()
 
     Actions actions{
         .train = [this] { addChild(RoleTrainLayer::create(card), kActionOrder); },
-        .specialPictures = {"team/btn_enhance.png", "team/btn_enhance_f.png"},
+        .specialPictures = {"team/btn_enhance.png", "team/btn_enhance_f.png", "特训"},
         .special = [this] { addChild(RoleEnhanceLayer::create(card), kActionOrder); },
         .evolve = [this] { addChild(RoleEvolveLayer::create(card), kActionOrder); },
     };

@@ -117,12 +117,12 @@ void RoleEnhanceLayer::buildOffers(Node& item, const Discipline& discipline, con
     addAmount(item, "enhance/book.png", {176, 100}, 4, 1);
     addAmount(item, "home/diamond.png", {348, 100}, discipline.priceGap, kDiamondPrice);
 
-    const auto addButton = [&](const char* normal, const char* pressed, float x, Payment payment) {
-        item.place(Button::create(normal, pressed), {.at = {x, 50}})
-            ->onTap([this, payment, type = discipline.type, bar = gauge.bar] { train(type, payment, *bar); });
+    const auto addButton = [&](const ButtonPictures& pictures, float x, Payment payment) {
+        page::addButton(item, pictures, {x, 50},
+                        [this, payment, type = discipline.type, bar = gauge.bar] { train(type, payment, *bar); });
     };
-    addButton("enhance/icon1.png", "enhance/icon1-1.png", 200, Payment::Manual);
-    addButton("enhance/icon2.png", "enhance/icon2-2.png", item.getWidth() - 200, Payment::Diamonds);
+    addButton({"enhance/icon1.png", "enhance/icon1-1.png", "普通特训"}, 200, Payment::Manual);
+    addButton({"enhance/icon2.png", "enhance/icon2-2.png", "钻石特训"}, item.getWidth() - 200, Payment::Diamonds);
 }
 
 void RoleEnhanceLayer::Gauge::show(const std::string& ratio, int qualityLevel, const std::string& gain,

@@ -5,6 +5,7 @@
 #include "Classes/cards/TeamChange.h"
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -40,7 +41,7 @@ void ShoeDetailLayer::buildButtons()
     const float centre = windowSize().width / 2;
     page::addBarButton(*bar, ReplaceLayer::kReplacePictures, centre - kOffCentre,
                        {this, &ShoeDetailLayer::openReplacement});
-    page::addBarButton(*bar, {"detail/xx01.png", "detail/xx02.png"}, centre + kOffCentre,
+    page::addBarButton(*bar, {"detail/xx01.png", "detail/xx02.png", "卸下"}, centre + kOffCentre,
                        [this] { GameRequest::getInstance()->replaceShoes(roleId, kNoShoes, this); });
 }
 

@@ -111,7 +111,8 @@ void TrainLayer::buildBar()
                                       {.at = {210, page::barLine(*bar)}, .anchor = Anchor::Left});
     const Node* coin = page::placeAfter(caption, ImageView::create("home/coin.png"), 10);
     costLabel = page::placeAfter(coin, Label::create("", font::trebuchet(24)), 4);
-    trainButton = page::addBarButton(*bar, {"train/train01.png", "train/train02.png"}, 548, {this, &TrainLayer::train});
+    trainButton =
+        page::addBarButton(*bar, {"train/train01.png", "train/train02.png", "升级"}, 548, {this, &TrainLayer::train});
 }
 
 void TrainLayer::showSelection(const Vector<Card>& ticked)

@@ -16,10 +16,11 @@ struct Trade {
     float heightInRow;
     ButtonPictures button;
     const char* caption;
+    const char* words;
 };
 
-constexpr Trade kForFragment{0.75f, {"mall/bt_3.png", "mall/bt_4.png"}, "mall/assignFragText.png"};
-constexpr Trade kForFormula{0.25f, {"mall/bt_1.png", "mall/bt_2.png"}, "mall/formulaText.png"};
+constexpr Trade kForFragment{0.75f, {"mall/bt_3.png", "mall/bt_4.png"}, "mall/assignFragText.png", "换碎片"};
+constexpr Trade kForFormula{0.25f, {"mall/bt_1.png", "mall/bt_2.png"}, "mall/formulaText.png", "换配方"};
 
 void addTrade(Node& row, const Trade& trade, std::string terms, Callback<Widget*> tapped)
 {
@@ -27,7 +28,7 @@ void addTrade(Node& row, const Trade& trade, std::string terms, Callback<Widget*
     row.place(Label::create(std::move(terms), font::trebuchet(20, listParts::kInk)),
               {.at = {kTextX, y}, .anchor = Anchor::Left});
     Button* button = page::addButton(row, trade.button, {506, y}, std::move(tapped));
-    button->place(Sprite::create(trade.caption), {.at = button->getCentre() + Vec2{0, 5}});
+    page::addCaption(*button, trade.caption, trade.words, {0, 5});
 }
 
 } // namespace

@@ -101,8 +101,11 @@ void CompoundBoard::init(const Plan& plan, const Taps& taps)
     bigPicture =
         place(ImageView::create("compound/image1.png"), {.at = getCentre() + Vec2{0, plan.pictureAboveCentre}});
     buildTotal();
-    addButton("compound/icon2-1.png", "compound/icon2.png", {getWidth() / 2, 56}, taps.compound);
+    page::wordsWithoutPicture(
+        *addButton("compound/icon2-1.png", "compound/icon2.png", {getWidth() / 2, 56}, taps.compound),
+        "compound/icon2-1.png", "合成");
     itemButton = addButton("compound/icon1.png", "", {getWidth() / 2, plan.itemY}, taps.item);
+    page::wordsWithoutPicture(*itemButton, "compound/icon1.png", "+", page::kSignSize);
 
     constexpr const char* kNames[kMaterialCount] = {"高级面料", "合成纤维", "强化液"};
     for (int i = 0; i < kMaterialCount; ++i) {

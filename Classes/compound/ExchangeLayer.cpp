@@ -112,8 +112,10 @@ Node* ExchangeLayer::buildItem(const Offer& offer)
                 {.at = {item->getWidth() / 2, -14}});
     item->place(Sprite::create(offer.picture), {.at = item->getCentre()});
 
-    Button* button = item->place(Button::create(pictureOf("01"), pictureOf("02")),
-                                 {.at = buttonPlaceOn(*item), .tag = tagOf(offer.fragment)});
+    const std::string normal = pictureOf("01");
+    const std::string pressed = pictureOf("02");
+    Button* button = page::placeButton(*item, {normal.c_str(), pressed.c_str(), "兑换"},
+                                       {.at = buttonPlaceOn(*item), .tag = tagOf(offer.fragment)});
     button->onTap(
         [this, type = static_cast<int>(offer.fragment)] { GameRequest::getInstance()->exchange(type, this); });
     if (const int affordable = count / price; affordable != 0 && offer.showsBadge)
@@ -130,8 +132,8 @@ Node* ExchangeLayer::buildAssignEntry(CardKind kind)
     Button* button = page::addButton(*item, {"mall/bt_3.png", "mall/bt_4.png"}, buttonPlaceOn(*item), [this, kind] {
         getParent()->addChild(AssignExchangeLayer::create(kind), kAssignOrder);
     });
-    button->place(Sprite::create(shirt ? "mall/shirtText.png" : "mall/shortText.png"),
-                  {.at = button->getCentre() + Vec2{0, 5}});
+    page::addCaption(*button, shirt ? "mall/shirtText.png" : "mall/shortText.png", shirt ? "特定球衣" : "特定球裤",
+                     {0, 5});
     return item;
 }
 

@@ -49,8 +49,7 @@ void ScoreExchange::fillTitleBand(Node& band)
     Row title(band, {34, middle});
     title.add(Sprite::create("ladder/titleText.png"));
     pointsLabel = title.add(createNumber(profileValue(&SelfInfo::points_n)), 10);
-    page::addButton(band, {"signin/gb01.png", "signin/gb02.png"}, {band.getWidth() - 40, middle},
-                    [this] { removeFromParent(); });
+    page::addButton(band, page::kCloseButton, {band.getWidth() - 40, middle}, [this] { removeFromParent(); });
 }
 
 void ScoreExchange::buildList(Node& popup)
@@ -86,7 +85,7 @@ Widget* ScoreExchange::buildRow(const Goods& goods)
     price.add(Sprite::create("ladder/text.png"), 20);
     price.add(createNumber(goods.price), 8);
 
-    page::addButton(*row, {"ladder/btn_exc1.png", "ladder/btn_exc2.png"}, {490, row->getHeight() / 2},
+    page::addButton(*row, {"ladder/btn_exc1.png", "ladder/btn_exc2.png", "兑换"}, {490, row->getHeight() / 2},
                     [this, type = goods.type] { buy(type); });
     takeRoomOfContents(*row);
     return row;

@@ -50,7 +50,7 @@ void SelectFormulaLayer::addFormula(Formula2* formula)
     Button* button = page::addButton(*row, {"compound/redButton2.png", "compound/redButton1.png"}, {500, middle},
                                      {this, &SelectFormulaLayer::touchEvent});
     button->setUserObject(formula);
-    button->place(Sprite::create("compound/selectText.png"), {.at = button->getCentre()});
+    page::addCaption(*button, "compound/selectText.png", "选择");
     takeRoomOfContents(*row);
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/core/Dimmer.h"
 #include "Classes/core/Fonts.h"
 #include "Classes/core/SpriteOrBlank.h"
+#include "Classes/widgets/PageFrame.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -75,18 +76,14 @@ void DialogLayer::buildButtons()
             addButton({"talk/sl01.png", "talk/sl02.png", "算了"}, kSecondX, DialogButtonDelegate::kCancelButton);
 }
 
-Button* DialogLayer::addButton(const ButtonFace& face, float x, int tag)
+Button* DialogLayer::addButton(const ButtonPictures& pictures, float x, int tag)
 {
     constexpr float kButtonY = 184;
 
-    auto* button = place(Button::create(face.normal, face.pressed), {.at = {x, kButtonY}, .tag = tag, .scale = 0.8f});
-    // The words are drawn in the picture; without it the player must still see what the button does.
-    if (!textures::load(face.normal)) {
-        // Ball orange reads on the panel and on the dimmed screen alike.
-        constexpr Color kWords{230, 110, 20};
-        button->setTitleStyle(font::trebuchet(32, kWords));
-        button->setTitle(std::string(face.words));
-    }
+    // Large enough to read at the button's scale.
+    ButtonPictures face = pictures;
+    face.wordsSize = 32;
+    auto* button = page::placeButton(*this, face, {.at = {x, kButtonY}, .tag = tag, .scale = 0.8f});
     button->onTap({this, &DialogLayer::touchEvent});
     return button;
 }

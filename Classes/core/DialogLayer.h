@@ -6,6 +6,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 
+struct ButtonPictures;
+
 enum class DialogType { OneButton, TwoButtons, Reconnect };
 
 class DialogLayer : public engine::Layer {
@@ -26,13 +28,7 @@ public:
 private:
     void buildPanel();
     void buildButtons();
-    /// A button's pictures, and the words that they carry.
-    struct ButtonFace {
-        std::string_view normal;
-        std::string_view pressed;
-        std::string_view words;
-    };
-    engine::Button* addButton(const ButtonFace& face, float x, int tag);
+    engine::Button* addButton(const ButtonPictures& pictures, float x, int tag);
     void touchEvent(engine::Widget* sender);
 
     DialogButtonDelegate* delegate = nullptr;

@@ -5,6 +5,7 @@
 #include "Classes/data/Profile.h"
 #include "Classes/shop/Activity.h"
 #include "Classes/widgets/GuideHooks.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/RedDot.h"
 
 using namespace engine;
@@ -16,17 +17,18 @@ constexpr int kRedDotTag = 125;
 
 struct TabRow {
     MainTab tab;
-    const char* name; ///< in its pictures
-    const char* hook; ///< the stem of its tutorial hook, or null
+    const char* name;  ///< in its pictures
+    const char* hook;  ///< the stem of its tutorial hook, or null
+    const char* words; ///< in its pictures
 };
 
 constexpr TabRow kTabs[] = {
-    {MainTab::Home, "home", nullptr},
-    {MainTab::Team, "team", "teamTab"},
-    {MainTab::Battle, "battle", "battleTab"},
-    {MainTab::Ladder, "ladder", "ladderTab"},
-    {MainTab::Activity, "activity", "activityTab"},
-    {MainTab::Mall, "mall", "mallTab"},
+    {MainTab::Home, "home", nullptr, "主页"},
+    {MainTab::Team, "team", "teamTab", "球队"},
+    {MainTab::Battle, "battle", "battleTab", "比赛"},
+    {MainTab::Ladder, "ladder", "ladderTab", "竞技场"},
+    {MainTab::Activity, "activity", "activityTab", "活动"},
+    {MainTab::Mall, "mall", "mallTab", "商城"},
 };
 
 } // namespace
@@ -44,7 +46,7 @@ void BottomBar::onEnter()
 {
     Sprite::onEnter();
     for (const TabRow& row : kTabs) {
-        addButton(row.tab, row.name);
+        addButton(row.tab, row.name, row.words);
         if (row.hook)
             hookTab(row.tab, row.hook);
     }
@@ -61,10 +63,12 @@ void BottomBar::onEnter()
     setMallRedIcon();
 }
 
-void BottomBar::addButton(MainTab tab, const char* name)
+void BottomBar::addButton(MainTab tab, const char* name, const char* words)
 {
     const int number = static_cast<int>(tab);
-    Button* button = Button::create(format("home/tab_%s.png", name), format("home/tab_%s_f.png", name));
+    const std::string normal = format("home/tab_%s.png", name);
+    Button* button = Button::create(normal, format("home/tab_%s_f.png", name));
+    page::wordsWithoutPicture(*button, normal.c_str(), words);
     place(button, {.at = {64 + 102 * number, button->getHeight() / 2 - 4}, .tag = number});
     button->onTap({this, &BottomBar::touchEvent});
     button->place(Sprite::create("home/focus.png"), {.at = button->getCentre(), .order = -2, .tag = kFocusTag});

@@ -26,7 +26,7 @@ public:
     MainTab getIndex() const { return index; }
 
 private:
-    void addButton(MainTab tab, const char* name);
+    void addButton(MainTab tab, const char* name, const char* words);
     engine::Node& buttonOf(MainTab tab) const { return *getChildByTag(static_cast<int>(tab)); }
     void hookTab(MainTab tab, const std::string& stem);
     void touchEvent(engine::Widget* button);

@@ -4,6 +4,7 @@
 #include "Classes/core/ExitPrompt.h"
 #include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -40,13 +41,13 @@ void CreateLayer::onEnter()
     nameBox = place(EditBox::create({300, 60}), {.at = {318, kFieldY}});
 
     Button* randomButton =
-        place(Button::create("create/btn_rand.png", "create/btn_rand_f.png"), {.at = {570, kFieldY}});
+        page::placeButton(*this, {"create/btn_rand.png", "create/btn_rand_f.png", "随机"}, {.at = {570, kFieldY}});
     randomButton->onTap({this, &CreateLayer::proposeName});
     randomButton->run(repeat(sequence(ease(Ease::BounceInOut, scaleBy(0.4f, 1.1f)),
                                       ease(Ease::ElasticOut, scaleBy(0.1f, 1 / 1.1f)), delay(0.5f)),
                              10));
 
-    place(Button::create("create/btn_ok.png", "create/btn_ok_f.png"), {.at = {320, 80}})
+    page::placeButton(*this, {"create/btn_ok.png", "create/btn_ok_f.png", "创建球队"}, {.at = {320, 80}})
         ->onTap({this, &CreateLayer::createRole});
 }
 

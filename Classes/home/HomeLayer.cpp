@@ -18,6 +18,7 @@
 #include "Classes/team/TeamPositions.h"
 #include "Classes/widgets/GuideHooks.h"
 #include "Classes/widgets/GuideListener.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/RedDot.h"
 
 using namespace engine;
@@ -111,12 +112,12 @@ void HomeLayer::show()
 
 void HomeLayer::buildSmallButtons()
 {
-    addButton("album", {76, kSmallRowY}, {this, &HomeLayer::open<AlbumLayer>});
-    vipButton = addButton("vip", {176, kSmallRowY}, {this, &HomeLayer::openVip});
-    addButton("notice", {276, 150}, [] { openWebPage(WebPage::Notice); });
-    addButton("set", {376, kSmallRowY}, {this, &HomeLayer::open<SettingLayer>});
-    addButton(Button::create("month/card.png", "month/card.png"), {476, 150}, {this, &HomeLayer::open<MonthLayer>});
-    addButton("help", {576, 147}, openHelp);
+    addButton("album", "图鉴", {76, kSmallRowY}, {this, &HomeLayer::open<AlbumLayer>});
+    vipButton = addButton("vip", "VIP", {176, kSmallRowY}, {this, &HomeLayer::openVip});
+    addButton("notice", "公告", {276, 150}, [] { openWebPage(WebPage::Notice); });
+    addButton("set", "设置", {376, kSmallRowY}, {this, &HomeLayer::open<SettingLayer>});
+    addButton({"month/card.png", "month/card.png", "月卡"}, {476, 150}, {this, &HomeLayer::open<MonthLayer>});
+    addButton("help", "帮助", {576, 147}, openHelp);
 }
 
 /// Two rows where the window is tall enough; else one row of small buttons, without the two that repeat a tab.
@@ -127,35 +128,36 @@ void HomeLayer::buildLargeButtons()
     const float gap = spare / 3.5f;
     const float lower = kSmallRowY + gap + 72 + 48;
     const float upper = lower + gap + 144;
-    const auto add = [&](const char* name, Vec2 whenTall, float xWhenShort, Callback<> action) {
-        Button* button = addButton(name, tall ? whenTall : Vec2{xWhenShort, kSmallRowY + 120}, std::move(action));
+    const auto add = [&](const char* name, const char* words, Vec2 whenTall, float xWhenShort, Callback<> action) {
+        Button* button =
+            addButton(name, words, tall ? whenTall : Vec2{xWhenShort, kSmallRowY + 120}, std::move(action));
         button->setScale(tall ? 1 : 0.6f);
         return button;
     };
 
     if (tall) {
-        addButton("activity", {114, lower}, [] { MainLayer::current()->BottomBarClicked(MainTab::Activity); });
-        addButton("battle", {329, lower}, [] { MainLayer::current()->BottomBarClicked(MainTab::Battle); });
+        addButton("activity", "活动", {114, lower}, [] { MainLayer::current()->BottomBarClicked(MainTab::Activity); });
+        addButton("battle", "比赛", {329, lower}, [] { MainLayer::current()->BottomBarClicked(MainTab::Battle); });
     }
-    add("strategy", {526, lower + 6}, 560, {this, &HomeLayer::openStrategy});
-    add("bag", {114, upper}, 80, {this, &HomeLayer::open<PackageLayer>});
-    dailyButton = add("daily", {329, upper}, 240, {this, &HomeLayer::open<SignInLayer>});
-    mailButton = add("msg", {526, upper}, 400, {this, &HomeLayer::openMail});
+    add("strategy", "战术", {526, lower + 6}, 560, {this, &HomeLayer::openStrategy});
+    add("bag", "背包", {114, upper}, 80, {this, &HomeLayer::open<PackageLayer>});
+    dailyButton = add("daily", "签到", {329, upper}, 240, {this, &HomeLayer::open<SignInLayer>});
+    mailButton = add("msg", "邮件", {526, upper}, 400, {this, &HomeLayer::openMail});
 }
 
-Button* HomeLayer::addButton(const char* name, Vec2 at, Callback<> action)
+Button* HomeLayer::addButton(const char* name, const char* words, Vec2 at, Callback<> action)
 {
-    return addButton(Button::create(format("home/btn_%s.png", name), format("home/btn_%s_f.png", name)), at,
-                     std::move(action));
+    const std::string normal = format("home/btn_%s.png", name);
+    const std::string pressed = format("home/btn_%s_f.png", name);
+    return addButton({normal.c_str(), pressed.c_str(), words}, at, std::move(action));
 }
 
-Button* HomeLayer::addButton(Button* button, Vec2 at, Callback<> action)
+Button* HomeLayer::addButton(const ButtonPictures& pictures, Vec2 at, Callback<> action)
 {
-    button->onTap([action = std::move(action)] {
+    return page::addButton(*this, pictures, at, [action = std::move(action)] {
         acknowledgeTap();
         action();
     });
-    return place(button, {.at = at});
 }
 
 void HomeLayer::openStrategy()

@@ -5,6 +5,7 @@
 #include "Classes/core/BaseLayer.h"
 
 class TopInfo;
+struct ButtonPictures;
 
 class HomeLayer : public BaseLayer {
 public:
@@ -19,8 +20,8 @@ private:
     void show();
     void buildSmallButtons();
     void buildLargeButtons();
-    engine::Button* addButton(const char* name, engine::Vec2 at, engine::Callback<> action);
-    engine::Button* addButton(engine::Button* button, engine::Vec2 at, engine::Callback<> action);
+    engine::Button* addButton(const char* name, const char* words, engine::Vec2 at, engine::Callback<> action);
+    engine::Button* addButton(const ButtonPictures& pictures, engine::Vec2 at, engine::Callback<> action);
 
     template <class Screen>
     void open()

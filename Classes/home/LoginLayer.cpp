@@ -7,6 +7,7 @@
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/home/ServerListLayer.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -64,9 +65,9 @@ void LoginLayer::onExit()
 
 void LoginLayer::showSelect()
 {
-    qqButton = place(Button::create(kQqButton, kQqButton), {.at = {getWidth() / 2, 300}});
+    qqButton = page::placeButton(*this, {kQqButton, kQqButton, "QQ 登录"}, {.at = {getWidth() / 2, 300}});
     qqButton->onTap(OSNative::showQQLogin);
-    wxButton = place(Button::create(kWxButton, kWxButton), {.at = {getWidth() / 2, 200}});
+    wxButton = page::placeButton(*this, {kWxButton, kWxButton, "微信登录"}, {.at = {getWidth() / 2, 200}});
     wxButton->onTap(OSNative::showWXLogin);
 }
 
@@ -92,7 +93,7 @@ void LoginLayer::show()
     serverButton->place(Label::create("点击选区", font::trebuchet(22)), {.at = {478, 34}});
     serverButton->onTap({this, &LoginLayer::pickServer});
 
-    place(Button::create("start/btn_enter.png", "start/btn_enter_f.png"), {.at = {320, 72}})
+    page::placeButton(*this, {"start/btn_enter.png", "start/btn_enter_f.png", "进入游戏"}, {.at = {320, 72}})
         ->onTap({this, &LoginLayer::enter});
     place(BitmapLabel::create(font::kNumbers, format("V %s", OSNative::getVersionName().c_str())),
           {.at = {40, 40}, .anchor = Anchor::Left, .scale = 11 / 13.f});

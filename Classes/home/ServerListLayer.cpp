@@ -3,6 +3,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/home/LoginLayer.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/PopIn.h"
 
 using namespace engine;
@@ -25,9 +26,9 @@ void ServerListLayer::onEnter()
     currentLabel = panel->place(Label::create(current ? current->s_name : "", font::trebuchet(26)),
                                 {.at = {panel->getWidth() / 2, 600}});
     buildList(*panel);
-    panel->place(Button::create("serverlist/btn_ok.png", "serverlist/btn_ok_f.png"), {.at = {154, 60}})
+    page::placeButton(*panel, {"serverlist/btn_ok.png", "serverlist/btn_ok_f.png", "确定"}, {.at = {154, 60}})
         ->onTap({this, &ServerListLayer::confirm});
-    panel->place(Button::create("serverlist/btn_back.png", "serverlist/btn_back_f.png"), {.at = {394, 60}})
+    page::placeButton(*panel, {"serverlist/btn_back.png", "serverlist/btn_back_f.png", "返回"}, {.at = {394, 60}})
         ->onTap({this, &ServerListLayer::close});
     popIn(*panel);
 }

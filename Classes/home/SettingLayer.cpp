@@ -6,6 +6,7 @@
 #include "Classes/core/Session.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/PopIn.h"
 #include "Classes/widgets/Rewards.h"
 
@@ -55,8 +56,7 @@ void SettingLayer::onEnter()
     addChild(createDimmer());
     panel = place(spriteOrBlank(kPanel, {580, 690}), {.at = getCentre()});
     panel->place(Sprite::create("setting/sz.png"), {.at = {88, kTitleY}});
-    panel->place(Button::create("signin/gb01.png", "signin/gb02.png"), {.at = {538, kTitleY}})
-        ->onTap({this, &Node::removeFromParent});
+    page::placeButton(*panel, page::kCloseButton, {.at = {538, kTitleY}})->onTap({this, &Node::removeFromParent});
 
     const float middle = panel->getWidth() / 2;
     if (BuildSettings::get().channel == "appstore") { // which allows no gift codes
@@ -86,7 +86,7 @@ void SettingLayer::buildGiftPanel()
     giftCodeBox = gift->place(
         EditBox::create({std::max(field.width - 4, 0.f), std::max(field.height - 6, 0.f)}, kField), {.at = {206, 50}});
     giftCodeBox->setStyle(font::trebuchet(26, kBlack));
-    gift->place(Button::create("setting/dui01.png", "setting/dui02.png"), {.at = {448, 50}})
+    page::placeButton(*gift, {"setting/dui01.png", "setting/dui02.png", "兑换"}, {.at = {448, 50}})
         ->onTap({this, &SettingLayer::redeem});
 }
 
@@ -108,7 +108,7 @@ void SettingLayer::buildSoundPanel(float y, float boxesY)
 
 void SettingLayer::buildLogout(Node& parent, Vec2 at)
 {
-    parent.place(Button::create("setting/zx01.png", "setting/zx02.png"), {.at = at})->onTap([this] {
+    page::placeButton(parent, {"setting/zx01.png", "setting/zx02.png", "注销账号"}, {.at = at})->onTap([this] {
         GameRequest::getInstance()->logout(this);
     });
 }

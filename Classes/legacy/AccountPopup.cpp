@@ -1,6 +1,7 @@
 #include "Classes/legacy/AccountPopup.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -11,7 +12,7 @@ void AccountPopup::onEnter()
 
     content = place(ImageView::create(look.panel), {.at = windowSize().centre()});
     content->place(Sprite::create(look.title), {.at = {32, look.titleY}, .anchor = Anchor::Left});
-    closeButton = content->place(Button::create("signin/gb01.png", "signin/gb02.png"), {.at = {540, look.titleY}});
+    closeButton = page::placeButton(*content, page::kCloseButton, {.at = {540, look.titleY}});
     closeButton->onTap({this, &AccountPopup::touchEvent});
 
     buildTexts();
@@ -19,8 +20,8 @@ void AccountPopup::onEnter()
     passwordBox = addBox("密  码:", look.passwordY);
     passwordBox->setPassword(true);
 
-    actionButton =
-        content->place(Button::create(look.action, look.actionPressed), {.at = {content->getWidth() / 2, 100}});
+    actionButton = page::placeButton(*content, {look.action, look.actionPressed, look.actionWords},
+                                     {.at = {content->getWidth() / 2, 100}});
     actionButton->onTap({this, &AccountPopup::touchEvent});
 }
 

@@ -19,6 +19,8 @@ protected:
         float passwordY;
         const char* action = "";
         const char* actionPressed = "";
+        /// What the action's picture says.
+        const char* actionWords = nullptr;
     };
 
     virtual Look getLook() const = 0;

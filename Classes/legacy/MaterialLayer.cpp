@@ -86,8 +86,8 @@ private:
 
     void buildButton(const Look& look)
     {
-        exchangeButton = page::addButton(*this, {"material/icon10.png", "material/icon10-1.png"}, {getWidth() / 2, 50},
-                                         {this, &Panel::exchange});
+        exchangeButton = page::addButton(*this, {"material/icon10.png", "material/icon10-1.png", "兑换"},
+                                         {getWidth() / 2, 50}, {this, &Panel::exchange});
         Row price(*exchangeButton, {124, exchangeButton->getHeight() / 2});
         price.add(Sprite::create(look.priceIcon));
         price.add(Label::create(std::to_string(kPrice), font::trebuchet(24)), 6);

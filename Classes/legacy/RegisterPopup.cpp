@@ -17,9 +17,11 @@ AccountPopup::Look RegisterPopup::getLook() const
     if (mode == kRegister) {
         look.action = "account/zcbl01.png";
         look.actionPressed = "account/zcbl02.png";
+        look.actionWords = "注册并登录";
     } else if (mode == kBind) {
         look.action = "account/zcbbd01.png";
         look.actionPressed = "account/zcbbd02.png";
+        look.actionWords = "注册并绑定";
     }
     return look;
 }

@@ -7,6 +7,7 @@
 #include "Classes/home/MainLayer.h"
 #include "Classes/match/ResultLayer.h"
 #include "Classes/shop/RechargeLayer.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -76,17 +77,18 @@ void PlaybackLayer::showButtons(int order)
     constexpr Vec2 kSpeedAt{40, 160};
     constexpr int kFirstTaskWithSkip = 21;
 
-    const auto addButton = [&](const std::string& picture, Vec2 at) {
+    const auto addButton = [&](const std::string& picture, std::string words, Vec2 at) {
         auto* button = place(Button::create(picture, picture), {.at = at, .order = order});
+        page::wordsWithoutPicture(*button, picture.c_str(), std::move(words));
         button->setZoomsWhenPressed(true);
         button->onTap({this, &PlaybackLayer::touchEvent});
         return button;
     };
 
     trace(__func__);
-    speedButton = addButton(speedPicture(), kSpeedAt);
+    speedButton = addButton(speedPicture(), speedWords(), kSpeedAt);
     if (profileValue(&SelfInfo::plan_task_id) >= kFirstTaskWithSkip)
-        skipButton = addButton("replay/qtvres/fight_skip.png", {windowSize().width - kSpeedAt.x, kSpeedAt.y});
+        skipButton = addButton("replay/qtvres/fight_skip.png", "跳过", {windowSize().width - kSpeedAt.x, kSpeedAt.y});
 }
 
 void PlaybackLayer::touchEvent(Widget* sender)
@@ -103,6 +105,11 @@ std::string PlaybackLayer::speedPicture() const
     return format("replay/qtvres/fight_speed_x%d.png", speed);
 }
 
+std::string PlaybackLayer::speedWords() const
+{
+    return format("×%d", speed);
+}
+
 void PlaybackLayer::toggleSpeed()
 {
     constexpr int kDoubleSpeedLevel = 25;
@@ -114,6 +121,7 @@ void PlaybackLayer::toggleSpeed()
     }
     speed = speed == 1 ? 2 : 1;
     speedButton->setPictures(speedPicture(), speedPicture());
+    page::wordsWithoutPicture(*speedButton, speedPicture().c_str(), speedWords());
     settings().setInt(setting::kReplaySpeed, speed);
     settings().flush();
 }

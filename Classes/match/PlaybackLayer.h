@@ -42,6 +42,8 @@ private:
     void onKeyReleased();
     void touchEvent(engine::Widget* sender);
     std::string speedPicture() const;
+    /// What that picture says.
+    std::string speedWords() const;
     void toggleSpeed();
     void askToSkip();
     void closeSkipDialog();

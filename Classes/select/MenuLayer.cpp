@@ -4,6 +4,7 @@
 #include "Classes/cards/DetailLayer.h"
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -36,8 +37,8 @@ void MenuLayer::onEnter()
         post(kCloseMenus);
         return false;
     }});
-    slideOut({"package/info01.png", "package/info02.png"}, -kSlide, {this, &MenuLayer::showInfo});
-    slideOut({"package/sell01.png", "package/sell02.png"}, kSlide, {this, &MenuLayer::sell});
+    slideOut({"package/info01.png", "package/info02.png", "详情"}, -kSlide, {this, &MenuLayer::showInfo});
+    slideOut({"package/sell01.png", "package/sell02.png", "出售"}, kSlide, {this, &MenuLayer::sell});
 }
 
 void MenuLayer::slideOut(const ButtonPictures& pictures, float distance, Callback<Widget*> tapped)

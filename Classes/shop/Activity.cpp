@@ -19,14 +19,15 @@ ActivityPage* make()
 }
 
 constexpr Activity kActivities[] = {
-    {"new_login_gift", "act_newbie", make<NewbieLayout>, [] { return DataCenter::getInstance()->hasNewbieAward(); }},
-    {"restore_power", "act_power", make<PowerLayout>, PowerLayout::isClaimable},
-    {"level_reward", Activity::kLevelRewards, make<LevelLayout>,
+    {"new_login_gift", "act_newbie", "新手礼包", make<NewbieLayout>,
+     [] { return DataCenter::getInstance()->hasNewbieAward(); }},
+    {"restore_power", "act_power", "免费体力", make<PowerLayout>, PowerLayout::isClaimable},
+    {"level_reward", Activity::kLevelRewards, "等级奖励", make<LevelLayout>,
      [] { return DataCenter::getInstance()->hasLevelAward(); }},
-    {"first_pay_gift", Activity::kFirstRecharge, make<FirstPayLayout>,
+    {"first_pay_gift", Activity::kFirstRecharge, "首充礼包", make<FirstPayLayout>,
      [] { return vip::firstGift() == vip::FirstGift::Claimable; }},
-    {"mys_store", "act_mystery", make<MesteryLayout>},
-    {"festival_act", "act_holiday", make<HolidayLayout>},
+    {"mys_store", "act_mystery", "神秘商店", make<MesteryLayout>},
+    {"festival_act", "act_holiday", "节日活动", make<HolidayLayout>},
 };
 
 } // namespace

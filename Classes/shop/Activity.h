@@ -18,6 +18,8 @@ struct Activity {
     const char* statusKey;
     /// Names its page, its icon, and the folder of its pictures.
     const char* pageKey;
+    /// What its icon's picture says.
+    const char* name;
     ActivityPage* (*createPage)();
     bool (*hasReward)() = [] { return false; };
 };

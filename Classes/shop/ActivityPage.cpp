@@ -22,7 +22,7 @@ Node* ActivityPage::addTitle(std::string_view caption, float drop)
 
 void ActivityPage::addPurseAndRules(Node& plate, Callback<Widget*> rulesTapped)
 {
-    page::addButton(plate, {"act_holiday/btn_intro.png", "act_holiday/btn_intro2.png"},
+    page::addButton(plate, {"act_holiday/btn_intro.png", "act_holiday/btn_intro2.png", "?", page::kSignSize},
                     plate.getCentre() + Vec2{274, -14}, std::move(rulesTapped));
     Node* diamond = plate.place(ImageView::create("home/diamond.png"), {.at = {36, 52}});
     diamond->place(Label::create(std::to_string(profileValue(&SelfInfo::stone)), font::trebuchet(26)),

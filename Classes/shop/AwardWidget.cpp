@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/shop/ItemStrip.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -14,9 +15,9 @@ void AwardWidget::buildItems(Award* award)
         icon->setTouchEnabled(true);
 }
 
-void AwardWidget::addButton(std::string_view normal, std::string_view pressed)
+void AwardWidget::addButton(const char* normal, const char* pressed)
 {
-    button = place(Button::create(normal, pressed), {.at = getCentre() + Vec2{230, -20}, .scale = 1.2f});
+    button = page::placeButton(*this, {normal, pressed, "领取"}, {.at = getCentre() + Vec2{230, -20}, .scale = 1.2f});
 }
 
 void AwardWidget::addClaimButton(Callback<Widget*> claim)

@@ -19,7 +19,7 @@ protected:
     void addClaimedMark() { addMark("act_newbie/got.png"); }
 
 private:
-    void addButton(std::string_view normal, std::string_view pressed);
+    void addButton(const char* normal, const char* pressed);
 
     engine::Button* button = nullptr;
 };

@@ -86,8 +86,8 @@ void FirstPayLayout::show()
                 {.at = {middle, 666}});
     buildGifts(*area);
 
-    claimButton = page::addButton(*area, {"act_firstRecharge/bt01.png", "act_firstRecharge/bt02.png"}, {middle, 114},
-                                  {this, &FirstPayLayout::claimOrRecharge});
+    claimButton = page::addButton(*area, {"act_firstRecharge/bt01.png", "act_firstRecharge/bt02.png", "充值领礼包"},
+                                  {middle, 114}, {this, &FirstPayLayout::claimOrRecharge});
     claimButton->setSwallowsTouches(false);
     claimButton->run(pulse());
     announceRedDots();

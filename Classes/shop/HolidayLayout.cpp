@@ -73,8 +73,9 @@ void HolidayLayout::show()
     area.place(Sprite::create("act_holiday/ren.png"), {.at = {area.getWidth() / 2, 540}});
     area.place(Sprite::create("act_holiday/dj.png"), {.at = {126, 566}});
     buildStanding(area);
-    buildDraw(area, 130, "act_holiday/clock.png", "11:23:30", {"act_holiday/mfc01.png", "act_holiday/mfc02.png"});
-    buildDraw(area, 500, "home/diamond.png", "360", {"act_holiday/zsc01.png", "act_holiday/zsc02.png"});
+    buildDraw(area, 130, "act_holiday/clock.png", "11:23:30",
+              {"act_holiday/mfc01.png", "act_holiday/mfc02.png", "免费抽"});
+    buildDraw(area, 500, "home/diamond.png", "360", {"act_holiday/zsc01.png", "act_holiday/zsc02.png", "钻石抽"});
     buildRanking(area);
 
     addPurseAndRules(*addTitle("act_holiday/titleText.png"), {});

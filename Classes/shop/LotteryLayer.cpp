@@ -6,6 +6,7 @@
 #include "Classes/shop/MallTopInfo.h"
 #include "Classes/widgets/GetCardLayer.h"
 #include "Classes/widgets/GuideHooks.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -45,7 +46,7 @@ void buyClothesBox(GameRequest& server, Reply reply)
 constexpr Offer kOffers[] = {
     {.kind = Kind::TenDraw,
      .panel = "mall/czBg.png",
-     .button = {"mall/cz01.png", "mall/cz02.png"},
+     .button = {"mall/cz01.png", "mall/cz02.png", "超值10连抽"},
      .price = 240,
      .text = "较高几率获得1张紫色品质卡牌\n必出5双3-5级球鞋\n必出1-3张经验卡和钱币卡",
      .send = [](GameRequest& server, Reply reply) { server.draw10(kTenDrawType, reply, false); },
@@ -53,7 +54,7 @@ constexpr Offer kOffers[] = {
      .reportedAs = "超值10连抽"},
     {.kind = Kind::Box,
      .panel = "mall/roleBox.png",
-     .button = {"mall/btn_role1.png", "mall/btn_role2.png"},
+     .button = {"mall/btn_role1.png", "mall/btn_role2.png", "人物宝箱"},
      .price = 300,
      .text = "极高几率获得1张紫色人物卡\n较高几率获得1张大经验卡\n必出3张小经验卡和3张小钱币卡",
      .send = [](GameRequest& server, Reply reply) { server.drawRoleBox(reply); },
@@ -61,7 +62,7 @@ constexpr Offer kOffers[] = {
      .reportedAs = "人物宝箱"},
     {.kind = Kind::Box,
      .panel = "mall/shirtBox.png",
-     .button = {"mall/shirtBox2.png", "mall/shirtBox1.png"},
+     .button = {"mall/shirtBox2.png", "mall/shirtBox1.png", "球衣宝箱"},
      .price = 300,
      .text = "极高几率获得1张紫色球衣卡\n较高几率获得1双4级或5级球鞋和1张球衣大经验卡\n"
              "较高几率获得1张球衣大经验卡和2-5个紫色球衣碎片\n必出3张球衣小经验卡",
@@ -71,7 +72,7 @@ constexpr Offer kOffers[] = {
      .reportedAs = "装备宝箱"},
     {.kind = Kind::Box,
      .panel = "mall/shortBox.png",
-     .button = {"mall/shortBox1.png", "mall/shortBox2.png"},
+     .button = {"mall/shortBox1.png", "mall/shortBox2.png", "球裤宝箱"},
      .price = 300,
      .text = "极高几率获得1张紫色球裤卡\n较高几率获得1双4级或5级球鞋和1张球裤大经验卡\n"
              "较高几率获得1张球裤大经验卡和2-5个紫色球裤碎片\n必出3张球裤小经验卡",
@@ -81,7 +82,7 @@ constexpr Offer kOffers[] = {
      .reportedAs = "装备宝箱"},
     {.kind = Kind::Shoes,
      .panel = "mall/qxbg.png",
-     .button = {"mall/cyc01.png", "mall/cyc02.png"},
+     .button = {"mall/cyc01.png", "mall/cyc02.png", "抽一次"},
      .price = 30,
      .text = "随机获得1双1~5级的球鞋",
      .send = [](GameRequest& server, Reply reply) { server.drawShoes(reply); },
@@ -89,13 +90,13 @@ constexpr Offer kOffers[] = {
      .reportedAs = "单抽鞋子"},
     {.kind = Kind::Coins,
      .panel = "mall/qxbg.png",
-     .button = {"mall/icon2.png", "mall/icon2.png"},
+     .button = {"mall/icon2.png", "mall/icon2.png", "兑换"},
      .send = [](GameRequest& server, Reply reply) { server.buyCoin(reply); },
      .tag = "buyCoin",
      .reportedAs = "兑换银币"},
     {.kind = Kind::Skips,
      .panel = "mall/image2.png",
-     .button = {"mall/btn_buy.png", "mall/btn_buy_f.png"},
+     .button = {"mall/btn_buy.png", "mall/btn_buy_f.png", "购买"},
      .price = 50,
      .text = "购买20次跳过战斗次数",
      .send = [](GameRequest& server, Reply reply) { server.buySkip20(reply); },
@@ -275,6 +276,7 @@ Widget* LotteryLayer::buildPanel(const Offer& offer)
 {
     ImageView* panel = ImageView::create(offer.panel);
     Button* button = Button::create(offer.button.normal, offer.button.pressed);
+    page::wordsWithoutPicture(*button, offer.button);
     button->onTap([this, &offer] { buy(offer); });
 
     switch (offer.kind) {

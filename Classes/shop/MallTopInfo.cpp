@@ -45,10 +45,10 @@ void MallTopInfo::buildButtons()
 {
     constexpr float kLine = 78;
     constexpr int kScreenOrder = 2;
-    page::addButton(*this, {"mall/btn_vip.png", "mall/btn_vip_f.png"}, {480, kLine}, [this] {
+    page::addButton(*this, {"mall/btn_vip.png", "mall/btn_vip_f.png", "特权"}, {480, kLine}, [this] {
         getParent()->addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)), kScreenOrder);
     });
     // The blank is part of both names.
-    page::addButton(*this, {"mall/btn_ recharge.png", "mall/btn_ recharge_f.png"}, {584, kLine},
+    page::addButton(*this, {"mall/btn_ recharge.png", "mall/btn_ recharge_f.png", "充值"}, {584, kLine},
                     [this] { getParent()->addChild(RechargeLayer::create(), kScreenOrder); });
 }

@@ -9,6 +9,7 @@
 #include "Classes/shop/RechargeLayer.h"
 #include "Classes/widgets/BaseIcon.h"
 #include "Classes/widgets/IntroPopup.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/Rewards.h"
 
 using namespace engine;
@@ -64,8 +65,9 @@ void MesteryLayout::show()
     timeLabel = bubble->place(Label::create("", font::trebuchet(26, kOrange)),
                               {.at = {bubble->getWidth() / 2, -4}, .anchor = Anchor::Top});
 
-    superButton = addGoodButton(area, Grade::High, {"act_mystery/super01.png", "act_mystery/super02.png"}, 498);
-    topButton = addGoodButton(area, Grade::Top, {"act_mystery/top01.png", "act_mystery/top02.png"}, 258);
+    superButton =
+        addGoodButton(area, Grade::High, {"act_mystery/super01.png", "act_mystery/super02.png", "高级物品"}, 498);
+    topButton = addGoodButton(area, Grade::Top, {"act_mystery/top01.png", "act_mystery/top02.png", "顶级物品"}, 258);
     announceRedDots();
 }
 

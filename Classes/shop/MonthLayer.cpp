@@ -42,10 +42,7 @@ void buildOffer(Node& panel, const MonthInfo& card)
     Button* buy = page::addButton(panel, {"month/zsc01.png", "month/zsc02.png"}, at,
                                   [] { OSNative::showPay(kPriceYuan, std::to_string(CommonUtil::getTimeStamp())); });
     const bool renewal = card.type != 0;
-    if (!buy->place(Sprite::create(renewal ? "month/txt3.png" : "month/txt2.png"), {.at = buy->getCentre()}))
-        // The words that the caption draws, so that the button still says what it does.
-        buy->place(Label::create(renewal ? "续费月卡" : "购买月卡", font::trebuchet(26, kWine)),
-                   {.at = buy->getCentre()});
+    page::addCaption(*buy, renewal ? "month/txt3.png" : "month/txt2.png", renewal ? "续费月卡" : "购买月卡");
     page::placeAfter(buy, Label::create("25元每月", font::trebuchet(24, kWine)), 6);
     if (card.days_remain != 0)
         panel.place(Label::create(format("剩余%d天", card.days_remain), font::trebuchet(22, kWine)),

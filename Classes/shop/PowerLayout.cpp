@@ -58,7 +58,9 @@ void PowerLayout::buildButton(Node& area, const std::string& message)
 
     const Vec2 centre = button->getCentre();
     if (isClaimable()) {
-        button->place(ImageView::create("act_power/eat.png"), {.at = centre})->run(pulse());
+        ImageView* caption = button->place(ImageView::create("act_power/eat.png"), {.at = centre});
+        page::wordsWithoutPicture(*caption, "act_power/eat.png", "开始吃面", 32);
+        caption->run(pulse());
     } else {
         button->place(Label::create("下次吃面时间", font::trebuchet(28, {108, 0, 14})), {.at = {centre.x, 70}});
         button->place(Label::create(message, font::trebuchet(30, kBlack)), {.at = {centre.x, 28}});

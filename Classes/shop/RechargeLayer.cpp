@@ -23,7 +23,7 @@ constexpr int kDiamondsPerYuan = 10;
 
 constexpr char kBuy[] = "dialogBuy";
 constexpr char kPurseIcon[] = "recharge/zs.png";
-constexpr ButtonPictures kVipButton{"recharge/sm1.png", "recharge/sm2.png"};
+constexpr ButtonPictures kVipButton{"recharge/sm1.png", "recharge/sm2.png", "会\n员\n特\n权"};
 
 enum class Settlement { Paid = 0, BalanceTooLow = 1004 };
 

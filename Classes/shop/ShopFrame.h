@@ -10,7 +10,7 @@ inline constexpr char kTitlePlate[] = "recharge/t.png";
 /// The room that the plate takes, which is not its picture's height.
 inline constexpr float kTitleRoom = 157;
 
-inline constexpr ButtonPictures kCloseButton{"signin/gb01.png", "signin/gb02.png"};
+inline constexpr ButtonPictures kCloseButton = page::kCloseButton;
 inline constexpr engine::Color kInk{20, 20, 20};
 
 /// The height between the plate and the bottom bar. `lower` is what lies between the ticker and the plate.

@@ -21,7 +21,7 @@ void SignInWidget::init(const TotalLoginAward& award, Callback<Widget*> claim)
     place(buildItemStrip(award.award, 400, 4), {.at = {110, 20}});
 
     if (claimable)
-        page::addButton(*this, {"signin/btn_get.png", "signin/btn_get_f.png"}, {568, kLine}, std::move(claim))
+        page::addButton(*this, {"signin/btn_get.png", "signin/btn_get_f.png", "领取"}, {568, kLine}, std::move(claim))
             ->setZoomsWhenPressed(true);
     else
         place(Sprite::create("signin/wwc.png"), {.at = {564, kLine}});

@@ -12,6 +12,8 @@ namespace {
 constexpr float kSideMargin = 36;
 constexpr float kListHeight = 130;
 constexpr float kIconWidth = 110;
+/// Four characters across an icon.
+constexpr float kIconWordsSize = 24;
 constexpr float kIconMargin = 16;
 /// The strip's centre lies this far below the ticker, so that it reaches up to it.
 constexpr float kBelowTicker = 68;
@@ -54,9 +56,12 @@ void TopBar::show()
 
 void TopBar::addIcon(const std::string& key, int index)
 {
-    ImageView* icon = ImageView::create(format("%s/icon.png", key.c_str()));
+    const std::string picture = format("%s/icon.png", key.c_str());
+    ImageView* icon = ImageView::create(picture);
     // The width that keeping the focus in view reckons with, where the icon's picture is missing.
     icon->setContentSize({kIconWidth, kIconWidth});
+    if (const Activity* activity = Activity::withPageKey(key))
+        page::wordsWithoutPicture(*icon, picture.c_str(), activity->name, kIconWordsSize);
     icon->setTag(index);
     icon->onTap({this, &TopBar::touchEvent});
     icons->addItem(icon);

@@ -198,10 +198,9 @@ void VipLayer::buildPrivileges(Node& box, const VipAward& award)
 
     const float x = box.getWidth() / 2;
     box.place(Sprite::create("vipAward/xian.png"), {.at = {x, 96}});
-    constexpr ButtonPictures kRecharge{"vipAward/cz01.png", "vipAward/cz02.png"};
+    constexpr ButtonPictures kRecharge{"vipAward/cz01.png", "vipAward/cz02.png", "充值"};
     Button* recharge = page::addButton(box, kRecharge, {x, 50}, {this, &VipLayer::openRecharge});
     recharge->setTag(kRechargeTag);
-    page::wordsWithoutPicture(*recharge, kRecharge.normal, "充值");
 }
 
 void VipLayer::describeGift(const std::string& packed)

@@ -1,10 +1,14 @@
 #include "Classes/stages/ActivityBattleWidget.h"
 
 #include "Classes/stages/StageParts.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr Size kBannerRoom{610, 150};
+constexpr float kNameSize = 36;
 
 /// By activity id, from 1.
 constexpr ButtonPictures kBanners[] = {
@@ -34,7 +38,10 @@ void ActivityBattleWidget::init(ActOut* activity)
     if (activity->wrap_id >= 1 && activity->wrap_id <= std::ssize(kBanners)) {
         const ButtonPictures& banner = kBanners[activity->wrap_id - 1];
         setPictures(banner.normal, banner.pressed);
+        page::wordsWithoutPicture(*this, banner.normal, activity->wrap_name, kNameSize);
     }
+    // The room of a banner, which the list lays out by.
+    setContentSize(kBannerRoom);
 }
 
 void ActivityBattleWidget::onEnter()

@@ -8,6 +8,7 @@
 #include "Classes/stages/StageParts.h"
 #include "Classes/widgets/GuideHooks.h"
 #include "Classes/widgets/IconParts.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 using namespace stages;
@@ -64,8 +65,8 @@ void ElitePopLayer::showStatic()
     constexpr Vec2 kNameAt{126, 782};
     addChild(createDimmer());
     panel = place(spriteOrBlank("instance/popBg.png", {640, 840}), {.at = getCentre()});
-    closeButton = page::addButton(*panel, {"signin/gb01.png", "signin/gb02.png"},
-                                  {panel->getWidth() - 36, panel->getHeight() - 36}, [this] { removeFromParent(); });
+    closeButton = page::addButton(*panel, page::kCloseButton, {panel->getWidth() - 36, panel->getHeight() - 36},
+                                  [this] { removeFromParent(); });
     portrait = panel->place(Sprite::create(), {.at = {72, 780}, .scale = 0.9f});
     nameLabel = panel->place(text("", 28), {.at = kNameAt, .anchor = Anchor::Left});
 
@@ -105,8 +106,8 @@ Button* ElitePopLayer::addRow(const WrapItemInfo& difficulty, const char* badge)
 
 Button* ElitePopLayer::addFightButton(Node& row, const WrapItemInfo& difficulty)
 {
-    constexpr ButtonPictures kLive{"instance/zd.png", "instance/zd_2.png"};
-    constexpr ButtonPictures kLocked{"instance/zd_3.png", "instance/zd_3.png"};
+    constexpr ButtonPictures kLive{"instance/zd.png", "instance/zd_2.png", "战斗"};
+    constexpr ButtonPictures kLocked{"instance/zd_3.png", "instance/zd_3.png", "战斗"};
     Button* button = page::addButton(row, difficulty.fight ? kLive : kLocked, {panel->getWidth() / 2 + 174, 150},
                                      {this, &ElitePopLayer::fight});
     button->setTag(difficulty.elite_id);

@@ -1,6 +1,7 @@
 #include "Classes/stages/LadderWidget.h"
 
 #include "Classes/stages/ArenaParts.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 using namespace stages;
@@ -40,9 +41,9 @@ void LadderWidget::onEnter()
     place(text(occupied ? opponent->nickname : "", 28, {119, 6, 15}),
           {.at = {250, kLowerLine}, .anchor = Anchor::Left});
 
-    button = place(occupied ? Button::create("ladder/btn_challenge.png", "ladder/btn_challenge_f.png")
-                            : Button::create("ladder/btn_place.png", "ladder/btn_place_f.png"),
-                   {.at = {514, kLowerLine}});
+    constexpr ButtonPictures kChallenge{"ladder/btn_challenge.png", "ladder/btn_challenge_f.png", "挑战"};
+    constexpr ButtonPictures kTakePlace{"ladder/btn_place.png", "ladder/btn_place_f.png", "占位"};
+    button = page::placeButton(*this, occupied ? kChallenge : kTakePlace, {.at = {514, kLowerLine}});
     button->setZoomsWhenPressed(true);
     button->setUserObject(opponent);
 }

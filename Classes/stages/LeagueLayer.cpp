@@ -7,6 +7,7 @@
 #include "Classes/stages/BattleLayer.h"
 #include "Classes/stages/StageParts.h"
 #include "Classes/widgets/IconParts.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 using namespace stages;
@@ -75,14 +76,15 @@ void LeagueLayer::onExit()
 
 void LeagueLayer::buildControls(float y)
 {
-    page::addButton(*this, {"league/icon1.png", "league/icon1-1.png"}, {70, y},
+    page::addButton(*this, {"league/icon1.png", "league/icon1-1.png", "重置"}, {70, y},
                     [this] { GameRequest::getInstance()->leagueReset(this); });
     place(text("每天凌晨00::00重置", 20, kInk), {.at = {getWidth() / 2, y + 10}});
     Row resets(*this, {190, y - 20});
     resets.add(text("今日还可重置", 28, kInk));
     resetCountLabel = resets.add(text(" ", 28, kRed), 10);
     place(text("次", 28, kInk), {.at = {400, y - 20}, .anchor = Anchor::Left});
-    page::addButton(*this, {"league/icon2.png", "league/icon2-1.png"}, {550, y}, {this, &LeagueLayer::askForAutomatic});
+    page::addButton(*this, {"league/icon2.png", "league/icon2-1.png", "自动挑战"}, {550, y},
+                    {this, &LeagueLayer::askForAutomatic});
 }
 
 Vector<LeagueItem> LeagueLayer::getArrayByLevel(int level)

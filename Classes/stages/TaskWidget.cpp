@@ -5,6 +5,7 @@
 #include "Classes/stages/StageParts.h"
 #include "Classes/stages/TaskLayer.h"
 #include "Classes/widgets/IconParts.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 using namespace stages;
@@ -80,15 +81,23 @@ void TaskWidget::addStars()
 
 void TaskWidget::addButton()
 {
+    // The button's room, which its diamond cost is placed in, where its picture is missing.
+    constexpr Size kRoom{200, 50};
     const bool enabled = task->task_id <= profile().plan_task_id && (task->left_times != 0 || task->fight);
+    const auto make = [](const ButtonPictures& pictures) {
+        Button* made = Button::create(pictures.normal, pictures.pressed);
+        made->setContentSize(kRoom);
+        page::wordsWithoutPicture(*made, pictures);
+        return made;
+    };
     if (!enabled) {
-        button = Button::create("instance/exe_d.png", "instance/exe_d.png");
+        button = make({"instance/exe_d.png", "instance/exe_d.png", "执行"});
     } else if (task->use_stone != 0) {
-        button = Button::create("instance/exe2.png", "instance/exe2_f.png");
+        button = make({"instance/exe2.png", "instance/exe2_f.png", "执行"});
         button->place(Label::create(std::to_string(task->use_stone), font::verdana(26)),
                       {.at = {142, button->getHeight() / 2}, .anchor = Anchor::Left});
     } else {
-        button = Button::create("instance/exe.png", "instance/exe_f.png");
+        button = make({"instance/exe.png", "instance/exe_f.png", "执行"});
     }
     if (enabled) {
         button->setZoomsWhenPressed(true);

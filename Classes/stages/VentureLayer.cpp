@@ -10,6 +10,7 @@
 #include "Classes/stages/PlayerInfoLayer.h"
 #include "Classes/stages/RankListLayer.h"
 #include "Classes/stages/RankRuleLayer.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 using namespace stages;
@@ -86,18 +87,18 @@ void VentureLayer::buildStanding(Node& panel)
     panel.place(text("积 分", 30, kInk), {.at = {384, 120}});
     pointsLabel = panel.place(BitmapLabel::create("fonts/22.fnt"), {.at = {384, 82}, .scale = 0.46875f});
     scoreChanged();
-    page::addButton(panel, {"ladder/exchange1.png", "ladder/exchange2.png"}, {530, 102},
+    page::addButton(panel, {"ladder/exchange1.png", "ladder/exchange2.png", "积分兑换"}, {530, 102},
                     guarded({this, &VentureLayer::openExchange}));
 }
 
 void VentureLayer::buildBottomBar(Node& bar)
 {
     constexpr float kButtonLine = 32;
-    page::addButton(bar, {"ladder/btn_rankList.png", "ladder/btn_rankList_f.png"}, {72, kButtonLine},
+    page::addButton(bar, {"ladder/btn_rankList.png", "ladder/btn_rankList_f.png", "排行榜"}, {72, kButtonLine},
                     guarded([this] { addChild(RankListLayer::create(), kPanelOrder); }));
-    page::addButton(bar, {"ladder/btn_rule.png", "ladder/btn_rule_f.png"}, {196, kButtonLine},
+    page::addButton(bar, {"ladder/btn_rule.png", "ladder/btn_rule_f.png", "规则"}, {196, kButtonLine},
                     guarded([this] { addChild(RankRuleLayer::create(), kPanelOrder); }));
-    page::addButton(bar, {"ladder/btn_buy.png", "ladder/btn_buy_f.png"}, {550, kButtonLine},
+    page::addButton(bar, {"ladder/btn_buy.png", "ladder/btn_buy_f.png", "购买"}, {550, kButtonLine},
                     guarded({this, &VentureLayer::offerChallenges}));
 
     // The blank keeps room for a second digit, since the caption never moves.

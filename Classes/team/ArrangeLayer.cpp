@@ -53,8 +53,8 @@ Widget* ArrangeLayer::buildRow(RoleCard* card)
     row->place(SelectRoleWidget::create(card), {.at = {66, 98}})->showInTeam(false);
     addValue(*row, "ladder/att.png", 124, card->base_attack);
     addValue(*row, "ladder/def.png", 74, card->base_append);
-    row->place(Button::create("team/icon2.png", "team/icon2-2.png"),
-               {.at = {514, 100}, .tag = card->id, .hidden = true})
+    page::placeButton(*row, {"team/icon2.png", "team/icon2-2.png", "交换"},
+                      {.at = {514, 100}, .tag = card->id, .hidden = true})
         ->onTap([this, id = card->id] { swapWith(id); });
     takeRoomOfContents(*row);
     return row;

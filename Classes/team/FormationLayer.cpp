@@ -109,16 +109,18 @@ void FormationLayer::delaySwitch()
 
 void FormationLayer::showButtons()
 {
-    const auto make = [this](const char* name, void (FormationLayer::*action)()) {
-        Button* button = Button::create(format("team/btn_%s.png", name), format("team/btn_%s_f.png", name));
+    const auto make = [this](const char* name, const char* words, void (FormationLayer::*action)()) {
+        const std::string normal = format("team/btn_%s.png", name);
+        Button* button = Button::create(normal, format("team/btn_%s_f.png", name));
+        page::wordsWithoutPicture(*button, normal.c_str(), words);
         button->onTap({this, action});
         return button;
     };
     Button* const row[] = {
-        trainButton = make("train", &FormationLayer::openForCard<RoleTrainLayer>),
-        make("enhance", &FormationLayer::openForCard<RoleEnhanceLayer>),
-        make("evolve", &FormationLayer::openForCard<RoleEvolveLayer>),
-        replaceButton = make("replace", &FormationLayer::openReplacement),
+        trainButton = make("train", "升级", &FormationLayer::openForCard<RoleTrainLayer>),
+        make("enhance", "特训", &FormationLayer::openForCard<RoleEnhanceLayer>),
+        make("evolve", "升星", &FormationLayer::openForCard<RoleEvolveLayer>),
+        replaceButton = make("replace", "替换", &FormationLayer::openReplacement),
     };
 
     const Size size = trainButton->getContentSize();

@@ -76,7 +76,8 @@ Widget* StrategyLayer::buildRow(const Strategy& tactic)
     row->place(spriteOrBlank("strategy/kuang1.png", {410, 80}), {.at = {174, 128}, .anchor = Anchor::Left})
         ->place(Label::create(tactic.t_desc, font::trebuchet(22, kDark, {380, 60})),
                 {.at = {14, 68}, .anchor = Anchor::TopLeft});
-    row->place(Button::create("strategy/icon3.png", "strategy/icon3-2.png"), {.at = {522, 48}, .tag = tactic.tid})
+    page::placeButton(*row, {"strategy/icon3.png", "strategy/icon3-2.png", "升级"},
+                      {.at = {522, 48}, .tag = tactic.tid})
         ->onTap({this, &StrategyLayer::touchEvent});
     addCost(*row, tactic.need_coin);
     takeRoomOfContents(*row);

@@ -5,6 +5,7 @@
 #include "Classes/team/FormationLayer.h"
 #include "Classes/team/TeamPositions.h"
 #include "Classes/team/TeamTotals.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/RoleIcon.h"
 
 using namespace engine;
@@ -28,7 +29,8 @@ void TeamInfo::show()
 {
     removeAllChildren();
     totals = place(TeamTotals::create(), {.at = {0, 182}});
-    place(Button::create("team/icon1.png", "team/icon1-1.png"), {.at = {38, 98}})->onTap([this] {
+    // The words stand one above the other, as in the picture, to keep clear of the slots beside it.
+    page::placeButton(*this, {"team/icon1.png", "team/icon1-1.png", "调\n整"}, {.at = {38, 98}})->onTap([this] {
         getParent()->addChild(ArrangeLayer::create(), kArrangeOrder);
     });
 

@@ -1,6 +1,7 @@
 #include "Classes/widgets/IntroPopup.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/PopIn.h"
 
 using namespace engine;
@@ -11,9 +12,9 @@ void IntroPopup::onEnter()
     BasePopup::onEnter();
     content = place(ImageView::create("desc/bg.png"), {.at = getCentre()});
     content->place(Sprite::create("desc/title.png"), {.at = {42, kTitleY}, .anchor = Anchor::Left});
-    addCloseButton("signin/gb01.png", "signin/gb02.png", {420, kTitleY});
+    addCloseButton(page::kCloseButton, {420, kTitleY});
     buildText();
-    addCloseButton("desc/close01.png", "desc/close02.png", {content->getWidth() / 2, 66});
+    addCloseButton({"desc/close01.png", "desc/close02.png", "关闭"}, {content->getWidth() / 2, 66});
     popIn(*content);
 }
 
@@ -28,7 +29,7 @@ void IntroPopup::buildText()
     area->place(text, {.at = {kMargin.x, top}, .anchor = Anchor::TopLeft});
 }
 
-void IntroPopup::addCloseButton(const char* normal, const char* pressed, Vec2 at)
+void IntroPopup::addCloseButton(const ButtonPictures& pictures, Vec2 at)
 {
-    content->place(Button::create(normal, pressed), {.at = at})->onTap({this, &Node::removeFromParent});
+    page::placeButton(*content, pictures, {.at = at})->onTap({this, &Node::removeFromParent});
 }

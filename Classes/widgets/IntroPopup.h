@@ -3,6 +3,8 @@
 
 #include "Classes/core/BasePopup.h"
 
+struct ButtonPictures;
+
 class IntroPopup : public BasePopup {
 public:
     static IntroPopup* create(std::string text) { return engine::create<IntroPopup>(std::move(text)); }
@@ -12,7 +14,7 @@ public:
 
 private:
     void buildText();
-    void addCloseButton(const char* normal, const char* pressed, engine::Vec2 at);
+    void addCloseButton(const ButtonPictures& pictures, engine::Vec2 at);
 
     std::string introText;
 };

@@ -76,22 +76,59 @@ Button* addBarButton(Node& bar, const ButtonPictures& pictures, float x, Callbac
 
 Button* addButton(Node& parent, const ButtonPictures& pictures, Vec2 at, Callback<Widget*> tapped)
 {
-    Button* button = parent.place(Button::create(pictures.normal, pictures.pressed), {.at = at});
+    Button* button = placeButton(parent, pictures, {.at = at});
     button->onTap(std::move(tapped));
     return button;
 }
 
-void wordsWithoutPicture(Button& button, const char* normal, std::string words)
+Button* placeButton(Node& parent, const ButtonPictures& pictures, const Placement& placement)
 {
-    // Ball orange reads on a light panel and on a dark screen alike.
-    constexpr Color kWords{230, 110, 20};
+    Button* button = parent.place(Button::create(pictures.normal, pictures.pressed), placement);
+    wordsWithoutPicture(*button, pictures);
+    return button;
+}
+
+namespace {
+
+/// Ball orange reads on a light panel and on a dark screen alike.
+constexpr Color kWords{230, 110, 20};
+/// Of the words on a picture that takes taps.
+constexpr int kWordsTag = 0x776f7264;
+
+} // namespace
+
+void wordsWithoutPicture(Button& button, const char* normal, std::string words, float size)
+{
     if (textures::load(normal)) {
         if (!button.getTitle().empty())
             button.setTitle({});
         return;
     }
-    button.setTitleStyle(font::trebuchet(28, kWords));
+    button.setTitleStyle(font::trebuchet(size, kWords));
     button.setTitle(std::move(words));
+}
+
+void wordsWithoutPicture(Button& button, const ButtonPictures& pictures)
+{
+    if (pictures.words)
+        wordsWithoutPicture(button, pictures.normal, pictures.words, pictures.wordsSize);
+}
+
+void addCaption(Button& button, const char* caption, std::string words, Vec2 offset)
+{
+    if (button.place(Sprite::create(caption), {.at = button.getCentre() + offset}))
+        return;
+    // White reads on every colour of button; without the button's picture the words lie on what is behind it.
+    button.setTitleStyle(font::trebuchet(26, button.getShownPicture().empty() ? kWords : Color{255, 255, 255}));
+    button.setTitle(std::move(words));
+}
+
+void wordsWithoutPicture(ImageView& view, const char* picture, std::string words, float size)
+{
+    view.removeChildByTag(kWordsTag);
+    if (!textures::load(picture))
+        view.place(Label::create(std::move(words), font::trebuchet(size, kWords)),
+                   {.at = view.getCentre(), .tag = kWordsTag});
 }
 
 } // namespace page

@@ -2,11 +2,15 @@
 #pragma once
 
 #include "Classes/widgets/TitleSprite.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 
+/// A button's pictures, and what the normal one shows in words or a sign, for when it is missing.
 struct ButtonPictures {
     const char* normal;
     const char* pressed;
+    const char* words = nullptr;
+    float wordsSize = 28;
 };
 
 namespace page {
@@ -39,11 +43,26 @@ engine::Node* addBottomBar(engine::Node& page, std::string_view picture);
 float barLine(const engine::Node& bar);
 engine::Button* addBarButton(engine::Node& bar, const ButtonPictures& pictures, float x,
                              engine::Callback<engine::Widget*> tapped);
+/// Shows the pictures' words while the normal picture is missing.
 engine::Button* addButton(engine::Node& parent, const ButtonPictures& pictures, engine::Vec2 at,
                           engine::Callback<engine::Widget*> tapped);
+/// The same, for a button made elsewhere.
+engine::Button* placeButton(engine::Node& parent, const ButtonPictures& pictures, const engine::Placement& placement);
+
+/// The words size of a sign that stands alone, such as a close button's cross.
+inline constexpr float kSignSize = 44;
+/// A red cross in its picture; without it, a sign that every player reads as closing.
+inline constexpr ButtonPictures kCloseButton{"signin/gb01.png", "signin/gb02.png", "×", kSignSize};
+
 /// For a button whose words are drawn in its picture: shows them as its title while that picture is missing, so that
 /// the player still sees what it does; with the picture, no title.
-void wordsWithoutPicture(engine::Button& button, const char* normal, std::string words);
+void wordsWithoutPicture(engine::Button& button, const char* normal, std::string words, float size = 28);
+void wordsWithoutPicture(engine::Button& button, const ButtonPictures& pictures);
+/// For a button whose words are a picture of their own laid on it, `offset` from its middle: that picture or, when it
+/// is missing, the words as the button's title.
+void addCaption(engine::Button& button, const char* caption, std::string words, engine::Vec2 offset = {});
+/// The same for a picture that takes taps as a button does: without the picture, the words lie on its middle.
+void wordsWithoutPicture(engine::ImageView& view, const char* picture, std::string words, float size = 28);
 
 /// Puts the node into its neighbour's parent, `gap` to the right of the neighbour and on its line.
 template <std::derived_from<engine::Node> T>

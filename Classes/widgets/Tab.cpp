@@ -3,6 +3,7 @@
 #include "Classes/core/Fonts.h"
 #include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/RedDot.h"
 
 using namespace engine;
@@ -50,7 +51,7 @@ void Tab::buildTabs()
 void Tab::buildTitle()
 {
     titleLabel = place(Label::create("", font::trebuchet(32, kBlack)), {.at = {18, kTitleY}, .anchor = Anchor::Left});
-    backButton = place(Button::create("instance/fh01.png", "instance/fh02.png"), {.at = {586, kTitleY}});
+    backButton = page::placeButton(*this, {"instance/fh01.png", "instance/fh02.png", "返回"}, {.at = {586, kTitleY}});
     backButton->onTap([this] {
         showItems(true, "");
         if (delegate)

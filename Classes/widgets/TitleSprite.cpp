@@ -19,7 +19,7 @@ void TitleSprite::onEnter()
     Sprite::onEnter();
     const float middle = getHeight() / 2;
     place(Sprite::create(titlePicture), {.at = {24, middle}, .anchor = Anchor::Left});
-    closeButton = place(Button::create("signin/gb01.png", "signin/gb02.png"), {.at = {getWidth() - 40, middle}});
+    closeButton = page::placeButton(*this, page::kCloseButton, {.at = {getWidth() - 40, middle}});
     closeButton->onTap({this, &TitleSprite::touchEvent});
 }
 

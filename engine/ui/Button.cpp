@@ -50,6 +50,11 @@ const std::string& Button::getTitle() const
     return title ? title->getText() : none;
 }
 
+Size Button::getTitleSize() const
+{
+    return title && !title->getText().empty() ? title->getContentSize() : Size{};
+}
+
 void Button::setTitle(std::string text)
 {
     if (title && text == title->getText())

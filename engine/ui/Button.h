@@ -21,6 +21,8 @@ public:
     void setZoomsWhenPressed(bool value);
 
     const std::string& getTitle() const;
+    /// The title's size, unscaled; zero without a title.
+    Size getTitleSize() const;
     void setTitle(std::string text);
     void setTitleStyle(const TextStyle& style);
 

@@ -17,6 +17,7 @@
 #include "Classes/shop/TopBar.h"
 #include "Classes/shop/VipLayer.h"
 #include "Classes/team/ArrangeLayer.h"
+#include "Classes/team/FormationLayer.h"
 #include "Classes/team/StrategyLayer.h"
 #include "desktop/Launch.h"
 #include "tests/Classes/home/HomeTest.h"
@@ -98,6 +99,18 @@ bool onScreen(const Rect& box)
     return !box.isEmpty() && window.contains(box.origin) && window.contains({box.right(), box.top()});
 }
 
+/// Where the node's words are drawn: a button's title lies on its middle, and its room may be larger.
+Rect wordsBox(const Node& node)
+{
+    const Rect box = node.getWorldBox();
+    const auto* button = dynamic_cast<const Button*>(&node);
+    if (!button || button->getTitleSize().width == 0)
+        return box;
+    const float scale = box.size.width / button->getWidth();
+    const Size size{button->getTitleSize().width * scale, button->getTitleSize().height * scale};
+    return {box.centre() - Vec2{size.width / 2, size.height / 2}, size};
+}
+
 /// The point of a piece that a screen places at (x, y) on a node with that picture.
 Vec2 on(const std::string& picture, Vec2 at)
 {
@@ -147,6 +160,26 @@ Vec2 priceOf(Node& screen, int yuan)
     return screen.getChildByTag(yuan)->getWorldBox().centre();
 }
 
+/// Taps a tab of the bottom bar and waits for its screen.
+std::function<Node*(ScreensWithoutAPicture&)> tab(std::string name, std::string screen)
+{
+    return [name, screen](ScreensWithoutAPicture& test) {
+        test.tap("image:home/tab_" + name);
+        return test.waitFor("class:" + screen);
+    };
+}
+
+/// A tap on the words, which a button shows in place of its picture.
+std::function<std::optional<Vec2>(Node&)> tapWords(std::string words)
+{
+    return [words](Node&) { return worldBox("text=" + words).centre(); };
+}
+
+std::function<bool(ScreensWithoutAPicture&, Node&)> opens(std::string screen)
+{
+    return [screen](ScreensWithoutAPicture&, Node&) { return GameTest::sees("class:" + screen); };
+}
+
 bool asksToBuyTen(ScreensWithoutAPicture&, Node&)
 {
     return GameTest::sees("class:DialogLayer > text=确定花费10元购买100钻石?");
@@ -173,24 +206,24 @@ const Row kRows[] = {
     {"signin/gb01.png",
      Player::Veteran,
      recharge,
-     {"30、200、500都有一次首充翻倍"},
+     {"30、200、500都有一次首充翻倍", "×"},
      [](Node&) { return closeOnPlate(); }},
     {"signin/gb01.png",
      Player::Veteran,
      [](auto& test) { return test.open(VipLayer::create(3)); },
-     {},
+     {"×"},
      [](Node&) { return closeOnPlate(); }},
     {"signin/gb01.png",
      Player::Veteran,
      [](auto& test) { return test.open(MonthLayer::create()); },
-     {"月卡礼包每天可领取以下物品:", "25元每月"},
+     {"月卡礼包每天可领取以下物品:", "25元每月", "×"},
      [](Node&) {
          return on("month/bg2.png", {516, 824});
      }},
     {"signin/gb01.png",
      Player::Veteran,
      [](auto& test) { return test.open(MailLayer::create()); },
-     {},
+     {"×"},
      [](Node&) {
          return Vec2{windowSize().width - 40, windowSize().height - 56 - 34};
      }},
@@ -253,7 +286,12 @@ const Row kRows[] = {
          return stripIcon(bar, 2);
      },
      asks("act_level")},
-    {"act_power/icon.png", Player::None, strip, {}, [](Node& bar) { return stripIcon(bar, 1); }, asks("act_power")},
+    {"act_power/icon.png",
+     Player::None,
+     strip,
+     {"免费体力"},
+     [](Node& bar) { return stripIcon(bar, 1); },
+     asks("act_power")},
     {"recharge/100-1.png",
      Player::Veteran,
      recharge,
@@ -344,6 +382,47 @@ const Row kRows[] = {
          const Vec2 panel = windowSize().centre() + Vec2{0, 10} - Vec2{285, 435};
          return panel + Vec2{516, 824};
      }},
+    {"instance/exe.png",
+     Player::Fresh,
+     [](auto& test) {
+         test.tap("image:home/tab_battle");
+         test.tap("class:SectionLayout#1");
+         return test.waitFor("class:TaskLayer");
+     },
+     {"执行"},
+     tapWords("执行"),
+     // A fight begins with its story.
+     opens("TalkLayer")},
+    {"home/tab_team.png",
+     Player::Veteran,
+     [](auto& test) { return test.waitFor("class:HomeLayer"); },
+     {"球队"},
+     tapWords("球队"),
+     opens("FormationLayer")},
+    {"home/btn_bag.png",
+     Player::Veteran,
+     [](auto& test) { return test.waitFor("class:HomeLayer"); },
+     {"背包"},
+     tapWords("背包"),
+     opens("PackageLayer")},
+    {"team/btn_train.png",
+     Player::Veteran,
+     tab("team", "FormationLayer"),
+     {"升级"},
+     tapWords("升级"),
+     opens("RoleTrainLayer")},
+    {"ladder/btn_rule.png",
+     Player::Veteran,
+     tab("ladder", "VentureLayer"),
+     {"规则"},
+     tapWords("规则"),
+     opens("RankRuleLayer")},
+    {"mall/shirtText.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(ExchangeLayer::create()); },
+     {"特定球衣"},
+     tapWords("特定球衣"),
+     opens("AssignExchangeLayer")},
 };
 
 } // namespace
@@ -355,7 +434,7 @@ TEST_P(ScreensWithoutAPicture, CanBeReadAndLeft)
     ASSERT_TRUE(screen);
     shot("open");
     for (const std::string& words : row.words)
-        EXPECT_TRUE(onScreen(expect("text=" + words)->getWorldBox())) << words;
+        EXPECT_TRUE(onScreen(wordsBox(*expect("text=" + words)))) << words;
     const std::optional<Vec2> at = row.leave(*screen);
     if (at) {
         wait(0.7f);
