@@ -378,7 +378,15 @@ const Row kRows[] = {
      Player::Veteran,
      [](auto& test) { return test.open(MonthLayer::create()); },
      {"月卡礼包每天可领取以下物品:", "25元每月"},
-     [](Node&) -> std::optional<Vec2> {
+     [](Node& screen) -> std::optional<Vec2> {
+         // The dark words lie on a backing of the panel's size, not on the dimmed screen.
+         const auto backings = GameTest::findAll<ColorLayer>(&screen);
+         EXPECT_EQ(
+             std::ranges::count_if(backings,
+                                   [](const ColorLayer* layer) {
+                                       return layer->getContentSize() == Size{570, 870} && layer->getOpacity() == 255;
+                                   }),
+             1);
          const Vec2 panel = windowSize().centre() + Vec2{0, 10} - Vec2{285, 435};
          return panel + Vec2{516, 824};
      }},
