@@ -139,7 +139,9 @@ CompoundBoard::Slot CompoundBoard::addSlot(std::string_view picture, Vec2 at, st
 
 CompoundBoard::Slot CompoundBoard::addFormulaSlot(Vec2 at, std::string name, Callback<> tapped)
 {
-    return addSlot("compound/icon1.png", at, std::move(name), std::move(tapped));
+    Slot slot = addSlot("compound/icon1.png", at, std::move(name), std::move(tapped));
+    page::wordsWithoutPicture(*slot.button, "compound/icon1.png", "+", page::kSignSize);
+    return slot;
 }
 
 CompoundBoard::Slot CompoundBoard::addPricedSlot(Vec2 at, std::string name, Callback<> tapped)

@@ -68,7 +68,8 @@ void BottomBar::addButton(MainTab tab, const char* name, const char* words)
     const int number = static_cast<int>(tab);
     const std::string normal = format("home/tab_%s.png", name);
     Button* button = Button::create(normal, format("home/tab_%s_f.png", name));
-    page::wordsWithoutPicture(*button, normal.c_str(), words);
+    // White reads on the bar and on the focused tab's glow.
+    page::wordsWithoutPicture(*button, normal.c_str(), words, 28, {255, 255, 255});
     place(button, {.at = {64 + 102 * number, button->getHeight() / 2 - 4}, .tag = number});
     button->onTap({this, &BottomBar::touchEvent});
     button->place(Sprite::create("home/focus.png"), {.at = button->getCentre(), .order = -2, .tag = kFocusTag});

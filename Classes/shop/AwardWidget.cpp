@@ -15,20 +15,20 @@ void AwardWidget::buildItems(Award* award)
         icon->setTouchEnabled(true);
 }
 
-void AwardWidget::addButton(const char* normal, const char* pressed)
+void AwardWidget::addButton(const ButtonPictures& pictures)
 {
-    button = page::placeButton(*this, {normal, pressed, "领取"}, {.at = getCentre() + Vec2{230, -20}, .scale = 1.2f});
+    button = page::placeButton(*this, pictures, {.at = getCentre() + Vec2{230, -20}, .scale = 1.2f});
 }
 
 void AwardWidget::addClaimButton(Callback<Widget*> claim)
 {
-    addButton("act_newbie/lq01.png", "act_newbie/lq02.png");
+    addButton({"act_newbie/lq01.png", "act_newbie/lq02.png", "领取"});
     button->onTap(std::move(claim));
 }
 
 void AwardWidget::addLockedButton()
 {
-    addButton("act_newbie/lq03.png", "act_newbie/lq03.png");
+    addButton({"act_newbie/lq03.png", "act_newbie/lq03.png", "领取", 28, page::kLockedInk});
     button->setTouchEnabled(false);
 }
 

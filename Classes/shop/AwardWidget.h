@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
+struct ButtonPictures;
+
 class AwardWidget : public engine::ImageView {
 public:
     /// Null for a row that shows a mark instead.
@@ -19,7 +21,7 @@ protected:
     void addClaimedMark() { addMark("act_newbie/got.png"); }
 
 private:
-    void addButton(const char* normal, const char* pressed);
+    void addButton(const ButtonPictures& pictures);
 
     engine::Button* button = nullptr;
 };

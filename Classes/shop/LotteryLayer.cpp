@@ -114,7 +114,10 @@ Rect listArea()
 
 void addPrice(Node& parent, const Offer& offer, Vec2 at, Color color = {150, 28, 1})
 {
-    parent.place(Label::create(std::to_string(offer.currentPrice()), font::trebuchet(26, color)),
+    // A price on a button whose picture is missing lies on the dark panel instead.
+    const auto* button = dynamic_cast<const Button*>(&parent);
+    const Color ink = button && button->getShownPicture().empty() ? kWhite : color;
+    parent.place(Label::create(std::to_string(offer.currentPrice()), font::trebuchet(26, ink)),
                  {.at = at, .anchor = Anchor::Left});
 }
 
@@ -165,8 +168,13 @@ void addRowText(Node& panel, std::string text, float height, float drop)
                 {.at = {150, panel.getHeight() / 2 - drop}, .anchor = Anchor::Left});
 }
 
+/// The room of a row's button, whose words stand over its price.
+constexpr Size kRowButtonRoom{124, 96};
+constexpr Vec2 kRowButtonWordsAt{62, 66};
+
 void layOutShoes(Node& panel, Button& button, const Offer& offer)
 {
+    page::wordsWithoutPicture(button, offer.button, kRowButtonRoom, kRowButtonWordsAt);
     layOutRow(panel, button, "mall/qxx.png", "mall/font2.png");
     addPrice(button, offer, {64, 24});
     addRowText(panel, offer.text, 66, 6);
@@ -174,6 +182,7 @@ void layOutShoes(Node& panel, Button& button, const Offer& offer)
 
 void layOutCoins(Node& panel, Button& button, const Offer& offer)
 {
+    page::wordsWithoutPicture(button, offer.button, kRowButtonRoom, kRowButtonWordsAt);
     layOutRow(panel, button, "mall/icon1.png", "mall/font1.png");
     addSmallDiamond(button, {46, 26});
     addPrice(button, offer, {64, 26});

@@ -107,7 +107,7 @@ Button* ElitePopLayer::addRow(const WrapItemInfo& difficulty, const char* badge)
 Button* ElitePopLayer::addFightButton(Node& row, const WrapItemInfo& difficulty)
 {
     constexpr ButtonPictures kLive{"instance/zd.png", "instance/zd_2.png", "战斗"};
-    constexpr ButtonPictures kLocked{"instance/zd_3.png", "instance/zd_3.png", "战斗"};
+    constexpr ButtonPictures kLocked{"instance/zd_3.png", "instance/zd_3.png", "战斗", 28, page::kLockedInk};
     Button* button = page::addButton(row, difficulty.fight ? kLive : kLocked, {panel->getWidth() / 2 + 174, 150},
                                      {this, &ElitePopLayer::fight});
     button->setTag(difficulty.elite_id);

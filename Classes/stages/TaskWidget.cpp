@@ -91,7 +91,7 @@ void TaskWidget::addButton()
         return made;
     };
     if (!enabled) {
-        button = make({"instance/exe_d.png", "instance/exe_d.png", "执行"});
+        button = make({"instance/exe_d.png", "instance/exe_d.png", "执行", 28, page::kLockedInk});
     } else if (task->use_stone != 0) {
         button = make({"instance/exe2.png", "instance/exe2_f.png", "执行"});
         button->place(Label::create(std::to_string(task->use_stone), font::verdana(26)),

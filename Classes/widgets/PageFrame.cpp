@@ -90,28 +90,38 @@ Button* placeButton(Node& parent, const ButtonPictures& pictures, const Placemen
 
 namespace {
 
-/// Ball orange reads on a light panel and on a dark screen alike.
-constexpr Color kWords{230, 110, 20};
 /// Of the words on a picture that takes taps.
 constexpr int kWordsTag = 0x776f7264;
 
 } // namespace
 
-void wordsWithoutPicture(Button& button, const char* normal, std::string words, float size)
+void wordsWithoutPicture(Button& button, const char* normal, std::string words, float size, Color ink)
 {
     if (textures::load(normal)) {
         if (!button.getTitle().empty())
             button.setTitle({});
         return;
     }
-    button.setTitleStyle(font::trebuchet(size, kWords));
+    button.setTitleStyle(font::trebuchet(size, ink));
     button.setTitle(std::move(words));
 }
 
 void wordsWithoutPicture(Button& button, const ButtonPictures& pictures)
 {
     if (pictures.words)
-        wordsWithoutPicture(button, pictures.normal, pictures.words, pictures.wordsSize);
+        wordsWithoutPicture(button, pictures.normal, pictures.words, pictures.wordsSize, pictures.wordsInk);
+}
+
+void wordsWithoutPicture(Button& button, const ButtonPictures& pictures, Size room, Vec2 at)
+{
+    button.removeChildByTag(kWordsTag);
+    if (!button.getTitle().empty())
+        button.setTitle({});
+    if (textures::load(pictures.normal) || !pictures.words)
+        return;
+    button.setContentSize(room);
+    button.place(Label::create(pictures.words, font::trebuchet(pictures.wordsSize, pictures.wordsInk)),
+                 {.at = at, .tag = kWordsTag});
 }
 
 void addCaption(Button& button, const char* caption, std::string words, Vec2 offset)
@@ -119,7 +129,7 @@ void addCaption(Button& button, const char* caption, std::string words, Vec2 off
     if (button.place(Sprite::create(caption), {.at = button.getCentre() + offset}))
         return;
     // White reads on every colour of button; without the button's picture the words lie on what is behind it.
-    button.setTitleStyle(font::trebuchet(26, button.getShownPicture().empty() ? kWords : Color{255, 255, 255}));
+    button.setTitleStyle(font::trebuchet(26, button.getShownPicture().empty() ? kWordsInk : Color{255, 255, 255}));
     button.setTitle(std::move(words));
 }
 
@@ -127,7 +137,7 @@ void wordsWithoutPicture(ImageView& view, const char* picture, std::string words
 {
     view.removeChildByTag(kWordsTag);
     if (!textures::load(picture))
-        view.place(Label::create(std::move(words), font::trebuchet(size, kWords)),
+        view.place(Label::create(std::move(words), font::trebuchet(size, kWordsInk)),
                    {.at = view.getCentre(), .tag = kWordsTag});
 }
 

@@ -5,12 +5,22 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 
+namespace page {
+
+/// Ball orange reads on a light panel and on a dark screen alike.
+inline constexpr engine::Color kWordsInk{230, 110, 20};
+/// The words of a button that cannot be used yet.
+inline constexpr engine::Color kLockedInk{150, 150, 150};
+
+} // namespace page
+
 /// A button's pictures, and what the normal one shows in words or a sign, for when it is missing.
 struct ButtonPictures {
     const char* normal;
     const char* pressed;
     const char* words = nullptr;
     float wordsSize = 28;
+    engine::Color wordsInk = page::kWordsInk;
 };
 
 namespace page {
@@ -56,8 +66,12 @@ inline constexpr ButtonPictures kCloseButton{"signin/gb01.png", "signin/gb02.png
 
 /// For a button whose words are drawn in its picture: shows them as its title while that picture is missing, so that
 /// the player still sees what it does; with the picture, no title.
-void wordsWithoutPicture(engine::Button& button, const char* normal, std::string words, float size = 28);
+void wordsWithoutPicture(engine::Button& button, const char* normal, std::string words, float size = 28,
+                         engine::Color ink = kWordsInk);
 void wordsWithoutPicture(engine::Button& button, const ButtonPictures& pictures);
+/// The same, for a picture whose words share it with other pieces, such as a price: without the picture, the button
+/// keeps the picture's room and the words stand at `at` in it, where the picture has them.
+void wordsWithoutPicture(engine::Button& button, const ButtonPictures& pictures, engine::Size room, engine::Vec2 at);
 /// For a button whose words are a picture of their own laid on it, `offset` from its middle: that picture or, when it
 /// is missing, the words as the button's title.
 void addCaption(engine::Button& button, const char* caption, std::string words, engine::Vec2 offset = {});

@@ -11,6 +11,8 @@
 #include "Classes/core/WaitDialog.h"
 #include "Classes/data/Card.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/Profile.h"
+#include "Classes/shop/LotteryLayer.h"
 #include "Classes/shop/MailLayer.h"
 #include "Classes/shop/MonthLayer.h"
 #include "Classes/shop/RechargeLayer.h"
@@ -79,6 +81,8 @@ public:
         std::string asked;
     };
     Ref<Pages> pages = makeRef<Pages>();
+    /// Diamonds, when the screen opened.
+    int diamonds = 0;
 };
 
 void PrintTo(const Row& row, std::ostream* out)
@@ -401,6 +405,28 @@ const Row kRows[] = {
      tapWords("执行"),
      // A fight begins with its story.
      opens("TalkLayer")},
+    {"mall/cyc01.png",
+     Player::Veteran,
+     [](auto& test) {
+         test.diamonds = profileValue(&SelfInfo::stone);
+         Node* shop = test.open(LotteryLayer::create());
+         test.driver().scrollTo("text=抽一次");
+         return shop;
+     },
+     {"抽一次"},
+     [](Node&) -> std::optional<Vec2> {
+         // The words keep clear of the price beneath them, inside the button's room.
+         const Node* words = Target("text=抽一次").find();
+         const Node* price = Target("text=30").find();
+         if (!words || !price)
+             return std::nullopt;
+         const Rect drawn = wordsBox(*words);
+         EXPECT_TRUE(drawn.intersection(price->getWorldBox()).isEmpty());
+         const Node* button = dynamic_cast<const Button*>(words) ? words : words->getParent();
+         EXPECT_TRUE(button->getWorldBox().contains(drawn.centre()));
+         return drawn.centre();
+     },
+     [](auto& test, Node&) { return profileValue(&SelfInfo::stone) == test.diamonds - 30; }},
     {"home/tab_team.png",
      Player::Veteran,
      [](auto& test) { return test.waitFor("class:HomeLayer"); },
