@@ -2,6 +2,7 @@
 
 #include "Classes/core/BuildSettings.h"
 #include "Classes/core/Logging.h"
+#include "Classes/core/RefreshPowerHandle.h"
 #include "Classes/core/Session.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/home/LoginLayer.h"
@@ -50,6 +51,8 @@ void AppDelegate::onForeground()
 {
     director().resume();
     audio::resumeMusic();
+    // The header would show the stamina of before the break until the timer, which stood still, next fires.
+    RefreshPowerHandle::catchUp();
 }
 
 void AppDelegate::checkDefaultSetting()

@@ -27,6 +27,12 @@ void RefreshPowerHandle::destroyInstance()
     instance = nullptr;
 }
 
+void RefreshPowerHandle::catchUp()
+{
+    if (instance)
+        instance->refresh();
+}
+
 void RefreshPowerHandle::refresh()
 {
     GameRequest::getInstance()->refreshPower(this);

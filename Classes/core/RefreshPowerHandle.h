@@ -8,6 +8,9 @@ public:
     /// The call that creates the handle also sends its first request.
     static RefreshPowerHandle* getInstance();
     static void destroyInstance();
+    /// Asks at once, if a handle exists: its timer stood still while the game was in the background, and the server
+    /// went on restoring stamina meanwhile.
+    static void catchUp();
 
     void refresh();
     void respCallback(const engine::HttpResponse& response);

@@ -1,5 +1,6 @@
 // The main scene with its bar and ticker, the home page, and the popups that it opens.
 #include "Classes/core/BuildSettings.h"
+#include "Classes/core/RefreshPowerHandle.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/home/MainLayer.h"
 #include "Classes/shop/Activity.h"
@@ -188,6 +189,29 @@ TEST_F(HomeTest, TheHeaderFollowsTheProfileAndOpensTheStaminaTip)
     tap("image=home/btn_set.png");
     expectNo("class:PowerTipLayer");
     expectNo("class:SettingLayer");
+}
+
+TEST_F(HomeTest, TheHeaderShowsTheStaminaRestoredWhileTheGameWasInTheBackground)
+{
+    signInFresh();
+    // Spent by a fight just now, as far as the game has been told.
+    server().editPlayer([](practice::Player& player) {
+        player.stamina = 100;
+        player.staminaTime = clock::seconds();
+    });
+    RefreshPowerHandle::getInstance()->refresh();
+    settle();
+    expect("class:TopInfo > text=100/120");
+
+    application().onBackground();
+    clock::advance(3 * 60 * 60);
+    application().onForeground();
+    settle();
+    // The server restores stamina by the clock, whenever the role next asks for anything.
+    server().editPlayer([](practice::Player&) {});
+    const int stamina = server().player().stamina;
+    EXPECT_EQ(store().selfInfo->current_power, stamina);
+    expect(format("class:TopInfo > text=%d/120", stamina));
 }
 
 TEST_F(HomeTest, SettingsActAtOnceAndAreKept)
