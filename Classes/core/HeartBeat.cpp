@@ -37,6 +37,11 @@ void HeartBeat::stop()
     scheduler().unscheduleAll(this);
 }
 
+bool HeartBeat::isBeating()
+{
+    return instance && scheduler().isScheduled(instance, &HeartBeat::post);
+}
+
 void HeartBeat::post()
 {
     trace(__func__);

@@ -12,6 +12,8 @@ public:
     /// Starting again keeps the one timer.
     void start();
     void stop();
+    /// Whether a role is in the game: from the entry into the main scene to the return to the login screen.
+    static bool isBeating();
 
     /// The button of the dialog that a refused heartbeat opens.
     void DialogButtonClicked(int button, int dialogTag) override;

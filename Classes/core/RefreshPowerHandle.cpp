@@ -1,6 +1,7 @@
 #include "Classes/core/RefreshPowerHandle.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/HeartBeat.h"
 #include "Classes/data/DataCenter.h"
 
 using namespace engine;
@@ -29,7 +30,9 @@ void RefreshPowerHandle::destroyInstance()
 
 void RefreshPowerHandle::catchUp()
 {
-    if (instance)
+    // Only a timer that an answer has set is brought forward: a first request still in flight will set one, and after
+    // a failed one the handle asks no more. On the login and role screens no role is in the game to ask for.
+    if (instance && HeartBeat::isBeating() && scheduler().isScheduled(instance, &RefreshPowerHandle::refresh))
         instance->refresh();
 }
 

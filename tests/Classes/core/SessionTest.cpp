@@ -100,6 +100,38 @@ TEST_F(Sessions, ABadStaminaAnswerChangesNeitherStaminaNorTimer)
     EXPECT_EQ(requestsWithin(20), 0u);
 }
 
+TEST_F(Sessions, ComingBackBringsTheStaminaTimerForwardOnlyForARoleInTheGame)
+{
+    AppDelegate application;
+    const auto askedOnComingBack = [&] {
+        application.onBackground();
+        application.onForeground();
+        settle();
+        return std::ranges::count(server.takeRequests(), "/user/powerNextRestore token=T0KEN");
+    };
+
+    // A failed first request leaves no timer, and the handle asks no more.
+    server.answerWith("<html>");
+    RefreshPowerHandle::getInstance();
+    settle();
+    server.takeRequests();
+    HeartBeat::getInstance()->start();
+    EXPECT_EQ(askedOnComingBack(), 0);
+    RefreshPowerHandle::destroyInstance();
+
+    // The timer runs, but on the login screen no role is in the game.
+    HeartBeat::getInstance()->stop();
+    startStamina(595);
+    EXPECT_EQ(askedOnComingBack(), 0);
+
+    HeartBeat::getInstance()->start();
+    EXPECT_EQ(askedOnComingBack(), 1);
+
+    Session::returnToLogin();
+    EXPECT_EQ(askedOnComingBack(), 0);
+    director().reset();
+}
+
 TEST_F(Sessions, APlatformLoginIsTakenOnlyWhileNoPlatformUserIsSignedIn)
 {
     const auto account = [&] { return Texts{store().loginType, store().loginUid, store().openId, store().openKey}; };
