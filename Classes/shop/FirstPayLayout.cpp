@@ -148,7 +148,11 @@ void FirstPayLayout::storeAnswer(const std::string&, const std::string& tag, con
 void FirstPayLayout::showClaimed()
 {
     claimButton->stopAllActions();
-    claimButton->setPictures("act_firstRecharge/bt03.png", "act_firstRecharge/bt03.png");
+    constexpr ButtonPictures kClaimed{"act_firstRecharge/bt03.png", "act_firstRecharge/bt03.png", "已领取", 28,
+                                      page::kLockedInk};
+    claimButton->setPictures(kClaimed.normal, kClaimed.pressed);
+    // Or the words of the recharge that it no longer offers would stay.
+    page::wordsWithoutPicture(*claimButton, kClaimed);
     claimButton->setTouchEnabled(false);
     rewards::reveal(door::gains());
 }

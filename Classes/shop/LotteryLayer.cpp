@@ -147,6 +147,8 @@ void layOutPoster(Node& panel, Button& button, const Offer& offer, float textTop
 void layOutTenDraw(Node& panel, Button& button, const Offer& offer)
 {
     constexpr float kLine = 114;
+    // The price stands beside the words, where the picture has its diamond.
+    page::wordsWithoutPicture(button, offer.button, {310, 64}, {104, 33});
     panel.place(Sprite::create("mall/t2.png"), {.at = {panel.getWidth() / 2, kLine}});
     panel.place(Sprite::create(format("mall/%d.png", profileValue(&SelfInfo::draw_left))), {.at = {226, kLine}});
     layOutPoster(panel, button, offer, 252, 234);
@@ -293,7 +295,10 @@ Widget* LotteryLayer::buildPanel(const Offer& offer)
         tenDrawButton = button;
         layOutTenDraw(*panel, *button, offer);
         break;
-    case Kind::Box: layOutPoster(*panel, *button, offer, offer.smallPrint ? 216 : 202, 192); break;
+    case Kind::Box:
+        page::wordsWithoutPicture(*button, offer.button, {264, 60}, {84, 31});
+        layOutPoster(*panel, *button, offer, offer.smallPrint ? 216 : 202, 192);
+        break;
     case Kind::Shoes: layOutShoes(*panel, *button, offer); break;
     case Kind::Coins: layOutCoins(*panel, *button, offer); break;
     case Kind::Skips: layOutSkips(*panel, *button, offer); break;

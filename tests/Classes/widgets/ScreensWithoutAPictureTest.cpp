@@ -12,6 +12,7 @@
 #include "Classes/data/Card.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Profile.h"
+#include "Classes/shop/FirstPayLayout.h"
 #include "Classes/shop/LotteryLayer.h"
 #include "Classes/shop/MailLayer.h"
 #include "Classes/shop/MonthLayer.h"
@@ -427,6 +428,29 @@ const Row kRows[] = {
          return drawn.centre();
      },
      [](auto& test, Node&) { return profileValue(&SelfInfo::stone) == test.diamonds - 30; }},
+    {"mall/btn_role1.png",
+     Player::Veteran,
+     [](auto& test) {
+         test.diamonds = profileValue(&SelfInfo::stone);
+         Node* shop = test.open(LotteryLayer::create());
+         test.driver().scrollTo("text=人物宝箱");
+         return shop;
+     },
+     {"人物宝箱"},
+     [](Node&) -> std::optional<Vec2> {
+         // The price stays beside the words, on the button's right, where the picture has them.
+         const Node* words = Target("text=人物宝箱").find();
+         if (!words)
+             return std::nullopt;
+         const Node* button = words->getParent();
+         const Node* price = button->getChildrenOf<Label>().back();
+         EXPECT_EQ(dynamic_cast<const Label*>(price)->getText(), "300");
+         EXPECT_NEAR(button->getWidth(), 264, 1);
+         EXPECT_GT(price->getWorldBox().left(), words->getWorldBox().right());
+         EXPECT_TRUE(button->getWorldBox().contains(price->getWorldBox().centre()));
+         return words->getWorldBox().centre();
+     },
+     [](auto& test, Node&) { return profileValue(&SelfInfo::stone) == test.diamonds - 300; }},
     {"home/tab_team.png",
      Player::Veteran,
      [](auto& test) { return test.waitFor("class:HomeLayer"); },
@@ -681,4 +705,32 @@ TEST_F(ServersWithoutTheirPicture, KeepRowsThatCanBeTappedAndRead)
     tap("image=serverlist/btn_ok.png");
     waitForNo("class:ServerListLayer");
     EXPECT_EQ(store().currentServer->s_name, chosen);
+}
+
+namespace {
+
+class FirstGiftWithoutItsPictures : public GameTest {
+protected:
+    FirstGiftWithoutItsPictures()
+        : art(desktop::resourceFolder({}), {"act_firstRecharge/bt01.png", "act_firstRecharge/bt03.png"})
+    {
+        options.resources = art.getFolder();
+        allowMissing("act_firstRecharge/bt0*.png");
+    }
+
+    drive::ThinnedArt art;
+};
+
+} // namespace
+
+TEST_F(FirstGiftWithoutItsPictures, AClaimedGiftNoLongerOffersTheRecharge)
+{
+    signInVeteran();
+    FirstPayLayout* page = open(FirstPayLayout::create());
+    wait(0.5f);
+    const auto* button = dynamic_cast<const Button*>(expect("text=充值领礼包"));
+    ASSERT_TRUE(button);
+    page->parseData("", "getFirstPayGift", Json::parse("{}"));
+    EXPECT_EQ(button->getTitle(), "已领取");
+    EXPECT_FALSE(button->isTouchEnabled());
 }
