@@ -37,23 +37,21 @@ void addHeading(Node& box, int level, const char* picture, float y)
 
 void showStatus(Button& claim, AwardStatus status)
 {
-    struct Face {
-        ButtonPictures pictures;
-        const char* words;
-    };
-    const auto face = [status]() -> std::optional<Face> {
+    const auto face = [status]() -> std::optional<ButtonPictures> {
         switch (status) {
-        case AwardStatus::Claimable: return Face{{"vipAward/lq01.png", "vipAward/lq02.png"}, "领取"};
-        case AwardStatus::Claimed: return Face{{"vipAward/lq04.png", "vipAward/lq04.png"}, "已领取"};
-        case AwardStatus::NotReached: return Face{{"vipAward/lq03.png", "vipAward/lq03.png"}, "未达到"};
+        case AwardStatus::Claimable: return ButtonPictures{"vipAward/lq01.png", "vipAward/lq02.png", "领取"};
+        case AwardStatus::Claimed:
+            return ButtonPictures{"vipAward/lq04.png", "vipAward/lq04.png", "已领取", 28, page::kLockedInk};
+        case AwardStatus::NotReached:
+            return ButtonPictures{"vipAward/lq03.png", "vipAward/lq03.png", "未达到", 28, page::kLockedInk};
         default: return std::nullopt;
         }
     }();
     claim.setTouchEnabled(status == AwardStatus::Claimable);
     if (!face)
         return;
-    claim.setPictures(face->pictures.normal, face->pictures.pressed);
-    page::wordsWithoutPicture(claim, face->pictures.normal, face->words);
+    claim.setPictures(face->normal, face->pressed);
+    page::wordsWithoutPicture(claim, *face);
 }
 
 } // namespace
