@@ -9,6 +9,9 @@
 #include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/Rewards.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace engine;
 
 struct ExchangeLayer::Offer {
@@ -52,10 +55,15 @@ Vec2 buttonPlaceOn(const Node& item)
     return {item.getWidth() / 2, -50};
 }
 
-/// Of an offer's picture in the scroll view, and of its button.
+/// Of an offer's picture in the scroll view, and of its button: the shorts, shirts and players, each by colour.
 int tagOf(ItemCode fragment)
 {
-    return static_cast<int>(fragment);
+    constexpr ItemCode kByTag[] = {
+        ItemCode::GeneralShortsFragment, ItemCode::PurpleShortsFragment, ItemCode::OrangeShortsFragment,
+        ItemCode::GeneralShirtFragment,  ItemCode::PurpleShirtFragment,  ItemCode::OrangeShirtFragment,
+        ItemCode::BlueRoleFragment,      ItemCode::PurpleRoleFragment,   ItemCode::OrangeRoleFragment,
+    };
+    return static_cast<int>(std::ranges::find(kByTag, fragment) - std::begin(kByTag)) + 1;
 }
 
 } // namespace
