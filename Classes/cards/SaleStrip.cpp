@@ -7,7 +7,7 @@ using namespace engine;
 
 void SaleStrip::init(Callback<Widget*> sell)
 {
-    build({"package/cs01.png", "package/cs02.png"}, std::move(sell));
+    build({"package/cs01.png", "package/cs02.png", "出售"}, std::move(sell));
     const float y = getHeight() / 2;
     countLabel = addText({40, y});
     place(Sprite::create("home/coin.png"), {.at = {244, y}, .anchor = Anchor::Left});

@@ -9,7 +9,7 @@ using namespace engine;
 
 void Pop_ShoesListLayer::init()
 {
-    build({"package/hc1.png", "package/hc2.png"}, {this, &Pop_ShoesListLayer::leaveForCombining});
+    build({"package/hc1.png", "package/hc2.png", "去合成"}, {this, &Pop_ShoesListLayer::leaveForCombining});
     setTouchEnabled(true); // keeps taps from the cells scrolled beneath
     nameLabel = addName();
     statusLabel = addText(kRemarkAt);

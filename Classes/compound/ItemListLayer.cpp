@@ -20,6 +20,10 @@ void Pop_ItemListLayer::init()
 
 void Pop_ItemListLayer::setInfo(BaseModel* record)
 {
+    const auto showButton = [this](const ButtonPictures& pictures) {
+        actionButton->setPictures(pictures.normal, pictures.pressed);
+        page::wordsWithoutPicture(*actionButton, pictures);
+    };
     item = record;
     if (const auto* material = as<Props>(record)) {
         describe(material->name, material->desc);
@@ -27,10 +31,10 @@ void Pop_ItemListLayer::setInfo(BaseModel* record)
         describe(formula->name, "蓝色装备升级紫色装备时必需物品");
     } else if (const auto* specific = as<Formula2>(record)) {
         describe(specific->name, "蓝色装备升级成特定紫色装备时必需物品");
-        actionButton->setPictures("package/hc1.png", "package/hc2.png");
+        showButton({"package/hc1.png", "package/hc2.png", "去合成"});
     } else if (const auto* box = as<BoxItem>(record)) {
         describe(box->name, box->desc);
-        actionButton->setPictures("package/open1.png", "package/open2.png");
+        showButton({"package/open1.png", "package/open2.png", "打开"});
     }
 }
 

@@ -16,6 +16,7 @@ private:
                 .accountY = 340,
                 .passwordY = 222,
                 .action = "account/dl01.png",
-                .actionPressed = "account/dl02.png"};
+                .actionPressed = "account/dl02.png",
+                .actionWords = "登录"};
     }
 };

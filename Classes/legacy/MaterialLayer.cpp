@@ -86,8 +86,12 @@ private:
 
     void buildButton(const Look& look)
     {
-        exchangeButton = page::addButton(*this, {"material/icon10.png", "material/icon10-1.png", "兑换"},
-                                         {getWidth() / 2, 50}, {this, &Panel::exchange});
+        // Without its picture the button keeps the picture's room, its words left of the price as drawn there.
+        constexpr ButtonPictures kExchange{"material/icon10.png", "material/icon10-1.png", "兑换"};
+        auto* button = Button::create(kExchange.normal, kExchange.pressed);
+        page::wordsWithoutPicture(*button, kExchange, {220, 62}, {68, 31});
+        exchangeButton = place(button, {.at = {getWidth() / 2, 50}});
+        exchangeButton->onTap({this, &Panel::exchange});
         Row price(*exchangeButton, {124, exchangeButton->getHeight() / 2});
         price.add(Sprite::create(look.priceIcon));
         price.add(Label::create(std::to_string(kPrice), font::trebuchet(24)), 6);

@@ -12,6 +12,8 @@
 #include "Classes/data/Card.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Profile.h"
+#include "Classes/legacy/LoginPopup.h"
+#include "Classes/legacy/MaterialLayer.h"
 #include "Classes/shop/FirstPayLayout.h"
 #include "Classes/shop/LotteryLayer.h"
 #include "Classes/shop/MailLayer.h"
@@ -481,6 +483,41 @@ const Row kRows[] = {
      {"特定球衣"},
      tapWords("特定球衣"),
      opens("AssignExchangeLayer")},
+    {"package/plcs01.png",
+     Player::Veteran,
+     [](auto& test) {
+         test.tap("image:home/btn_bag");
+         return test.waitFor("class:PackageLayer");
+     },
+     {"批量出售"},
+     tapWords("批量出售"),
+     opens("SellRoleCardLayer")},
+    {"material/icon10.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(MaterialLayer::create()); },
+     {"兑换"},
+     [](Node&) -> std::optional<Vec2> {
+         // The button keeps its picture's room, with its words and its price inside it and apart.
+         const Node* words = Target("text=兑换").find();
+         if (!words)
+             return std::nullopt;
+         const Node* button = words->getParent();
+         EXPECT_EQ(button->getContentSize(), (Size{220, 62}));
+         const Label* price = nullptr;
+         for (const Label* label : button->getChildrenOf<Label>())
+             if (label->getText() == "15")
+                 price = label;
+         if (!price)
+             return std::nullopt;
+         EXPECT_TRUE(button->getWorldBox().contains(price->getWorldBox().centre()));
+         EXPECT_TRUE(wordsBox(*words).intersection(price->getWorldBox()).isEmpty());
+         return worldBox("class:MaterialLayer > image:signin/gb01").centre();
+     }},
+    {"account/dl01.png",
+     Player::None,
+     [](auto& test) { return test.open(LoginPopup::create()); },
+     {"登录"},
+     [](Node&) { return worldBox("class:LoginPopup > image:signin/gb01").centre(); }},
 };
 
 } // namespace
