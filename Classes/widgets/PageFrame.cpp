@@ -93,6 +93,17 @@ namespace {
 /// Of the words on a picture that takes taps.
 constexpr int kWordsTag = 0x776f7264;
 
+/// Words standing in for a missing picture lie on whatever is behind the button, light wood or a dark panel: a dark
+/// rim keeps them readable on both.
+constexpr engine::Color kRim{70, 30, 0};
+constexpr int kRimWidth = 2;
+
+Label& rimmed(Label& words)
+{
+    words.setOutline(kRim, kRimWidth);
+    return words;
+}
+
 } // namespace
 
 void wordsWithoutPicture(Button& button, const char* normal, std::string words, float size, Color ink)
@@ -104,6 +115,7 @@ void wordsWithoutPicture(Button& button, const char* normal, std::string words, 
     }
     button.setTitleStyle(font::trebuchet(size, ink));
     button.setTitle(std::move(words));
+    button.setTitleOutline(kRim, kRimWidth);
 }
 
 void wordsWithoutPicture(Button& button, const ButtonPictures& pictures)
@@ -120,7 +132,7 @@ void wordsWithoutPicture(Button& button, const ButtonPictures& pictures, Size ro
     if (textures::load(pictures.normal) || !pictures.words)
         return;
     button.setContentSize(room);
-    button.place(Label::create(pictures.words, font::trebuchet(pictures.wordsSize, pictures.wordsInk)),
+    button.place(&rimmed(*Label::create(pictures.words, font::trebuchet(pictures.wordsSize, pictures.wordsInk))),
                  {.at = at, .tag = kWordsTag});
 }
 
@@ -129,15 +141,18 @@ void addCaption(Button& button, const char* caption, std::string words, Vec2 off
     if (button.place(Sprite::create(caption), {.at = button.getCentre() + offset}))
         return;
     // White reads on every colour of button; without the button's picture the words lie on what is behind it.
-    button.setTitleStyle(font::trebuchet(26, button.getShownPicture().empty() ? kWordsInk : Color{255, 255, 255}));
+    const bool bare = button.getShownPicture().empty();
+    button.setTitleStyle(font::trebuchet(26, bare ? kWordsInk : Color{255, 255, 255}));
     button.setTitle(std::move(words));
+    if (bare)
+        button.setTitleOutline(kRim, kRimWidth);
 }
 
 void wordsWithoutPicture(ImageView& view, const char* picture, std::string words, float size)
 {
     view.removeChildByTag(kWordsTag);
     if (!textures::load(picture))
-        view.place(Label::create(std::move(words), font::trebuchet(size, kWordsInk)),
+        view.place(&rimmed(*Label::create(std::move(words), font::trebuchet(size, kWordsInk))),
                    {.at = view.getCentre(), .tag = kWordsTag});
 }
 

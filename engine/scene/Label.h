@@ -47,6 +47,7 @@ public:
     static Label* create(std::string text, const TextStyle& style);
 
     void setOutline(Color color, int width);
+    int getOutlineWidth() const { return outlineWidth; }
     /// Lines that do not fit a fixed box run on below it.
     Rect getDrawnArea() const override;
 

@@ -105,6 +105,18 @@ const Picture& Button::currentPicture() const
     return isPressed() && !pressedPicture.isEmpty() ? pressedPicture : normalPicture;
 }
 
+void Button::setTitleOutline(Color color, int width)
+{
+    titleLabel().setOutline(color, width);
+    fit();
+    noteReshaped();
+}
+
+int Button::getTitleOutlineWidth() const
+{
+    return title ? title->getOutlineWidth() : 0;
+}
+
 Label& Button::titleLabel()
 {
     if (!title)

@@ -25,6 +25,9 @@ public:
     Size getTitleSize() const;
     void setTitle(std::string text);
     void setTitleStyle(const TextStyle& style);
+    /// A rim round the title's letters; a new style takes it off.
+    void setTitleOutline(Color color, int width);
+    int getTitleOutlineWidth() const;
 
     /// Counts only while the button is nine-part or has no picture.
     void setContentSize(Size value) override;

@@ -118,6 +118,19 @@ Rect wordsBox(const Node& node)
     return {box.centre() - Vec2{size.width / 2, size.height / 2}, size};
 }
 
+/// Words that stand in for a button's missing picture lie on whatever is behind it, so they need a rim to be read.
+bool rimmedIfStandingIn(const Node& words)
+{
+    const auto* button = dynamic_cast<const Button*>(&words);
+    if (button && button->getShownPicture().empty())
+        return button->getTitleOutlineWidth() > 0;
+    const auto* label = dynamic_cast<const Label*>(&words);
+    const auto* owner = words.getParent() ? dynamic_cast<const Button*>(words.getParent()) : nullptr;
+    if (label && owner && owner->getShownPicture().empty())
+        return label->getOutlineWidth() > 0;
+    return true;
+}
+
 /// The point of a piece that a screen places at (x, y) on a node with that picture.
 Vec2 on(const std::string& picture, Vec2 at)
 {
@@ -528,8 +541,11 @@ TEST_P(ScreensWithoutAPicture, CanBeReadAndLeft)
     const Ref<Node> screen = row.open(*this);
     ASSERT_TRUE(screen);
     shot("open");
-    for (const std::string& words : row.words)
-        EXPECT_TRUE(onScreen(wordsBox(*expect("text=" + words)))) << words;
+    for (const std::string& words : row.words) {
+        const Node& shown = *expect("text=" + words);
+        EXPECT_TRUE(onScreen(wordsBox(shown))) << words;
+        EXPECT_TRUE(rimmedIfStandingIn(shown)) << words;
+    }
     const std::optional<Vec2> at = row.leave(*screen);
     if (at) {
         wait(0.7f);
