@@ -81,6 +81,11 @@ Sequence stamp()
     return ++s_lastSent;
 }
 
+Sequence lastStamped()
+{
+    return s_lastSent;
+}
+
 void pass(Sequence sent, bool inSession, const HttpResponse& response, const Callback<const HttpResponse&>& handler)
 {
     if (inSession && !Session::isCurrent(*response.request)) {

@@ -21,6 +21,8 @@ using Gains = engine::Vector<BaseModel>;
 
 /// Numbers a request as it is sent.
 Sequence stamp();
+/// The number of the request sent last, so that a screen can tell its newest request's answer from older ones.
+Sequence lastStamped();
 /// Hands the answer to its handler with the answer in hand, or drops it, unseen by any handler, when it was sent in a
 /// session that has ended since.
 void pass(Sequence sent, bool inSession, const engine::HttpResponse& response,

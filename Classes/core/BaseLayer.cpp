@@ -26,6 +26,9 @@ constexpr char kTimeout[] = "timeout";
 
 void openRoleCreation()
 {
+    // One role creation at a time: a second would lie over the first.
+    if (Scene* scene = runningScene(); scene && !scene->getChildrenOf<CreateLayer>().empty())
+        return;
     overlay::show(CreateLayer::create());
 }
 
@@ -85,6 +88,10 @@ void BaseLayer::respCallback(const HttpResponse& response)
 {
     requestIdle = true;
     log("baselayer set true");
+    if (!answersNow(*response.request)) {
+        log("an answer that the screen no longer waits for: %s", response.request->tag.c_str());
+        return;
+    }
     const auto answer = Envelope::read(response);
     closeWaitDialog();
     if (!answer)
@@ -109,6 +116,8 @@ void BaseLayer::handleSuccess(const HttpRequest& request, const Envelope& answer
 
 void BaseLayer::handleRefusal(const HttpRequest& request, const Envelope& answer)
 {
+    if (takesRefusal(request, answer))
+        return;
     switch (answer.code()) {
     case ResultCode::NoRole:
         // Only entering tells whether the signed-in account has a role here; any other request that says "no role"

@@ -35,6 +35,11 @@ public:
     int handleEnter(const engine::Json& json);
 
 protected:
+    /// Whether the answer still belongs to what the screen is doing. One that does not is dropped whole, refusals too.
+    virtual bool answersNow(const engine::HttpRequest&) const { return true; }
+    /// Deals with a refusal in the screen's own way, and returns false to leave it to the shared handling.
+    virtual bool takesRefusal(const engine::HttpRequest&, const Envelope&) { return false; }
+
     engine::Sprite* background = nullptr;
     std::string dialogAction;
     /// Cleared by a screen that allows one request at a time; every answer and every alert button sets it again.

@@ -82,11 +82,39 @@ void CreateLayer::createRole()
     GameRequest::getInstance()->sendToServer(
         "/login/createRole", "create", this,
         Form().addTyped("nickname", nameBox->getText()).add("token", DataCenter::getInstance()->token));
+    newestStep = door::lastStamped();
+}
+
+void CreateLayer::enter()
+{
+    GameRequest::getInstance()->enterGame(this);
+    newestStep = door::lastStamped();
+}
+
+bool CreateLayer::answersNow(const HttpRequest& request) const
+{
+    // A second tap on OK may be answered when the first has already led into the game, and an older tap's answer
+    // after a newer one's would act on a name the player has replaced.
+    if (!isRunning())
+        return false;
+    return (request.tag != "create" && request.tag != "enter") || door::current() >= newestStep;
+}
+
+bool CreateLayer::takesRefusal(const HttpRequest& request, const Envelope& answer)
+{
+    if (request.tag == "create" && answer.code() != ResultCode::SessionExpired) {
+        // The name may be refused because the account has a role on this server already; entering then gets through
+        // with it, where a screen that only asks for another name would hold the player for ever.
+        answer.reportFailure();
+        enter();
+        return true;
+    }
+    // Entering after a refused name finds no role: the player picks another name here.
+    return request.tag == "enter" && answer.code() == ResultCode::NoRole;
 }
 
 void CreateLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
-    // A second tap on OK may be answered when the first has already led into the game.
     if (!isRunning())
         return;
 
@@ -97,7 +125,7 @@ void CreateLayer::parseData(const std::string&, const std::string& tag, const Js
         proposeName();
     } else if (tag == "create") {
         OSNative::setGameRoleNameAndGameLevel(nameBox->getText(), "1");
-        GameRequest::getInstance()->enterGame(this);
+        enter();
     } else if (tag == "enter") {
         Session::enterGame(data, Session::TellHost::No);
     }

@@ -1,6 +1,7 @@
 // Lets a player without a role on this server choose a nickname, and then enters the game with it.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/core/BaseLayer.h"
 #include "engine/ui/EditBox.h"
 
@@ -15,11 +16,18 @@ public:
     /// Confirming any alert here ends the application.
     void DialogButtonClicked(int button, int dialogTag) override;
 
+protected:
+    bool answersNow(const engine::HttpRequest& request) const override;
+    bool takesRefusal(const engine::HttpRequest& request, const Envelope& answer) override;
+
 private:
     void getNames();
+    void enter();
     static std::string randomName();
     void proposeName();
     void createRole();
 
     engine::EditBox* nameBox = nullptr;
+    /// The door's number of the newest request to create the role or to enter with it.
+    door::Sequence newestStep = 0;
 };

@@ -81,6 +81,7 @@ void LoginLayer::login()
     show();
     log("%lld sdk login:%s/user/sdkLogin", now(), BuildSettings::get().loginServer.c_str());
     GameRequest::getInstance()->sdkLogin(userId, kPlatform, OSNative::udid(), this);
+    noteSignInStep();
 }
 
 void LoginLayer::show()
@@ -106,15 +107,12 @@ void LoginLayer::loadServers()
     log("%lld load servers:%s", now(), url.c_str());
     GameRequest::getInstance()->send(url, "servers", this,
                                      Form().add("pfid", kPlatform).add("token", DataCenter::getInstance()->token));
+    noteSignInStep();
 }
 
-void LoginLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
+void LoginLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
     log("%lld tag=%s", now(), tag.c_str());
-    if (!leadsTheSignIn(body, tag)) {
-        log("an answer to an earlier sign-in: %s", tag.c_str());
-        return;
-    }
     const Json& data = json["data"];
     if (tag == "sdkLogin") {
         DataCenter& store = *DataCenter::getInstance();
@@ -129,12 +127,22 @@ void LoginLayer::parseData(const std::string& body, const std::string& tag, cons
     }
 }
 
-bool LoginLayer::leadsTheSignIn(const std::string& body, const std::string& tag) const
+bool LoginLayer::answersNow(const HttpRequest& request) const
 {
-    // A login screen that has gone led a sign-in that has ended; and a token is the platform user's it was asked for.
-    if (!isRunning())
+    // A login screen that has gone led a sign-in that has ended. Each step's answer names the token or server that the
+    // next step uses, so an answer to a step that a newer one has replaced (a server list asked for twice, entering
+    // tapped again after another server was picked) would lead the sign-in somewhere the player has left: one enter
+    // answer saying "no role" while another has entered would open role creation over the game.
+    if (!isRunning() || door::current() < newestStep)
         return false;
-    return tag != "sdkLogin" || CommonUtil::valueForKeyInData(body, "puid") == DataCenter::getInstance()->loginUid;
+    // A token is the platform user's it was asked for.
+    return request.tag != "sdkLogin" ||
+           CommonUtil::valueForKeyInData(request.body, "puid") == DataCenter::getInstance()->loginUid;
+}
+
+void LoginLayer::noteSignInStep()
+{
+    newestStep = door::lastStamped();
 }
 
 void LoginLayer::storeServers(const Json& data)
@@ -180,6 +188,7 @@ void LoginLayer::enter()
         return;
     WaitDialog::show();
     GameRequest::getInstance()->enterGame(this);
+    noteSignInStep();
 }
 
 void LoginLayer::onKeyReleased(int code)

@@ -2,6 +2,7 @@
 // the enter request. All that it learns goes to the store.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/core/BaseLayer.h"
 
 class ServerListLayer;
@@ -32,7 +33,9 @@ private:
     void loadServers();
     void storeServers(const engine::Json& data);
     /// Whether the answer belongs to the sign-in this screen leads now.
-    bool leadsTheSignIn(const std::string& body, const std::string& tag) const;
+    bool answersNow(const engine::HttpRequest& request) const override;
+    /// Notes that a step of the sign-in was asked for, which leaves the answers of every step before it behind.
+    void noteSignInStep();
     void pickServer();
     void enter();
     void onKeyReleased(int code);
@@ -41,4 +44,6 @@ private:
     engine::Button* wxButton = nullptr;
     engine::Button* serverButton = nullptr;
     ServerListLayer* serverListLayer = nullptr;
+    /// The door's number of the sign-in's newest request: the platform token, the server list or entering.
+    door::Sequence newestStep = 0;
 };

@@ -1,13 +1,56 @@
 // The ways into the game and out of it.
 #include "Classes/core/BaseLayer.h"
+#include "Classes/core/Overlay.h"
 #include "Classes/core/Session.h"
+#include "Classes/core/WaitDialog.h"
+#include "Classes/home/CreateLayer.h"
 #include "tests/Classes/home/HomeTest.h"
+#include "tests/support/Agreement.h"
+
+#include <optional>
 
 using namespace engine;
 
 namespace {
 
 using SignInJourney = HomeTest;
+
+/// Keeps the answer to the first request of a route back for as long as it lives, while the server acts on every
+/// request at once and later answers come as they are. The driver does not wait for the answer kept.
+class KeepFirstBack : public http::Gate {
+public:
+    KeepFirstBack(HomeTest& test, std::string path) : test(test), path(std::move(path))
+    {
+        http::setGate(this);
+        test.driver().setHeldAnswerCounter([this] { return this->test.server().heldCount() + (kept ? 1 : 0); });
+    }
+    ~KeepFirstBack() override
+    {
+        http::setGate(nullptr);
+        test.driver().setHeldAnswerCounter([&server = test.server()] { return server.heldCount(); });
+    }
+
+    void sent(const HttpRequest& request, unsigned serial) override
+    {
+        if (!kept && request.url.ends_with(path))
+            kept = serial;
+    }
+    bool opens(unsigned serial) override { return serial != kept; }
+
+private:
+    HomeTest& test;
+    std::string path;
+    std::optional<unsigned> kept;
+};
+
+/// From the login screen: picks the server by its place in the list and taps enter.
+void enterOn(HomeTest& test, int serverNumber)
+{
+    test.tap("image:start/btn_server");
+    test.tap(format("image:serverlist/btn_long#%d", serverNumber));
+    test.tap("image:serverlist/btn_ok");
+    test.tap("image=start/btn_enter.png");
+}
 
 TEST_F(SignInJourney, ANewPlayerPicksAServerAndANameAndReachesHome)
 {
@@ -199,6 +242,59 @@ TEST_F(SignInJourney, ATokenForAnEarlierSignInSignsNoOneIn)
     server().release("/user/sdkLogin");
     settle();
     EXPECT_EQ(sent("/init/serverList"), 0u);
+}
+
+// The account has a role on the second server and none on the first. The player enters on one, and while that answer
+// is on its way, enters on the other; the first answer comes last.
+TEST_F(SignInJourney, OnlyTheNewestEnterAnswerLeadsOn)
+{
+    signInVeteran();
+    logOut();
+    logInAtPlatform();
+    {
+        auto gate = std::make_unique<KeepFirstBack>(*this, "/login/loginGame");
+        enterOn(*this, 1);
+        WaitDialog::close();
+        enterOn(*this, 2);
+        waitFor("class:HomeLayer");
+        gate.reset();
+        settle();
+    }
+    // The first server's "no role" opens no role creation over the game.
+    expectNo("class:CreateLayer");
+    EXPECT_EQ(store().currentServer->s_name, "名宿殿堂");
+    EXPECT_EQ(drive::disagreements(server().player()), std::vector<std::string>{});
+
+    // The other way round the player stays where his last tap led: creating a role on the first server.
+    logOut();
+    logInAtPlatform();
+    {
+        auto gate = std::make_unique<KeepFirstBack>(*this, "/login/loginGame");
+        enterOn(*this, 2);
+        WaitDialog::close();
+        enterOn(*this, 1);
+        waitFor("class:CreateLayer");
+        gate.reset();
+        settle();
+    }
+    expect("class:CreateLayer");
+    expectNo("class:HomeLayer");
+    tap("image=create/btn_ok.png");
+    waitFor("class:HomeLayer");
+    EXPECT_EQ(store().currentServer->s_name, "新秀赛场");
+    EXPECT_EQ(store().selfInfo->nickname, server().player().nickname);
+    EXPECT_EQ(drive::disagreements(server().player()), std::vector<std::string>{});
+}
+
+TEST_F(SignInJourney, RoleCreationForARoleThatExistsEntersWithIt)
+{
+    signInVeteran();
+    const std::string nickname = store().selfInfo->nickname;
+    overlay::show(CreateLayer::create());
+    tap("image=create/btn_ok.png");
+    waitForNo("class:CreateLayer");
+    waitFor("class:TopInfo > text=" + nickname);
+    EXPECT_EQ(drive::disagreements(server().player()), std::vector<std::string>{});
 }
 
 TEST_F(SignInJourney, TheLogShowsNoToken)
