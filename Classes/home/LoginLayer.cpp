@@ -79,9 +79,14 @@ void LoginLayer::login()
     unschedule(&LoginLayer::login);
     TDCCAccount::setAccount(userId)->setAccountType(1);
     show();
+    askToken();
+}
+
+void LoginLayer::askToken()
+{
     log("%lld sdk login:%s/user/sdkLogin", now(), BuildSettings::get().loginServer.c_str());
-    GameRequest::getInstance()->sdkLogin(userId, kPlatform, OSNative::udid(), this);
-    noteSignInStep();
+    GameRequest::getInstance()->sdkLogin(DataCenter::getInstance()->loginUid, kPlatform, OSNative::udid(), this);
+    noteSignInStep("sdkLogin");
 }
 
 void LoginLayer::show()
@@ -107,7 +112,7 @@ void LoginLayer::loadServers()
     log("%lld load servers:%s", now(), url.c_str());
     GameRequest::getInstance()->send(url, "servers", this,
                                      Form().add("pfid", kPlatform).add("token", DataCenter::getInstance()->token));
-    noteSignInStep();
+    noteSignInStep("servers");
 }
 
 void LoginLayer::parseData(const std::string&, const std::string& tag, const Json& json)
@@ -130,19 +135,23 @@ void LoginLayer::parseData(const std::string&, const std::string& tag, const Jso
 bool LoginLayer::answersNow(const HttpRequest& request) const
 {
     // A login screen that has gone led a sign-in that has ended. Each step's answer names the token or server that the
-    // next step uses, so an answer to a step that a newer one has replaced (a server list asked for twice, entering
-    // tapped again after another server was picked) would lead the sign-in somewhere the player has left: one enter
-    // answer saying "no role" while another has entered would open role creation over the game.
-    if (!isRunning() || door::current() < newestStep)
+    // next step uses, so an answer to a step asked for again since (a server list asked for twice, entering tapped
+    // again after another server was picked) would lead the sign-in somewhere the player has left: one enter answer
+    // saying "no role" while another has entered would open role creation over the game. A later step of another kind
+    // replaces nothing: the token that comes while the player taps the server button is still the one to keep.
+    if (!isRunning())
+        return false;
+    if (const auto newest = newestSteps.find(request.tag);
+        newest != newestSteps.end() && door::current() < newest->second)
         return false;
     // A token is the platform user's it was asked for.
     return request.tag != "sdkLogin" ||
            CommonUtil::valueForKeyInData(request.body, "puid") == DataCenter::getInstance()->loginUid;
 }
 
-void LoginLayer::noteSignInStep()
+void LoginLayer::noteSignInStep(std::string_view tag)
 {
-    newestStep = door::lastStamped();
+    newestSteps.insert_or_assign(std::string(tag), door::lastStamped());
 }
 
 void LoginLayer::storeServers(const Json& data)
@@ -168,6 +177,12 @@ void LoginLayer::pickServer()
     const DataCenter& store = *DataCenter::getInstance();
     if (store.loginUid.empty())
         return;
+    // Without a token the list would be refused as an expired session, whose alert ends the game: ask for the token
+    // again, and its answer loads the list.
+    if (store.token.empty()) {
+        askToken();
+        return;
+    }
     if (store.servers.empty()) {
         loadServers();
         return;
@@ -188,7 +203,7 @@ void LoginLayer::enter()
         return;
     WaitDialog::show();
     GameRequest::getInstance()->enterGame(this);
-    noteSignInStep();
+    noteSignInStep("enter");
 }
 
 void LoginLayer::onKeyReleased(int code)

@@ -5,6 +5,9 @@
 #include "Classes/core/AnswerDoor.h"
 #include "Classes/core/BaseLayer.h"
 
+#include <map>
+#include <string_view>
+
 class ServerListLayer;
 
 class LoginLayer : public BaseLayer {
@@ -29,13 +32,15 @@ private:
     void showSelect();
     /// Polls for the platform's user id.
     void login();
+    /// Asks the login server for a token for the signed-in platform user.
+    void askToken();
     void show();
     void loadServers();
     void storeServers(const engine::Json& data);
     /// Whether the answer belongs to the sign-in this screen leads now.
     bool answersNow(const engine::HttpRequest& request) const override;
-    /// Notes that a step of the sign-in was asked for, which leaves the answers of every step before it behind.
-    void noteSignInStep();
+    /// Notes that a step of the sign-in was asked for again, which leaves the answers to that step asked before behind.
+    void noteSignInStep(std::string_view tag);
     void pickServer();
     void enter();
     void onKeyReleased(int code);
@@ -44,6 +49,7 @@ private:
     engine::Button* wxButton = nullptr;
     engine::Button* serverButton = nullptr;
     ServerListLayer* serverListLayer = nullptr;
-    /// The door's number of the sign-in's newest request: the platform token, the server list or entering.
-    door::Sequence newestStep = 0;
+    /// The door's number of the newest request of each step of the sign-in, by tag: the platform token, the server
+    /// list and entering.
+    std::map<std::string, door::Sequence, std::less<>> newestSteps;
 };

@@ -244,6 +244,28 @@ TEST_F(SignInJourney, ATokenForAnEarlierSignInSignsNoOneIn)
     EXPECT_EQ(sent("/init/serverList"), 0u);
 }
 
+// The platform's token is on its way when the player taps the server button, and the server list that tap would ask
+// for without a token is refused as an expired session, whose alert ends the game. The token that comes is the one the
+// sign-in goes on with.
+TEST_F(SignInJourney, ATapWhileTheTokenIsOnItsWayKeepsTheTokenThatComes)
+{
+    server().hold("/user/sdkLogin");
+    logInAtPlatform();
+    tap("image:start/btn_server");
+    EXPECT_EQ(sent("/init/serverList"), 0u);
+    server().release("/user/sdkLogin");
+    settle();
+    expectNo("class:DialogLayer");
+    EXPECT_EQ(sent("/user/sdkLogin"), 2u);
+    EXPECT_EQ(sent("/init/serverList"), 1u);
+    EXPECT_FALSE(store().token.empty());
+    enterOn(*this, 1);
+    waitFor("class:CreateLayer");
+    tap("image=create/btn_ok.png");
+    waitFor("class:HomeLayer");
+    EXPECT_EQ(drive::disagreements(server().player()), std::vector<std::string>{});
+}
+
 // The account has a role on the second server and none on the first. The player enters on one, and while that answer
 // is on its way, enters on the other; the first answer comes last.
 TEST_F(SignInJourney, OnlyTheNewestEnterAnswerLeadsOn)
