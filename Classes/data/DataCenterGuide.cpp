@@ -38,10 +38,12 @@ Vector<T> unworn(const DataCenter& store, const Vector<T>& clothes)
     return records::filter(clothes, [&](const ClothesCard& card) { return store.getWearerId(&card) == 0; });
 }
 
-/// Stops as soon as both ids are set, be it by an earlier run.
+/// Stops as soon as both ids are set. Each walk starts afresh: an id of an earlier one may name a card that has been
+/// sold, worn or used up since, and a guide pointing at it would wait for ever.
 template <class T>
 bool pickExchangedClothes(const Vector<T>& clothes, int& toWearId, int& materialId)
 {
+    toWearId = materialId = 0;
     for (const ClothesCard* card : clothes) {
         if (card->name == kExchangedClothes)
             toWearId = card->id;
@@ -56,6 +58,7 @@ bool pickExchangedClothes(const Vector<T>& clothes, int& toWearId, int& material
 template <class T>
 bool pickNewestClothes(const Vector<T>& clothes, int& toWearId, int& materialId)
 {
+    toWearId = materialId = 0;
     for (const ClothesCard* card : clothes) {
         if (card->type == Card::kOrdinaryType)
             toWearId = card->id;
@@ -94,6 +97,7 @@ bool DataCenter::handleExchangeGuide()
 
 bool DataCenter::handleGuideNRW()
 {
+    guideRoleId3 = guideRoleId4 = 0;
     for (const RoleCard* card : roleCards) {
         if (isSparePlayer(*card, kSecondRecruit, quality::kBlue))
             guideRoleId3 = card->id;
@@ -107,6 +111,7 @@ bool DataCenter::handleGuideNRW()
 
 bool DataCenter::handleGuide16()
 {
+    guideRoleId5 = 0;
     pickFirst(roleCards, guideRoleId5,
               [](const RoleCard& card) { return isSparePlayer(card, kFirstRecruit, quality::kPurple); });
     if (guideRoleId1 == 0)

@@ -271,6 +271,25 @@ TEST_F(Store, TheTutorialPicksUnwornClothes)
     EXPECT_EQ((Ints{store().guideShortId3, store().guideShortId4}), (Ints{3, 4}));
 }
 
+// A second exchange finds the clothes the player holds now, not those of the first, which may have gone since.
+TEST_F(Store, TheTutorialPicksAfreshEachTime)
+{
+    store().updateShirtCards(json("[{'id':'1','name':'澄南','type':'1'},{'id':'2','type':'3'}]"));
+    store().updateShortsCards(json("[{'id':'5','name':'澄南','type':'1'},{'id':'6','type':'3'}]"));
+    store().updateRoleCards(json("[{'id':'9','card_name':'冷泉澈','card_quality':'2'},{'id':'10','type':'3'}]"));
+    ASSERT_TRUE(store().handleExchangeGuide());
+    ASSERT_TRUE(store().handleGuideNRW());
+
+    store().updateShirtCards(json("[{'id':'3','type':'3'},{'id':'4','name':'澄南','type':'1'}]"));
+    store().updateShortsCards(json("[{'id':'7','type':'3'},{'id':'8','name':'澄南','type':'1'}]"));
+    store().updateRoleCards(json("[{'id':'11','type':'3'}]"));
+    EXPECT_TRUE(store().handleExchangeGuide());
+    EXPECT_EQ((Ints{store().guideShirtId1, store().guideShirtId2, store().guideShortId1, store().guideShortId2}),
+              (Ints{4, 3, 8, 7}));
+    EXPECT_FALSE(store().handleGuideNRW());
+    EXPECT_EQ((Ints{store().guideRoleId3, store().guideRoleId4}), (Ints{0, 11}));
+}
+
 TEST_F(Store, AlbumKeysKeepTheAnswersOrder)
 {
     store().updateAlbumRoles(json("[{'Z':[{'card_id':'1'}]},{'C':[],'B':[]}]"));
