@@ -235,11 +235,22 @@ void FormationLayer::registerGuideHooks()
     // The cells are replaced whenever the position changes.
     guide::hook(
         *this, "teamShirt", [this] { return shirtCell->getWorldBox(); },
-        [this] { openClothes(CardKind::Shirt, true); });
+        [this] {
+            showAPlayer();
+            openClothes(CardKind::Shirt, true);
+        });
     guide::hook(
         *this, "teamShort", [this] { return shortsCell->getWorldBox(); },
-        [this] { openClothes(CardKind::Shorts, true); });
-    guide::hook(*this, "teamShoes", [this] { return shoesCell->getWorldBox(); }, {this, &FormationLayer::openShoes});
+        [this] {
+            showAPlayer();
+            openClothes(CardKind::Shorts, true);
+        });
+    guide::hook(
+        *this, "teamShoes", [this] { return shoesCell->getWorldBox(); },
+        [this] {
+            showAPlayer();
+            openShoes();
+        });
     guide::hook(
         *this, "card2Pos", [this] { return strip->getRectOfIndex(1); }, [this] { strip->touchIndex(1); });
     guide::hook(
@@ -282,6 +293,16 @@ void FormationLayer::openReplacementAt(int target)
         return;
     }
     place(ReplaceRoleLayer::create(team::cardAt(target)), {.order = kCardScreenOrder})->setPos(target + 1);
+}
+
+/// The tutorial's clothes and shoes steps dress the player on the screen, and the team screen opens on the first
+/// position: if the player has moved his cards since and it is empty, they turn to the first one that holds a player,
+/// rather than wait for ever behind "no player here".
+void FormationLayer::showAPlayer()
+{
+    for (int each = 0; !currentCard && each < team::slotCount(); ++each)
+        if (team::cardAt(each))
+            swith2Index(each);
 }
 
 bool FormationLayer::requirePlayer() const

@@ -53,6 +53,7 @@ private:
     void openReplacement() { openReplacementAt(index); }
     void openClothes(CardKind kind, bool autoClose);
     void openShoes();
+    void showAPlayer();
     bool requirePlayer() const;
 
     engine::Ref<RoleCard> currentCard;

@@ -89,6 +89,24 @@ TEST_F(TeamJourney, SwappingTwoPlayersMovesThemEverywhere)
     expectAgreement();
 }
 
+// The tutorial dresses the player although the team screen shows an empty position.
+TEST_F(TeamJourney, TheTutorialsClothesStepsTurnToAPositionWithAPlayer)
+{
+    signInFresh();
+    tap("image:home/add.png");
+    wait(2);
+    for (const auto& [step, opens] : {std::pair{"teamShirt", "class:ReplaceShirtLayer"},
+                                      {"teamShort", "class:ReplaceShortsLayer"},
+                                      {"teamShoes", "class:ReplaceShoesLayer"}}) {
+        post(step);
+        wait(1);
+        expectNo("text:请先选择上阵队员");
+        if (Node* screen = expect(opens))
+            screen->removeFromParent();
+        wait(1);
+    }
+}
+
 TEST_F(TeamJourney, ASwapAlsoRebuildsThePagesWhileAnEmptyPositionIsShown)
 {
     signInVeteran();
