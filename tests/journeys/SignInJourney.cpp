@@ -52,6 +52,19 @@ void enterOn(HomeTest& test, int serverNumber)
     test.tap("image=start/btn_enter.png");
 }
 
+/// From the login screen: enters on one server, and while that answer is on its way, on the other; the first answer
+/// comes after the second has led to `reached`.
+void enterTwiceFirstAnsweredLast(HomeTest& test, int first, int second, const drive::Target& reached)
+{
+    auto gate = std::make_unique<KeepFirstBack>(test, "/login/loginGame");
+    enterOn(test, first);
+    WaitDialog::close();
+    enterOn(test, second);
+    test.waitFor(reached);
+    gate.reset();
+    test.settle();
+}
+
 TEST_F(SignInJourney, ANewPlayerPicksAServerAndANameAndReachesHome)
 {
     EXPECT_EQ(audio::state().music, "sound/login.mp3");
@@ -273,15 +286,7 @@ TEST_F(SignInJourney, OnlyTheNewestEnterAnswerLeadsOn)
     signInVeteran();
     logOut();
     logInAtPlatform();
-    {
-        auto gate = std::make_unique<KeepFirstBack>(*this, "/login/loginGame");
-        enterOn(*this, 1);
-        WaitDialog::close();
-        enterOn(*this, 2);
-        waitFor("class:HomeLayer");
-        gate.reset();
-        settle();
-    }
+    enterTwiceFirstAnsweredLast(*this, 1, 2, "class:HomeLayer");
     // The first server's "no role" opens no role creation over the game.
     expectNo("class:CreateLayer");
     EXPECT_EQ(store().currentServer->s_name, "名宿殿堂");
@@ -290,15 +295,7 @@ TEST_F(SignInJourney, OnlyTheNewestEnterAnswerLeadsOn)
     // The other way round the player stays where his last tap led: creating a role on the first server.
     logOut();
     logInAtPlatform();
-    {
-        auto gate = std::make_unique<KeepFirstBack>(*this, "/login/loginGame");
-        enterOn(*this, 2);
-        WaitDialog::close();
-        enterOn(*this, 1);
-        waitFor("class:CreateLayer");
-        gate.reset();
-        settle();
-    }
+    enterTwiceFirstAnsweredLast(*this, 2, 1, "class:CreateLayer");
     expect("class:CreateLayer");
     expectNo("class:HomeLayer");
     tap("image=create/btn_ok.png");

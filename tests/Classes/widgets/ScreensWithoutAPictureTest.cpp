@@ -567,17 +567,27 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ScreensWithoutAPicture, testing::ValuesIn(kRo
 
 namespace {
 
-class RowsWithoutTheirPicture : public GameTest {
+/// A game played on a copy of the art without the pictures named.
+template <class Base>
+class WithoutPictures : public Base {
+protected:
+    explicit WithoutPictures(std::vector<std::string> gone) : art(desktop::resourceFolder({}), std::move(gone))
+    {
+        this->options.resources = art.getFolder();
+        for (const std::string& picture : art.getRemoved())
+            this->allowMissing(picture);
+    }
+
+    drive::ThinnedArt art;
+};
+
+class RowsWithoutTheirPicture : public WithoutPictures<GameTest> {
 protected:
     RowsWithoutTheirPicture()
-        : art(desktop::resourceFolder({}),
-              {"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png", "team/image2.png",
-               "mall/assignItemBg.png", "enhance/image2.png", "ladder/listItemBg.png", "mall/lan.png",
-               "mall/shirtIcon.png", "mall/tiao.png", "home/purple.png"})
+        : WithoutPictures({"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png", "team/image2.png",
+                           "mall/assignItemBg.png", "enhance/image2.png", "ladder/listItemBg.png", "mall/lan.png",
+                           "mall/shirtIcon.png", "mall/tiao.png", "home/purple.png"})
     {
-        options.resources = art.getFolder();
-        for (const std::string& picture : art.getRemoved())
-            allowMissing(picture);
     }
 
     /// The rows do not overlap, and each holds what it carries.
@@ -598,8 +608,6 @@ protected:
                 EXPECT_TRUE(Rect({}, row->getContentSize()).contains(child->getPosition()));
         }
     }
-
-    drive::ThinnedArt art;
 };
 
 } // namespace
@@ -675,15 +683,9 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
 
 namespace {
 
-class CupsWithoutTheirPicture : public StagesTest {
+class CupsWithoutTheirPicture : public WithoutPictures<StagesTest> {
 protected:
-    CupsWithoutTheirPicture() : art(desktop::resourceFolder({}), {"league/image1.png"})
-    {
-        options.resources = art.getFolder();
-        allowMissing("league/image1.png");
-    }
-
-    drive::ThinnedArt art;
+    CupsWithoutTheirPicture() : WithoutPictures({"league/image1.png"}) {}
 };
 
 } // namespace
@@ -717,15 +719,9 @@ TEST_F(CupsWithoutTheirPicture, TheListStillScrollsToTheNextCup)
 
 namespace {
 
-class ServersWithoutTheirPicture : public HomeTest {
+class ServersWithoutTheirPicture : public WithoutPictures<HomeTest> {
 protected:
-    ServersWithoutTheirPicture() : art(desktop::resourceFolder({}), {"serverlist/btn_long.png"})
-    {
-        options.resources = art.getFolder();
-        allowMissing("serverlist/btn_long.png");
-    }
-
-    drive::ThinnedArt art;
+    ServersWithoutTheirPicture() : WithoutPictures({"serverlist/btn_long.png"}) {}
 };
 
 } // namespace
@@ -762,16 +758,9 @@ TEST_F(ServersWithoutTheirPicture, KeepRowsThatCanBeTappedAndRead)
 
 namespace {
 
-class FirstGiftWithoutItsPictures : public GameTest {
+class FirstGiftWithoutItsPictures : public WithoutPictures<GameTest> {
 protected:
-    FirstGiftWithoutItsPictures()
-        : art(desktop::resourceFolder({}), {"act_firstRecharge/bt01.png", "act_firstRecharge/bt03.png"})
-    {
-        options.resources = art.getFolder();
-        allowMissing("act_firstRecharge/bt0*.png");
-    }
-
-    drive::ThinnedArt art;
+    FirstGiftWithoutItsPictures() : WithoutPictures({"act_firstRecharge/bt01.png", "act_firstRecharge/bt03.png"}) {}
 };
 
 } // namespace
