@@ -1,8 +1,12 @@
 #include "engine/net/Exchange.h"
 
+#include "engine/base/Clock.h"
+
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace engine::http {
 namespace {
@@ -18,6 +22,15 @@ HeaderList listOf(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         list = curl_slist_append(list, line.c_str());
     return {list, &curl_slist_free_all};
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 bool isLoopback(const std::string& url)
@@ -41,6 +54,17 @@ std::string hostOf(const std::string& url)
     std::string host = found;
     curl_free(found);
     return host;
+}
+
+std::optional<std::int64_t> parseDate(const std::string& text)
+{
+    // The library would take a date without its time of day for midnight.
+    if (std::ranges::count(text, ':') != 2)
+        return std::nullopt;
+    const std::int64_t moment = curl_getdate(text.c_str(), nullptr);
+    if (moment < 0)
+        return std::nullopt;
+    return moment;
 }
 
 Exchange::Library::Library()
@@ -84,11 +108,28 @@ std::size_t Exchange::receive(char* bytes, std::size_t size, std::size_t count, 
     return length;
 }
 
+std::size_t Exchange::receiveHeader(char* bytes, std::size_t size, std::size_t count, void* exchange)
+{
+    auto& self = *static_cast<Exchange*>(exchange);
+    const std::size_t length = size * count;
+    const std::string_view line = trimmed({bytes, length});
+    // A status line opens the fields of another answer, as after "100 Continue"; an empty line ends them.
+    if (line.starts_with("HTTP/"))
+        self.response.headers.clear();
+    else if (line.empty())
+        self.response.receivedAt = clock::steadyMilliseconds();
+    else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos)
+        self.response.headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    return length;
+}
+
 void Exchange::run()
 {
     transfer();
-    if (!response.succeeded)
+    if (!response.succeeded) {
         response.body.clear();
+        response.headers.clear();
+    }
     over = true;
 }
 
@@ -121,6 +162,8 @@ void Exchange::transfer()
     set(CURLOPT_ERRORBUFFER, details);
     set(CURLOPT_WRITEFUNCTION, &Exchange::receive);
     set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_HEADERFUNCTION, &Exchange::receiveHeader);
+    set(CURLOPT_HEADERDATA, this);
 
     curl_multi_add_handle(multi, easy.get());
     int running = 0;

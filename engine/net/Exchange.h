@@ -31,6 +31,7 @@ public:
 
 private:
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* exchange);
+    static std::size_t receiveHeader(char* bytes, std::size_t size, std::size_t count, void* exchange);
 
     void run();
     void transfer();

@@ -4,7 +4,29 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 #include <thread>
+
+namespace engine {
+namespace {
+
+/// Field names differ only in the case of ASCII letters, whatever the locale.
+bool sameName(std::string_view one, std::string_view other)
+{
+    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter; };
+    return std::ranges::equal(one, other, {}, lower, lower);
+}
+
+} // namespace
+
+std::string HttpResponse::header(std::string_view name) const
+{
+    const auto found = std::ranges::find_if(headers | std::views::reverse,
+                                            [&](const auto& field) { return sameName(field.first, name); });
+    return found != headers.rend() ? found->second : std::string();
+}
+
+} // namespace engine
 
 namespace engine::http {
 namespace {

@@ -5,8 +5,12 @@
 #include "engine/base/Object.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -33,6 +37,13 @@ struct HttpResponse {
     long status = 0;
     std::string body;
     std::string error;
+    /// The answer's header fields, name and value, in the order they came.
+    std::vector<std::pair<std::string, std::string>> headers;
+    /// On the steady clock, when the header fields had come; 0 when none came.
+    std::int64_t receivedAt = 0;
+
+    /// The value of the last field of that name, whatever its case; empty when there is none.
+    std::string header(std::string_view name) const;
 };
 
 namespace http {
@@ -80,6 +91,10 @@ void setGate(Gate* gate);
 
 /// The host that the address names, without its port; empty when it names none.
 std::string hostOf(const std::string& url);
+
+/// The moment that an HTTP date such as "Sun, 06 Nov 1994 08:49:37 GMT" names, in seconds since 1970; none for a
+/// text that is no date.
+std::optional<std::int64_t> parseDate(const std::string& text);
 
 } // namespace http
 

@@ -10,8 +10,11 @@ struct PracticeServer::Parts {
     explicit Parts(const ServerOptions& options)
         : listener(options.port), game(options.database, listener.port(), options.seed.value_or(std::random_device{}()))
     {
-        listener.start(
-            [this](const HttpRequest& request) { return mishaps.pass(request, [&] { return game.answer(request); }); });
+        listener.start([this](const HttpRequest& request) {
+            HttpAnswer answer = mishaps.pass(request, [&] { return game.answer(request); });
+            answer.date = game.now();
+            return answer;
+        });
     }
 
     ~Parts()

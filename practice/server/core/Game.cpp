@@ -64,6 +64,12 @@ void Game::setClock(std::function<std::int64_t()> newClock)
     clock = std::move(newClock);
 }
 
+std::int64_t Game::now()
+{
+    const std::lock_guard lock(mutex);
+    return clock();
+}
+
 void Game::setSeed(std::uint32_t seed)
 {
     const std::lock_guard lock(mutex);

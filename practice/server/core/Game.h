@@ -15,6 +15,8 @@ public:
     HttpAnswer answer(const HttpRequest& request);
 
     void setClock(std::function<std::int64_t()> newClock);
+    /// The server's time, in seconds since 1970.
+    std::int64_t now();
     void setSeed(std::uint32_t seed);
     void expireSessions();
 

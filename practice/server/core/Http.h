@@ -1,6 +1,8 @@
 // A request and its answer, free of the HTTP library.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace practice {
@@ -16,7 +18,8 @@ struct HttpAnswer {
     std::string body;
     int status = 200;
     std::string contentType = "application/json";
-    bool lost = false; // the connection breaks instead
+    bool lost = false;                // the connection breaks instead
+    std::optional<std::int64_t> date; // the server's time as it answers, in seconds since 1970
 };
 
 } // namespace practice

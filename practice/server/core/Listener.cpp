@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cstdio>
+#include <ctime>
 #include <future>
 
 namespace practice {
@@ -42,9 +44,26 @@ void readBody(const httplib::ContentReader& read, HttpRequest& request)
     });
 }
 
+/// As "Sun, 06 Nov 1994 08:49:37 GMT", in English whatever the locale.
+std::string httpDate(std::int64_t seconds)
+{
+    static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t moment = seconds;
+    std::tm date{};
+    gmtime_r(&moment, &date);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[date.tm_wday], date.tm_mday,
+                  kMonths[date.tm_mon], date.tm_year + 1900, date.tm_hour, date.tm_min, date.tm_sec);
+    return text;
+}
+
 void send(const HttpAnswer& answer, httplib::Response& response)
 {
     response.status = answer.status;
+    if (answer.date)
+        response.set_header("Date", httpDate(*answer.date));
     if (answer.lost)
         response.set_content_provider(1, answer.contentType,
                                       [](std::size_t, std::size_t, httplib::DataSink&) { return false; });

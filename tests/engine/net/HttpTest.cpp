@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include "engine/base/Clock.h"
 #include "tests/support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,11 @@ protected:
             response.set_content(request.get_header_value("X-Note") + request.body, "application/octet-stream");
         });
         server.Post("/long", [](const Request&, Response& response) { response.set_content(kLongText, "text/plain"); });
+        server.Post("/dated", [](const Request&, Response& response) {
+            response.set_header("Date", "Sun, 06 Nov 1994 08:49:37 GMT");
+            response.set_header("X-Twice", "first");
+            response.set_header("x-twice", " second ");
+        });
         server.Post("/never", [this](const Request&, Response&) { ended.wait(); });
         server.Post("/endless", [](const Request&, Response& response) {
             response.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
@@ -119,7 +125,32 @@ TEST_F(HttpTest, ABrokenExchangeIsAFailureWithAReason)
         EXPECT_FALSE(response.succeeded) << url;
         EXPECT_NE(response.error, "") << url;
         EXPECT_EQ(response.body, "") << url;
+        EXPECT_TRUE(response.headers.empty()) << url;
     }
+}
+
+TEST_F(HttpTest, DeliversTheAnswersHeaderFieldsAndWhenTheyCame)
+{
+    const std::int64_t sent = clock::steadyMilliseconds();
+    const HttpResponse answer = exchange(address + "/dated");
+    EXPECT_EQ(answer.header("date"), "Sun, 06 Nov 1994 08:49:37 GMT");
+    EXPECT_EQ(answer.header("X-TWICE"), "second");
+    EXPECT_EQ(answer.header("X-Missing"), "");
+    EXPECT_GE(answer.receivedAt, sent);
+    EXPECT_LE(answer.receivedAt, clock::steadyMilliseconds());
+
+    const std::pair<const char*, std::optional<std::int64_t>> dates[] = {
+        {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777},
+        {"Sunday, 06-Nov-94 08:49:37 GMT", 784111777},
+        {"Sun Nov  6 08:49:37 1994", 784111777},
+        {"Thu, 01 Jan 1970 00:00:00 GMT", 0},
+        {"", std::nullopt},
+        {"yesterday", std::nullopt},
+        {"Sun, 06 Nov 1994", std::nullopt},
+        {"Sun, 06 Nov 1994 25:61:00 GMT", std::nullopt},
+    };
+    for (const auto& [text, moment] : dates)
+        EXPECT_EQ(http::parseDate(text), moment) << text;
 }
 
 TEST_F(HttpTest, OnlyOtherMachinesAreReachedThroughTheEnvironmentsProxy)

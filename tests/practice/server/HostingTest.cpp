@@ -156,5 +156,15 @@ TEST_F(Hosting, ADroppedOrReplacedRouteDoesNotRun)
     EXPECT_TRUE(server.requests(path).back().body.ends_with("&cardno=BRIVANTA"));
 }
 
+TEST_F(Hosting, EveryAnswerTellsTheServersTime)
+{
+    // The client counts towards the times that the server gives on the server's clock.
+    server.replace("/act/giftCard", "<html>", 502);
+    for (const char* path : {"/act/giftCard", "/nowhere", "/stat/heartbeat"})
+        EXPECT_EQ(send(path, "").date, "Fri, 15 Jan 2027 08:00:00 GMT") << path;
+    server.setTime(kStart + 12 * kDay + 3723);
+    EXPECT_EQ(send("/nowhere", "").date, "Wed, 27 Jan 2027 09:02:03 GMT");
+}
+
 } // namespace
 } // namespace practice

@@ -7,7 +7,9 @@ namespace {
 
 Reply replyOf(const httplib::Result& result)
 {
-    return result ? Reply{result->status, result->body, result->get_header_value("Content-Encoding")} : Reply{};
+    return result ? Reply{result->status, result->body, result->get_header_value("Content-Encoding"),
+                          result->get_header_value("Date")}
+                  : Reply{};
 }
 
 } // namespace

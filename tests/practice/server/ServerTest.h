@@ -15,6 +15,7 @@ struct Reply {
     int status = 0; // 0: the exchange failed
     std::string body;
     std::string encoding;
+    std::string date;
 };
 
 struct TestClient {
