@@ -2,6 +2,7 @@
 #include "Classes/core/CommonUtil.h"
 
 #include "Classes/core/Form.h"
+#include "Classes/core/ServerClock.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/legacy/MD5.h"
@@ -26,7 +27,7 @@ struct Hours {
 
     bool containNow() const
     {
-        const long timeOfDay = CommonUtil::getTimeStamp() % kDay;
+        const long timeOfDay = static_cast<long>(serverClock::seconds() % kDay);
         return timeOfDay >= from * kHour && timeOfDay <= to * kHour;
     }
 };
@@ -102,7 +103,8 @@ std::string CommonUtil::formatSeconds(int seconds)
 
 std::string CommonUtil::timeString(int moment)
 {
-    const long age = getTimeStamp() - moment;
+    // The moment is the server's.
+    const long age = static_cast<long>(serverClock::seconds() - moment);
     if (age > kMonth)
         return "超过一月以前";
     if (age >= kDay)

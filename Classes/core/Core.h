@@ -11,6 +11,7 @@
 #include "Classes/core/Logging.h"
 #include "Classes/core/OSNative.h"
 #include "Classes/core/Overlay.h"
+#include "Classes/core/ServerClock.h"
 #include "Classes/core/SpriteOrBlank.h"
 #include "Classes/core/TapGuard.h"
 #include "Classes/core/Toast.h"

@@ -5,6 +5,7 @@
 #include "Classes/core/CommonUtil.h"
 #include "Classes/core/Envelope.h"
 #include "Classes/core/Logging.h"
+#include "Classes/core/ServerClock.h"
 #include "Classes/data/DataCenter.h"
 #include "engine/base/Log.h"
 
@@ -41,6 +42,8 @@ bool sentInSession(std::string_view body)
 Callback<const HttpResponse&> throughTheDoor(Callback<const HttpResponse&> handler, bool inSession)
 {
     return [handler = std::move(handler), sent = door::stamp(), inSession](const HttpResponse& response) {
+        // Also an answer that the door drops tells the server's time.
+        serverClock::learn(response);
         door::pass(sent, inSession, response, handler);
     };
 }

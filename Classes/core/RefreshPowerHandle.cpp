@@ -67,7 +67,8 @@ void RefreshPowerHandle::scheduleAfter(int restoreTime)
     constexpr float kOverdueInterval = 2;
 
     const long long next = restoreTime + kGraceSeconds;
-    const long long now = CommonUtil::getTimeStamp();
+    // The restore time is the server's: counted on the phone's clock, one set back would never refresh.
+    const long long now = serverClock::seconds();
     log("next=%lld,cur=%lld", next, now);
 
     // Scheduling over the old timer would keep the time that it has already run.

@@ -6,6 +6,7 @@
 #include "Classes/core/HeartBeat.h"
 #include "Classes/core/OSNative.h"
 #include "Classes/core/RefreshPowerHandle.h"
+#include "Classes/core/ServerClock.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/GetHandle.h"
 #include "Classes/home/LoginLayer.h"
@@ -99,4 +100,5 @@ void Session::dropSingletons()
     GameRequest::destroyInstance();
     DataCenter::destroyInstance();
     door::forgetDoubts();
+    serverClock::forget();
 }

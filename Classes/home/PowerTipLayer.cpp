@@ -39,8 +39,8 @@ void PowerTipLayer::onEnter()
 
 void PowerTipLayer::setText()
 {
-    const std::int64_t remaining = std::int64_t{profileValue(&SelfInfo::next_restore_time)} + kCountdownMargin -
-                                   CommonUtil::getCurrentTime() / 1000;
+    const std::int64_t remaining =
+        std::int64_t{profileValue(&SelfInfo::next_restore_time)} + kCountdownMargin - serverClock::seconds();
     if (remaining >= 0)
         countdownLabel->setText(CommonUtil::formatSeconds(static_cast<int>(remaining)));
 }

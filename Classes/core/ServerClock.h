@@ -1,0 +1,20 @@
+// The server's clock, as its answers tell it. A phone's clock may be off by any amount, and the player may move it at
+// any moment, so whatever counts towards a time that the server gave counts on this one.
+#pragma once
+
+#include "engine/net/Http.h"
+
+#include <cstdint>
+
+namespace serverClock {
+
+/// Takes the server's time from the answer's "Date". An answer without one, or with one that is no date, leaves what
+/// an earlier answer told.
+void learn(const engine::HttpResponse& response);
+/// The server's time now, in whole seconds since 1970. It goes on from the last answer on the steady clock, which the
+/// player cannot move. Until an answer has told it, it is the phone's own clock: the best there is.
+std::int64_t seconds();
+/// As when the game starts, before any answer.
+void forget();
+
+} // namespace serverClock
