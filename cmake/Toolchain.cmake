@@ -7,8 +7,11 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
-# When it optimises, GCC 12 sees overruns inside std::string that are not there. The sanitizers watch for real ones.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # When it optimises, GCC 12 sees overruns inside std::string that are not there. The sanitizers watch for real ones.
+    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread")
+endif()
 
 # The programs look for their resources here, as ../resources beside their own folder.
 set(BRIVANTA_RESOURCES "${PROJECT_BINARY_DIR}/resources")

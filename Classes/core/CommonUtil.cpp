@@ -36,8 +36,8 @@ struct Hours {
 constexpr Hours kLunch{4, 5};
 constexpr Hours kDinner{10, 11};
 
-/// For a pattern that the compiler cannot see.
-std::string formatUnchecked(const char* pattern, ...)
+/// The caller's pattern, which the compiler saw where it was written, with the caller's integers.
+[[gnu::format(printf, 1, 0)]] std::string formatFields(const char* pattern, ...)
 {
     std::va_list arguments;
     va_start(arguments, pattern);
@@ -88,8 +88,8 @@ std::string CommonUtil::timestampToDate(long seconds, const char* format)
     const std::time_t moment = seconds;
     std::tm date{};
     gmtime_r(&moment, &date);
-    return formatUnchecked(format, date.tm_year + 1900, date.tm_mon + 1, date.tm_mday, date.tm_hour, date.tm_min,
-                           date.tm_sec)
+    return formatFields(format, date.tm_year + 1900, date.tm_mon + 1, date.tm_mday, date.tm_hour, date.tm_min,
+                        date.tm_sec)
         .substr(0, kLongest);
 }
 

@@ -24,8 +24,8 @@ public:
     static std::int64_t getCurrentTime();
     /// `format` is strptime's.
     static long strtotime(const char* text, const char* format);
-    /// `format` is printf's, and gets six integers: year, month, day, hour, minute, second. Never pass outside text.
-    static std::string timestampToDate(long seconds, const char* format);
+    /// `format` is printf's, written where it is passed, and gets six integers: year, month, day, hour, minute, second.
+    [[gnu::format(printf, 2, 0)]] static std::string timestampToDate(long seconds, const char* format);
     /// "mm:ss" or "hh:mm:ss"; empty for 0 or less.
     static std::string formatSeconds(int seconds);
     /// How long ago the moment was, in words.

@@ -82,7 +82,7 @@ void TaskWidget::addStars()
 void TaskWidget::addButton()
 {
     // The button's room, which its diamond cost is placed in, where its picture is missing.
-    constexpr Size kRoom{200, 50};
+    static constexpr Size kRoom{200, 50};
     const bool enabled = task->task_id <= profile().plan_task_id && (task->left_times != 0 || task->fight);
     const auto make = [](const ButtonPictures& pictures) {
         Button* made = Button::create(pictures.normal, pictures.pressed);

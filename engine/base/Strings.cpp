@@ -6,13 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-/// Strips what may precede a number and from_chars does not accept: white space and a plus sign.
+/// Strips what may precede a number and that from_chars does not accept: white space and a plus sign.
 std::string_view numberAtStartOf(std::string_view text)
 {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
@@ -95,8 +97,12 @@ float toFloat(std::string_view text)
 {
     constexpr double kLargest = std::numeric_limits<float>::max();
     text = numberAtStartOf(text);
+    // In the classic locale, which reads a point whatever the user's language. Not every C++ library's from_chars
+    // reads floating point.
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    stream >> value;
     return std::isfinite(value) ? static_cast<float>(std::clamp(value, -kLargest, kLargest)) : 0;
 }
 

@@ -109,8 +109,8 @@ Canvas& Canvas::path(std::string_view commands)
         const char command = *at++;
         std::vector<double> n;
         for (double value = 0; at != end && (*at < 'A' || *at > 'Z');) {
-            const auto [next, error] = std::from_chars(at, end, value, std::chars_format::fixed);
-            if (error == std::errc{})
+            const char* const next = readDecimal(at, end, value);
+            if (next != at)
                 n.push_back(value);
             at = std::max(next, at + 1);
         }

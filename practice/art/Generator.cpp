@@ -105,13 +105,15 @@ void run(Job& job, const fs::path& manifests, const fs::path& resources)
 void runAll(const std::vector<Job*>& jobs, const fs::path& manifests, const fs::path& resources)
 {
     std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
-    for (std::jthread& worker : workers) {
-        worker = std::jthread([&] {
+    std::vector<std::thread> workers(std::max(1U, std::thread::hardware_concurrency()));
+    for (std::thread& worker : workers) {
+        worker = std::thread([&] {
             for (std::size_t i = next++; i < jobs.size(); i = next++)
                 run(*jobs[i], manifests, resources);
         });
     }
+    for (std::thread& worker : workers)
+        worker.join();
 }
 
 Ledger readLedger(const fs::path& resources)

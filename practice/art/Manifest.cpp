@@ -31,11 +31,17 @@ bool among(std::string_view words, std::string_view word)
 template <typename Number>
 std::optional<Number> toNumber(std::string_view text)
 {
+    const char *const first = text.data(), *const end = first + text.size();
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (const char* last = readDecimal(first, end, value); last != first && last == end)
+            return value;
+    } else {
+        const auto [last, error] = std::from_chars(first, end, value);
+        if (error == std::errc{} && last == end)
+            return value;
+    }
+    return std::nullopt;
 }
 
 std::optional<Size> toSize(std::string_view text)
@@ -315,6 +321,32 @@ std::vector<Entry> parseLine(const std::string& line)
 }
 
 } // namespace
+
+const char* readDecimal(const char* at, const char* end, double& value)
+{
+    const char* next = at;
+    const bool negative = next != end && *next == '-';
+    next += negative ? 1 : 0;
+    double digits = 0;
+    double divisor = 1;
+    bool point = false;
+    bool any = false;
+    for (; next != end; ++next) {
+        if (*next == '.' && !point) {
+            point = true;
+        } else if (*next >= '0' && *next <= '9') {
+            digits = digits * 10 + (*next - '0');
+            divisor *= point ? 10 : 1;
+            any = true;
+        } else {
+            break;
+        }
+    }
+    if (!any)
+        return at;
+    value = (negative ? -digits : digits) / divisor;
+    return next;
+}
 
 std::vector<Entry> parseManifest(std::string_view text, const std::string& name)
 {

@@ -69,4 +69,8 @@ struct Entry {
 // Throws one error that lists every faulty line as "name:line: error: why".
 std::vector<Entry> parseManifest(std::string_view text, const std::string& name);
 
+// Reads a decimal such as -12.5 from the front of the text, in every locale alike. Returns where it ends: `at` when
+// there is none.
+const char* readDecimal(const char* at, const char* end, double& value);
+
 } // namespace art
