@@ -25,12 +25,17 @@ void setRoot(const std::filesystem::path& folder)
 
 std::optional<std::filesystem::path> find(std::string_view path)
 {
-    if (path.empty())
-        return std::nullopt;
+    auto file = findOptional(path);
+    if (!file && !path.empty())
+        missingPaths.emplace(path);
+    return file;
+}
+
+std::optional<std::filesystem::path> findOptional(std::string_view path)
+{
     std::error_code error;
-    if (auto file = root / path; staysInside(path) && std::filesystem::is_regular_file(file, error))
+    if (auto file = root / path; !path.empty() && staysInside(path) && std::filesystem::is_regular_file(file, error))
         return file;
-    missingPaths.emplace(path);
     return std::nullopt;
 }
 

@@ -13,6 +13,8 @@ void setRoot(const std::filesystem::path& folder);
 
 /// Where the file lies on disk; nothing when it is missing.
 std::optional<std::filesystem::path> find(std::string_view path);
+/// The same for a file that a resource folder may lack, with a fallback: not counted among the missing.
+std::optional<std::filesystem::path> findOptional(std::string_view path);
 /// The file's bytes; empty when it is missing.
 std::string read(std::string_view path);
 

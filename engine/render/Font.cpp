@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 #include <fontconfig/fontconfig.h>
@@ -17,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr char kDefaultFamily[] = "WenQuanYi Micro Hei";
+/// The game's font, which travels in the resource folder: a phone has no fonts to look up.
+constexpr char kBundledFace[] = "fonts/wqy-microhei.ttc";
 constexpr char32_t kChineseSample = U'篮';
 constexpr int kPageSide = 1024;
 constexpr int kUnitsPerPixel = 64;
@@ -81,9 +84,19 @@ using FaceLocation = std::pair<std::string, int>;
 struct Library {
     Library() { FT_Init_FreeType(&freeType); }
 
+    /// The fonts installed on a desktop, asked for only when the resource folder has none.
+    FcConfig* installed()
+    {
+        if (!systemFonts)
+            systemFonts = FcInitLoadConfigAndFonts();
+        return systemFonts;
+    }
+
     FT_Library freeType = nullptr;
-    FcConfig* installed = FcInitLoadConfigAndFonts();
+    FcConfig* systemFonts = nullptr;
     std::map<FaceLocation, Font> byLocation;
+    /// Whether the resource folder has the game's face, once asked. A new folder may differ.
+    std::optional<std::optional<FaceLocation>> bundled;
     std::map<std::string, Font*, std::less<>> byName;
     GlyphAtlas atlas;
 };
@@ -98,15 +111,35 @@ Library& library()
     return *openedLibrary;
 }
 
-FaceLocation locate(const std::string& name)
+/// The resource folder's face, when it is there and has Chinese.
+std::optional<FaceLocation> locateBundled()
 {
+    const auto file = files::findOptional(kBundledFace);
+    if (!file)
+        return std::nullopt;
+    FaceLocation location{file->string(), 0};
+    FT_Face face = nullptr;
+    const bool usable = FT_New_Face(library().freeType, location.first.c_str(), location.second, &face) == 0 &&
+                        FT_IS_SCALABLE(face) && FT_Get_Char_Index(face, kChineseSample) != 0;
+    FT_Done_Face(face);
+    if (!usable) {
+        warn("The font %s in the resources cannot be used", kBundledFace);
+        return std::nullopt;
+    }
+    return location;
+}
+
+/// The installed face nearest to the name, or else to the game's own font, that has Chinese.
+FaceLocation locateInstalled(const std::string& name)
+{
+    FcConfig* installed = library().installed();
     FcPattern* wanted = FcPatternCreate();
     for (const char* family : {name.c_str(), kDefaultFamily})
         FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(library().installed, wanted, FcMatchPattern);
+    FcConfigSubstitute(installed, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
     FcResult result{};
-    FcFontSet* nearestFirst = FcFontSort(library().installed, wanted, FcFalse, nullptr, &result);
+    FcFontSet* nearestFirst = FcFontSort(installed, wanted, FcFalse, nullptr, &result);
     FcPatternDestroy(wanted);
     if (!nearestFirst)
         return {};
@@ -168,7 +201,11 @@ Font& Font::named(std::string_view name)
     if (const auto known = library().byName.find(name); known != library().byName.end())
         return *known->second;
 
-    const FaceLocation location = locate(std::string(name));
+    // The game has one font, so the resources' face stands for every name.
+    if (!library().bundled)
+        library().bundled = locateBundled();
+    const std::optional<FaceLocation>& bundled = *library().bundled;
+    const FaceLocation location = bundled ? *bundled : locateInstalled(std::string(name));
     auto opened = library().byLocation.find(location);
     if (opened == library().byLocation.end())
         opened = library().byLocation.try_emplace(location, open(location)).first;
@@ -183,6 +220,8 @@ void Font::clearGlyphs()
     for (auto& [location, font] : openedLibrary->byLocation)
         font.glyphs.clear();
     openedLibrary->atlas = {};
+    openedLibrary->bundled.reset();
+    openedLibrary->byName.clear();
 }
 
 unsigned Font::getGlyphsVersion()

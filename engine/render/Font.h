@@ -1,4 +1,5 @@
-// System fonts. Measuring text needs only the face; a glyph is rasterised, into a shared atlas, when first drawn.
+// Fonts: the face in the resource folder, or else the system's. Measuring text needs only the face; a glyph is
+// rasterised, into a shared atlas, when first drawn.
 #pragma once
 
 #include "engine/render/Textures.h"
@@ -22,9 +23,10 @@ struct Glyph {
 
 class Font {
 public:
-    /// The installed face nearest to the name that has Chinese. With no fonts at all, text has a size but is blank.
+    /// The resource folder's face, whatever the name; without it, the installed face nearest to the name that has
+    /// Chinese. With no fonts at all, text has a size but is blank.
     static Font& named(std::string_view name);
-    /// Frees the atlas; glyphs are rasterised again when next needed.
+    /// Frees the atlas, and forgets which face each name gave; glyphs are rasterised again when next needed.
     static void clearGlyphs();
     /// Changes whenever glyphs handed out before may no longer be used.
     static unsigned getGlyphsVersion();
