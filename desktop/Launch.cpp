@@ -18,16 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr long kHttpOk = 200;
 
-void prepareDataFolder(const fs::path& folder)
-{
-    std::error_code error;
-    if (!folder.empty())
-        fs::create_directories(folder, error);
-    if (error)
-        throw std::runtime_error("The data folder \"" + folder.string() + "\" cannot be made: " + error.message() +
-                                 ".");
-}
-
 fs::path dataFile(const Options& options, const char* name)
 {
     return options.dataFolder.empty() ? fs::path() : options.dataFolder / name;
@@ -81,20 +71,15 @@ void warnOfFailure(const engine::HttpResponse& response)
 fs::path resourceFolder(const fs::path& given)
 {
     std::error_code error;
-    const fs::path folder =
-        given.empty() ? fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources" : given;
-    if (!fs::is_directory(folder, error))
-        throw std::runtime_error("There is no resource folder at \"" + folder.string() + "\".");
-    if (fs::is_empty(folder, error) || error)
-        throw std::runtime_error("The resource folder \"" + folder.string() + "\" is empty or cannot be read.");
-    return folder;
+    return engine::Runtime::checkResources(
+        given.empty() ? fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources" : given);
 }
 
 Launch::Launch(const Options& options)
 {
     reuseLargeBuffers();
     const fs::path resources = resourceFolder(options.resources);
-    prepareDataFolder(options.dataFolder);
+    engine::Runtime::prepareDataFolder(options.dataFolder);
     chooseServers(options);
     engine::setVerbose(options.verbose);
     engine::random::seed(options.seed.value_or(std::random_device()()));

@@ -22,15 +22,26 @@ bool isAmong(char32_t surrogates, char32_t unit)
 
 } // namespace
 
-void attach(JNIEnv* env, jobject activity)
+void HostCall::keepClass(JNIEnv* env, jclass type)
 {
     env->GetJavaVM(&javaVm);
     if (HostCall::activityClass)
         env->DeleteGlobalRef(HostCall::activityClass);
-
-    const jclass type = env->GetObjectClass(activity);
     HostCall::activityClass = static_cast<jclass>(env->NewGlobalRef(type));
     env->DeleteLocalRef(type);
+}
+
+void attach(JNIEnv* env, jobject activity)
+{
+    HostCall::keepClass(env, env->GetObjectClass(activity));
+}
+
+void attachClass(JNIEnv* env, const char* name)
+{
+    if (const jclass type = env->FindClass(name))
+        HostCall::keepClass(env, type);
+    else
+        env->ExceptionClear();
 }
 
 JavaVM* vm()

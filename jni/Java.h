@@ -11,6 +11,8 @@ namespace java {
 /// From now on, calls go to this activity's class. Taking the class from the object, not by name, works on threads
 /// whose class loader does not know the application.
 void attach(JNIEnv* env, jobject activity);
+/// The same by the class's name, for a thread whose class loader knows it. Changes nothing when there is no such class.
+void attachClass(JNIEnv* env, const char* name);
 JavaVM* vm();
 
 /// Through UTF-16, since the "UTF" functions of the native interface mangle what lies beyond U+FFFF. Null is "".
@@ -40,7 +42,10 @@ public:
 
 private:
     friend void attach(JNIEnv* env, jobject activity);
+    friend void attachClass(JNIEnv* env, const char* name);
 
+    /// Takes over the local reference.
+    static void keepClass(JNIEnv* env, jclass type);
     jmethodID findStatic(const char* name, const char* descriptor);
     bool clearException();
     jint pass(int value) { return value; }

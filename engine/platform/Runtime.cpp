@@ -11,12 +11,34 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/Director.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 Runtime::Runtime(const std::filesystem::path& resources, const std::filesystem::path& settingsFile)
 {
     files::setRoot(resources);
     settings().open(settingsFile);
+}
+
+std::filesystem::path Runtime::checkResources(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        throw std::runtime_error("There is no resource folder at \"" + folder.string() + "\".");
+    if (std::filesystem::is_empty(folder, error) || error)
+        throw std::runtime_error("The resource folder \"" + folder.string() + "\" is empty or cannot be read.");
+    return folder;
+}
+
+void Runtime::prepareDataFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error("The data folder \"" + folder.string() + "\" cannot be made: " + error.message() +
+                                 ".");
 }
 
 Runtime::~Runtime()

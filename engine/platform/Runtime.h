@@ -13,6 +13,13 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
+
+    // What every host checks before it launches. Each throws std::runtime_error, with one sentence for the user.
+
+    /// The folder, when it is there and holds something.
+    static std::filesystem::path checkResources(const std::filesystem::path& folder);
+    /// Makes the folder where the game keeps what it stores, unless it is empty (nothing is kept).
+    static void prepareDataFolder(const std::filesystem::path& folder);
 };
 
 } // namespace engine

@@ -6,7 +6,12 @@
 #include "engine/scene/Application.h"
 #include "jni/Java.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 // The VM takes segmentation faults on purpose, and never frees what it starts with.
 extern "C" const char* __asan_default_options()
@@ -136,6 +141,71 @@ TEST_F(JavaBridge, CallbacksReachTheStoreAndTheObservers)
     runInJava("reportTheRest");
     EXPECT_TRUE(store.paySucceeded);
     EXPECT_EQ(heard, (std::vector<std::string>{"sdklogin", "sdklogincancel", "checkpay"}));
+}
+
+/// SDL's start of the game, with the arguments that its activity passes: the program, then what the host hands.
+class SdlStart : public JavaBridge {
+protected:
+    SdlStart()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "empty");
+    }
+    ~SdlStart() override { std::filesystem::remove_all(folder); }
+
+    /// The exit status, and what the library wrote to the phone's log meanwhile.
+    std::pair<int, std::string> start(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), "app_process");
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        testing::internal::CaptureStderr();
+        const int status = SDL_main(static_cast<int>(arguments.size()), pointers.data());
+        return {status, testing::internal::GetCapturedStderr()};
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("brivanta-phone-" + std::to_string(getpid()));
+    const std::string data = (folder / "data").string();
+};
+
+TEST_F(SdlStart, OpensTheWindowAndRunsTheGameOnTheFoldersItIsHanded)
+{
+    // Waiting for the first frame's look at the events: the player closes the game there.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    const auto [status, log] = start({data, BRIVANTA_RESOURCES_FOLDER});
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+
+    EXPECT_EQ(status, EXIT_SUCCESS) << log;
+    EXPECT_NE(log.find("D/main: SDL_main\n"), std::string::npos) << log;
+    // The login screen was built, and stored in the data folder that it has been entered.
+    std::ostringstream settings;
+    settings << std::ifstream(std::filesystem::path(data) / "settings").rdbuf();
+    EXPECT_NE(settings.str().find("firstEnterGame"), std::string::npos) << settings.str();
+    EXPECT_NE(askJava("listCalls").find("umengEvent(enterLogin,,)"), std::string::npos);
+}
+
+TEST_F(SdlStart, RefusesFoldersThatItCannotUse)
+{
+    const std::string empty = (folder / "empty").string();
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "must hand the data folder and the resource folder."},
+        {{data}, "must hand the data folder and the resource folder."},
+        {{"data", BRIVANTA_RESOURCES_FOLDER}, "as absolute paths."},
+        {{data, empty}, "The resource folder \"" + empty + "\" is empty or cannot be read."},
+        {{data, (folder / "none").string()}, "There is no resource folder at"},
+    };
+    for (const auto& [arguments, why] : cases) {
+        const auto [status, log] = start(arguments);
+        EXPECT_EQ(status, EXIT_FAILURE) << why;
+        EXPECT_TRUE(log.starts_with("E/main: ") && log.find(why) != std::string::npos) << log;
+    }
 }
 
 } // namespace
