@@ -38,12 +38,21 @@ bool sentInSession(std::string_view body)
     return body.starts_with(kToken) || body.find("&token=") != std::string_view::npos;
 }
 
-/// Every answer goes through the door before its handler sees it.
-Callback<const HttpResponse&> throughTheDoor(Callback<const HttpResponse&> handler, bool inSession)
+/// Whether the address is on the game server, whose clock gave the times that the game counts towards. The login and
+/// payment servers are other machines, whose clocks may differ from it.
+bool onGameServer(std::string_view url)
 {
-    return [handler = std::move(handler), sent = door::stamp(), inSession](const HttpResponse& response) {
+    const ServerInfo* server = DataCenter::getInstance()->currentServer;
+    return server && url.starts_with(server->domain + '/');
+}
+
+/// Every answer goes through the door before its handler sees it.
+Callback<const HttpResponse&> throughTheDoor(Callback<const HttpResponse&> handler, bool inSession, bool tellsTheTime)
+{
+    return [handler = std::move(handler), sent = door::stamp(), inSession, tellsTheTime](const HttpResponse& response) {
         // Also an answer that the door drops tells the server's time.
-        serverClock::learn(response);
+        if (tellsTheTime)
+            serverClock::learn(response);
         door::pass(sent, inSession, response, handler);
     };
 }
@@ -77,7 +86,8 @@ HttpRequest* GameRequest::request(std::string url, std::string body, Reply reply
         ++s_watch->sent;
         request->handler = watched(std::move(request->handler), s_watch->failed);
     }
-    request->handler = throughTheDoor(std::move(request->handler), sentInSession(request->body));
+    request->handler =
+        throughTheDoor(std::move(request->handler), sentInSession(request->body), onGameServer(request->url));
 
     log("send request at:%lld", static_cast<long long>(CommonUtil::getCurrentTime()));
     http::send(request);

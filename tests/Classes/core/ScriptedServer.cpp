@@ -13,6 +13,7 @@ struct ScriptedServer::State {
 
     std::mutex mutex;
     std::string answer = R"({"code":0})";
+    std::string date;
     std::vector<std::string> requests;
 };
 
@@ -22,6 +23,8 @@ ScriptedServer::ScriptedServer() : state(std::make_unique<State>())
         const std::scoped_lock lock(state->mutex);
         state->requests.push_back(request.path + ' ' + request.body);
         response.set_content(state->answer, "application/json");
+        if (!state->date.empty())
+            response.set_header("Date", state->date);
     });
     state->server.set_keep_alive_max_count(1);
     state->port = state->server.bind_to_any_port("127.0.0.1");
@@ -46,6 +49,12 @@ void ScriptedServer::answerWith(std::string body)
 {
     const std::scoped_lock lock(state->mutex);
     state->answer = std::move(body);
+}
+
+void ScriptedServer::dateWith(std::string date)
+{
+    const std::scoped_lock lock(state->mutex);
+    state->date = std::move(date);
 }
 
 std::vector<std::string> ScriptedServer::takeRequests()

@@ -13,6 +13,8 @@ public:
     std::string address() const;
     /// Until then, the answer is {"code":0}.
     void answerWith(std::string body);
+    /// Until then, the answers carry no Date.
+    void dateWith(std::string date);
     /// The requests since the last call, each as "path body".
     std::vector<std::string> takeRequests();
 

@@ -1,5 +1,6 @@
 // The server's time, as the answers tell it, whatever the phone's clock says.
 #include "Classes/core/ServerClock.h"
+#include "Classes/core/BuildSettings.h"
 #include "tests/Classes/core/CoreTest.h"
 
 using namespace engine;
@@ -46,6 +47,28 @@ TEST_F(ServerClock, GoesOnFromTheLastAnswerThatToldItWhereverThePhonesClockIsMov
 
     serverClock::forget();
     EXPECT_EQ(serverClock::seconds(), kNow + kDay);
+}
+
+TEST_F(ServerClock, OnlyTheGameServersAnswersTellIt)
+{
+    // The login and payment servers are other machines, here one whose clock is a day behind.
+    ScriptedServer elsewhere;
+    elsewhere.dateWith("Mon, 13 Nov 2023 22:13:20 GMT");
+    BuildSettings::get().loginServer = elsewhere.address() + "/login-server";
+    BuildSettings::get().payServer = elsewhere.address() + "/pay-server";
+    server.dateWith("Tue, 14 Nov 2023 23:13:20 GMT");
+
+    api().sdkLogin("42", "qq", "UDID", nullptr);
+    settle();
+    EXPECT_EQ(serverClock::seconds(), kNow);
+    api().refreshPower(nullptr);
+    settle();
+    EXPECT_EQ(serverClock::seconds(), kNow + 3600);
+    api().qqOrder("6", nullptr);
+    api().sdkLogin("42", "qq", "UDID", nullptr);
+    settle();
+    EXPECT_EQ(serverClock::seconds(), kNow + 3600);
+    EXPECT_EQ(elsewhere.takeRequests().size(), 3U);
 }
 
 } // namespace
