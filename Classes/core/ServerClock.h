@@ -8,8 +8,8 @@
 
 namespace serverClock {
 
-/// Takes the server's time from the answer's "Date". An answer without one, or with one that is no date, leaves what
-/// an earlier answer told.
+/// Takes the server's time from the answer's "Date"; the transport hands it only the game server's answers. An answer
+/// without one, or with one that is no date, leaves what an earlier answer told.
 void learn(const engine::HttpResponse& response);
 /// The server's time now, in whole seconds since 1970. It goes on from the last answer on the steady clock, which the
 /// player cannot move. Until an answer has told it, it is the phone's own clock: the best there is.
