@@ -72,10 +72,14 @@ function(brivanta_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# brivanta_tests(<program> FOLDERS <folder>... LINK <library>...): a GoogleTest program, one CTest test per case.
+# brivanta_tests(<program> FOLDERS <folder>... LINK <library>... [EXCLUDE <regex>]): a GoogleTest program, one CTest
+# test per case.
 function(brivanta_tests program)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;LINK")
     brivanta_sources(sources ${arg_FOLDERS})
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+    endif()
     add_executable(${program} ${sources})
     brivanta_target(${program} PCH <gtest/gtest.h>)
     target_link_libraries(${program} PRIVATE ${arg_LINK} GTest::gtest_main)

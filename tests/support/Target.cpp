@@ -7,7 +7,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <locale>
 #include <set>
+#include <sstream>
 
 using namespace engine;
 
@@ -20,8 +22,15 @@ template <class T>
 std::optional<T> parseWhole(std::string_view text)
 {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        // Not every C++ library's from_chars reads floating point. The classic locale reads a point in every language.
+        std::istringstream stream{std::string(text)};
+        stream.imbue(std::locale::classic());
+        return stream >> std::noskipws >> value && stream.peek() == EOF ? std::optional(value) : std::nullopt;
+    } else {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    }
 }
 
 /// The shown nodes of the subtrees, each once, although one subtree may lie in another.
