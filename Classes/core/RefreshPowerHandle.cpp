@@ -53,10 +53,8 @@ void RefreshPowerHandle::respCallback(const HttpResponse& response)
         return;
 
     // An older answer, as one to a stamina purchase, leaves what a newer one set.
-    if (profile->takes("current_power"))
-        profile->current_power = answer->data()["current_power"].textInt();
-    if (profile->takes("next_restore_time"))
-        profile->next_restore_time = answer->data()["next_restore_time"].textInt();
+    profile->set("current_power", profile->current_power, answer->data()["current_power"].textInt());
+    profile->set("next_restore_time", profile->next_restore_time, answer->data()["next_restore_time"].textInt());
     post("topInfoChange");
     scheduleAfter(profile->next_restore_time);
 }

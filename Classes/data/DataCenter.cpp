@@ -63,13 +63,11 @@ void DataCenter::updateUserData(const Json& data)
 void DataCenter::updateChallengeTimes(const Json& times)
 {
     if (selfInfo && !times.isNull())
-        if (selfInfo->takes("arena_challenge_times"))
-            selfInfo->arena_challenge_times = times.integer();
+        selfInfo->set("arena_challenge_times", selfInfo->arena_challenge_times, times.integer());
 }
 
 void DataCenter::updateBuyArenaTimes(const Json& times)
 {
     if (selfInfo && !times.isNull())
-        if (selfInfo->takes("today_buy_arena"))
-            selfInfo->today_buy_arena = times.integer();
+        selfInfo->set("today_buy_arena", selfInfo->today_buy_arena, times.integer());
 }

@@ -100,14 +100,17 @@ void SelfInfo::loadVipProgress(const Json& json)
     take(json, "vip_rate", vipInfo.vip_rate, "vip.vip_rate");
 }
 
-bool SelfInfo::takes(std::string_view key)
-{
-    return stamps.takes(key);
-}
-
 bool SelfInfo::wouldTake(std::string_view key) const
 {
     return stamps.wouldTake(key);
+}
+
+bool SelfInfo::set(std::string_view key, int& field, int value)
+{
+    if (!stamps.takes(key))
+        return false;
+    field = value;
+    return true;
 }
 
 template <class Field>

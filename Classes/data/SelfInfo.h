@@ -34,11 +34,12 @@ public:
     void loadFromValue(const engine::Json& json) override;
     /// Takes the VIP progress out of a profile object.
     void loadVipProgress(const engine::Json& json);
-    /// For a value set from elsewhere than a profile object: whether the answer in hand may set the value under this
-    /// key of the profile ("current_power", "props.3"), which it then counts as set by that answer.
-    bool takes(std::string_view key);
-    /// Whether it would, without counting anything.
+    /// Whether the answer in hand may set the value under this key of the profile ("current_power", "props.3").
     bool wouldTake(std::string_view key) const;
+    /// Sets the value under this key as an answer would, from a count that another answer carries apart or that the
+    /// game works out itself (the mails left to read), so that an answer sent before, landing later, cannot bring
+    /// back its own count. Tells whether it did: nothing changes when a newer answer has set the value.
+    bool set(std::string_view key, int& field, int value);
 
     int userid = 0;
     std::string nickname;

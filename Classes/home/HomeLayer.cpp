@@ -170,7 +170,8 @@ void HomeLayer::openStrategy()
 
 void HomeLayer::openMail()
 {
-    DataCenter::getInstance()->selfInfo->new_email = 0;
+    SelfInfo& profile = *DataCenter::getInstance()->selfInfo;
+    profile.set("new_email", profile.new_email, 0);
     open<MailLayer>();
 }
 

@@ -139,8 +139,8 @@ void FirstPayLayout::storeAnswer(const std::string&, const std::string& tag, con
 {
     if (tag != "getFirstPayGift")
         return;
-    if (SelfInfo* profile = DataCenter::getInstance()->selfInfo; profile && profile->takes("first_vip_gift"))
-        profile->first_vip_gift = static_cast<int>(vip::FirstGift::Claimed);
+    if (SelfInfo* profile = DataCenter::getInstance()->selfInfo)
+        profile->set("first_vip_gift", profile->first_vip_gift, static_cast<int>(vip::FirstGift::Claimed));
     GetHandle::getInstance()->updateGet(json);
     announceRedDots();
 }

@@ -29,8 +29,10 @@ void MailLayer::onExit()
 {
     const DataCenter& store = *DataCenter::getInstance();
     if (store.selfInfo)
-        store.selfInfo->new_email = static_cast<int>(std::ranges::count_if(
-            store.mails, [](const MailInfo* mail) { return mail->award_status == MailWidget::kClaimable; }));
+        store.selfInfo->set("new_email", store.selfInfo->new_email,
+                            static_cast<int>(std::ranges::count_if(store.mails, [](const MailInfo* mail) {
+                                return mail->award_status == MailWidget::kClaimable;
+                            })));
     post("newMailCountChange");
 
     BaseLayer::onExit();
