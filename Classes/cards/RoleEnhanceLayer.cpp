@@ -168,7 +168,7 @@ void RoleEnhanceLayer::storeAnswer(const std::string& body, const std::string& t
 
 void RoleEnhanceLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
-    if (tag == "roleTrain" && json["data"]["is_burst"].textInt() != 0)
+    if (tag == "roleTrain" && json["data"]["is_burst"].textInt() != 0 && isRunning())
         showBurst();
     if (tag == "trainData" || tag == "roleTrain")
         refreshData();

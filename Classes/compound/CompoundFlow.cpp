@@ -165,7 +165,9 @@ void CompoundFlow::finishCompound(const std::string& body, const Json& json)
     const int stillWornBy = kind ? store.getWearerId(store.getClothesById(*kind, consumedId)) : 0;
 
     TDCCItem::onPurchase("装备合成", 1, needStone);
-    rewards::applyAndReveal(json);
+    GetHandle::getInstance()->updateGet(json);
+    if (isRunning())
+        rewards::reveal(door::gains());
     const Card* granted = grantedCard(kind);
     if (kind) {
         store.delCardById(*kind, consumedId);

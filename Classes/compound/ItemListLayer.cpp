@@ -86,8 +86,12 @@ void Pop_ItemListLayer::respCallback(const HttpResponse& response)
 
 void Pop_ItemListLayer::parseData(const Json& json)
 {
+    // The change to the boxes rebuilds the page, this panel with it, so it is the page that tells whether the bag is
+    // still on screen.
+    const Ref<Node> page = getParent();
     GetHandle::getInstance()->updateGet(json);
-    overlay::show(GetCardLayer::create(door::gains()));
+    if (page && page->isRunning())
+        overlay::show(GetCardLayer::create(door::gains()));
     post("formulaChange");
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/core/Session.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/data/GetHandle.h"
 #include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/PopIn.h"
 #include "Classes/widgets/Rewards.h"
@@ -142,10 +143,16 @@ void SettingLayer::respCallback(const HttpResponse& response)
         BaseLayer::respCallback(response);
 }
 
-void SettingLayer::parseData(const std::string&, const std::string& tag, const Json& json)
+void SettingLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)
+{
+    if (tag == "giftCode")
+        GetHandle::getInstance()->updateGet(json);
+}
+
+void SettingLayer::parseData(const std::string&, const std::string& tag, const Json&)
 {
     if (tag == "logout")
         Session::logOut();
-    else if (tag == "giftCode" && !rewards::applyAndReveal(json))
+    else if (tag == "giftCode" && isRunning() && !rewards::reveal(door::gains()))
         Toast::show("兑换成功");
 }

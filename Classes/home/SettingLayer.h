@@ -12,6 +12,7 @@ public:
     void onExit() override;
     /// Drops every answer to a session that has ended, refusals included.
     void respCallback(const engine::HttpResponse& response);
+    void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json) override;
     void parseData(const std::string& body, const std::string& tag, const engine::Json& json) override;
 
 private:

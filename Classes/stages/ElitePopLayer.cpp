@@ -5,6 +5,7 @@
 #include "Classes/data/GetHandle.h"
 #include "Classes/data/Saturate.h"
 #include "Classes/match/Playback.h"
+#include "Classes/stages/EliteLayer.h"
 #include "Classes/stages/StageParts.h"
 #include "Classes/widgets/GuideHooks.h"
 #include "Classes/widgets/IconParts.h"
@@ -56,6 +57,9 @@ void ElitePopLayer::init(WrapInfo* shown)
 void ElitePopLayer::onEnter()
 {
     BaseLayer::onEnter();
+    if (getParent())
+        if (const std::vector<EliteLayer*> opener = getParent()->getChildrenOf<EliteLayer>(); !opener.empty())
+            list = opener.front();
     hookGuide();
     showStatic();
 }
@@ -150,10 +154,17 @@ void ElitePopLayer::applyFight(const std::string& body, const Json& json)
 {
     if (const Ref<Replay> replay = playback::load(json)) {
         reportMission(format("elite%s", CommonUtil::valueForKeyInData(body, "eid").c_str()), replay->result);
-        playback::open(replay);
+        // Not over another screen that the player has gone to meanwhile.
+        if (inView())
+            playback::open(replay);
     }
     GameRequest::getInstance()->elite2List(this);
     GameRequest::getInstance()->elite2Popup(stage->elite_id, this);
+}
+
+bool ElitePopLayer::inView() const
+{
+    return isRunning() || (list && list->isRunning());
 }
 
 void ElitePopLayer::applyStageList()

@@ -1,4 +1,5 @@
-// The popup of one challenge stage, where its three difficulties are fought. It applies its answers even when closed.
+// The popup of one challenge stage, where its three difficulties are fought. It applies its answers even when closed,
+// and a fight's match plays as long as the player is still on the challenge list.
 #pragma once
 
 #include "Classes/core/BaseLayer.h"
@@ -23,11 +24,15 @@ private:
     engine::Button* addFightButton(engine::Node& row, const WrapItemInfo& difficulty);
     void fight(engine::Widget* button);
     void applyFight(const std::string& body, const engine::Json& json);
+    /// Whether the popup, or the challenge list that it was opened over, is still on screen.
+    bool inView() const;
     void applyStageList();
     void hookGuide();
 
     /// Kept alive here, because any answer with the stage list replaces the store's record.
     engine::Ref<WrapInfo> stage;
+    /// The challenge list that it was opened over, if any; a sibling, so that holding it makes no cycle.
+    engine::Ref<engine::Node> list;
     engine::Button* closeButton = nullptr;
     engine::Sprite* panel = nullptr;
     engine::Sprite* portrait = nullptr;

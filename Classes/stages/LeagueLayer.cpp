@@ -135,6 +135,10 @@ void LeagueLayer::storeAnswer(const std::string&, const std::string& tag, const 
 
 void LeagueLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
+    // Once the page has gone its answers are only stored: a cup's match must not play over the screen the player
+    // went to, and the automatic challenge ended with the page.
+    if (!isRunning())
+        return;
     if (tag == "leagueInfo") {
         resetCountLabel->setText(std::to_string(league().reset_times));
         refreshList();

@@ -2,7 +2,6 @@
 
 #include "Classes/core/Overlay.h"
 #include "Classes/data/DataCenter.h"
-#include "Classes/data/GetHandle.h"
 #include "Classes/home/LevelupLayer.h"
 #include "Classes/widgets/GetCardLayer.h"
 
@@ -11,11 +10,6 @@ namespace rewards {
 bool reveal(const door::Gains& gains, int order)
 {
     return !gains.empty() && overlay::show(GetCardLayer::create(gains), order);
-}
-
-bool applyAndReveal(const engine::Json& answer)
-{
-    return reveal(GetHandle::getInstance()->updateGet(answer));
 }
 
 bool showLevelUp(int order)

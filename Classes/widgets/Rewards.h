@@ -3,14 +3,11 @@
 #pragma once
 
 #include "Classes/core/AnswerDoor.h"
-#include "engine/json/Json.h"
 
 namespace rewards {
 
 /// Opens the reveal overlay on the running scene; false, and nothing opens, when the answer granted nothing.
 bool reveal(const door::Gains& gains, int order = 0);
-/// Applies a whole answer's gains to the store, then reveals them if there are any.
-bool applyAndReveal(const engine::Json& answer);
 /// Opens the level-up popup on the running scene if one is due.
 bool showLevelUp(int order = 0);
 
