@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Classes/data/BaseModel.h"
+#include "Classes/data/Fields.h"
 #include "engine/base/Callback.h"
 #include "engine/net/Http.h"
 
@@ -50,13 +51,21 @@ const Gains& gains();
 /// Records what the answer in hand granted, in place of what it was said to grant before.
 void noteGains(Gains gains);
 
-/// The numbers of the answers that last set each of a record's values, by the value's key.
+/// The numbers of the answers that last set each of a record's values, by the value's key. Answers often carry only
+/// some of a record's values, so the stamp is the value's: an older answer landing after a newer one still sets
+/// every value that the newer one did not carry.
 class Stamps {
 public:
     /// As door::takes, for the value under `key`.
     bool takes(std::string_view key);
     /// Whether the answer in hand would take the value, without recording anything.
     bool wouldTake(std::string_view key) const;
+    /// As fields::whenPresent, when the answer in hand may set the value; a key that it lacks stamps nothing.
+    template <class Field>
+    bool read(const engine::Json& json, std::string_view key, Field& field)
+    {
+        return !json[key].isNull() && takes(key) && fields::whenPresent(json, key, field);
+    }
 
 private:
     std::map<std::string, Sequence, std::less<>> setBy;

@@ -37,33 +37,15 @@ void DataCenter::updateChapters(const Json& list)
 
 void DataCenter::updateTasks(const Json& list)
 {
-    for (const Json& json : list.items()) {
-        const Ref<Task> task = records::load<Task>(json);
-        // What a newer answer set stays.
-        if (const Task* known = getTaskById(task->task_id)) {
-            if (known->starSetBy > task->starSetBy) {
-                task->star = known->star;
-                task->starSetBy = known->starSetBy;
-            }
-            if (known->progressSetBy > task->progressSetBy) {
-                task->task_pro = known->task_pro;
-                task->use_stone = known->use_stone;
-                task->left_times = known->left_times;
-                task->progressSetBy = known->progressSetBy;
-            }
-        }
-        records::put(tasks, &Task::task_id, task);
-    }
+    // Merged in place, so that what a newer answer set stays.
+    for (const Json& json : list.items())
+        records::merge(tasks, &Task::task_id, json["task_id"].textInt(), json);
 }
 
 void DataCenter::updateTaskInfo(const Json& progress)
 {
-    Task* task = getTaskById(progress["task_id"].textInt());
-    if (!task || !door::takes(task->progressSetBy))
-        return;
-    fields::whenPresent(progress, "task_pro", task->task_pro);
-    fields::whenPresent(progress, "use_stone", task->use_stone);
-    fields::whenPresent(progress, "left_times", task->left_times);
+    if (Task* task = getTaskById(progress["task_id"].textInt()))
+        task->loadProgress(progress);
 }
 
 void DataCenter::raiseTaskStar(int taskId, int star)
@@ -98,14 +80,10 @@ void DataCenter::updateElites(const Json& list)
 
 void DataCenter::updateElites2(const Json& list)
 {
+    // Merged in place, so that what a newer answer (a list or the stage's own details) set stays.
     const Json::Items& elements = list.items();
-    for (auto json = elements.rbegin(); json != elements.rend(); ++json) {
-        const Ref<WrapInfo> stage = records::load<WrapInfo>(*json);
-        // The tries and the progress that a newer answer (a list or the stage's own details) set stay.
-        if (const WrapInfo* known = getElite2ById(stage->elite_id); known && known->setBy > stage->setBy)
-            continue;
-        records::put(elites2, &WrapInfo::elite_id, stage);
-    }
+    for (auto json = elements.rbegin(); json != elements.rend(); ++json)
+        records::merge(elites2, &WrapInfo::elite_id, (*json)["elite_id"].textInt(), *json);
 }
 
 WrapInfo* DataCenter::getElite2ById(int id) const

@@ -36,10 +36,16 @@ void Task::loadFromValue(const Json& json)
     fields::always(json, "power_use", power_use);
     fields::always(json, "exec_times", exec_times);
     fields::always(json, "fight", fight);
-    fields::always(json, "task_pro", task_pro);
-    fields::always(json, "use_stone", use_stone);
-    fields::always(json, "left_times", left_times);
-    fields::always(json, "star", star);
+    loadProgress(json);
+    if (door::takes(starSetBy))
+        fields::always(json, "star", star);
+}
+
+void Task::loadProgress(const Json& json)
+{
+    stamps.read(json, "task_pro", task_pro);
+    stamps.read(json, "use_stone", use_stone);
+    stamps.read(json, "left_times", left_times);
 }
 
 void Elite::loadFromValue(const Json& json)
@@ -90,14 +96,14 @@ void WrapItemInfo::loadFromValue(const Json& json)
 void WrapInfo::loadFromValue(const Json& json)
 {
     fields::whenPresent(json, "elite_id", elite_id);
-    fields::whenPresent(json, "elite_name", elite_name);
-    fields::whenPresent(json, "elite_pic", elite_pic);
-    fields::whenPresent(json, "times_limit", times_limit);
-    fields::whenPresent(json, "pro", pro);
-    fields::whenPresent(json, "fight_times", fight_times);
-    fields::whenPresent(json, "is_win", is_win);
+    stamps.read(json, "elite_name", elite_name);
+    stamps.read(json, "elite_pic", elite_pic);
+    stamps.read(json, "times_limit", times_limit);
+    stamps.read(json, "pro", pro);
+    stamps.read(json, "fight_times", fight_times);
+    stamps.read(json, "is_win", is_win);
     for (const auto& [key, difficulty] : {std::pair{"1", &sub1}, {"2", &sub2}, {"3", &sub3}}) {
-        if (json["sub"].has(key))
+        if (json["sub"].has(key) && stamps.takes(std::string("sub.") + key))
             difficulty->loadFromValue(json["sub"][key]);
     }
 }
@@ -105,24 +111,22 @@ void WrapInfo::loadFromValue(const Json& json)
 void LeagueItem::loadFromValue(const Json& json)
 {
     fields::whenPresent(json, "id", id);
-    fields::whenPresent(json, "cup_name", cup_name);
-    fields::whenPresent(json, "pic", pic);
-    fields::whenPresent(json, "times_limit", times_limit);
-    fields::whenPresent(json, "gain_coin", gain_coin);
-    fields::whenPresent(json, "status", status);
-    fields::whenPresent(json, "pass", pass);
+    stamps.read(json, "cup_name", cup_name);
+    stamps.read(json, "pic", pic);
+    stamps.read(json, "times_limit", times_limit);
+    stamps.read(json, "gain_coin", gain_coin);
+    stamps.read(json, "status", status);
+    stamps.read(json, "pass", pass);
 }
 
 void LeagueInfo::loadFromValue(const Json& json)
 {
     // Every fight asks for the league again, and the automatic challenge does not wait: an older answer landing last
     // would put the passed cup back, and the next fight would be for a cup already passed.
-    if (!door::takes(setBy))
-        return;
     const Json& progress = json["pro"];
-    fields::whenPresent(progress, "pro_id", pro_id);
-    fields::whenPresent(progress, "pass_id", pass_id);
-    fields::whenPresent(progress, "reset_times", reset_times);
+    stamps.read(progress, "pro_id", pro_id);
+    stamps.read(progress, "pass_id", pass_id);
+    stamps.read(progress, "reset_times", reset_times);
     for (const auto& [level, cups] : json["cup"].members()) {
         for (const Json& cup : cups.items())
             records::merge(items, &LeagueItem::id, cup["id"].textInt(), cup)->cupLevel = toInt(level);

@@ -47,9 +47,13 @@ public:
     int use_stone = 0;  ///< the price of one more execution once none is left
     int left_times = 0;
     int star = -1;
-    /// The answers that last set the stars, and the executions with their price and what is left.
+    /// The answer that set the stars last; the server keeps a stage's best, so a match's stars count whenever its
+    /// answer comes.
     door::Sequence starSetBy = door::current();
-    door::Sequence progressSetBy = door::current();
+    door::Stamps stamps; ///< of the executions done, their price and what is left
+
+    /// Reads the executions done, their price and what is left, where present.
+    void loadProgress(const engine::Json& json);
 };
 
 /// The older form of a challenge stage.
@@ -111,7 +115,8 @@ public:
     bool fight = false; ///< may be fought now
 };
 
-/// A challenge stage. It reads only the keys that are present.
+/// A challenge stage. The list and the stage's details each carry some of it, so it reads only the keys that are
+/// present, and of those only the ones that no newer answer has set.
 class WrapInfo : public BaseModel {
 public:
     void loadFromValue(const engine::Json& json) override;
@@ -123,13 +128,13 @@ public:
     int pro = 0;         ///< completion, out of 3
     int fight_times = 0; ///< plays done today
     bool is_win = false;
-    WrapItemInfo sub1;                      ///< easy
-    WrapItemInfo sub2;                      ///< normal
-    WrapItemInfo sub3;                      ///< hard
-    door::Sequence setBy = door::current(); ///< the answer that last set the tries, the progress and the difficulties
+    WrapItemInfo sub1; ///< easy
+    WrapItemInfo sub2; ///< normal
+    WrapItemInfo sub3; ///< hard
+    door::Stamps stamps;
 };
 
-/// A cup of the league. It reads only the keys that are present.
+/// A cup of the league. It reads only the keys that are present, and that no newer answer has set.
 class LeagueItem : public BaseModel {
 public:
     void loadFromValue(const engine::Json& json) override;
@@ -142,6 +147,7 @@ public:
     int status = 0; ///< 0 when locked
     int pass = 0;
     int cupLevel = 0; ///< the tier that it was listed under
+    door::Stamps stamps;
 };
 
 /// The league's progress. Each answer is merged in; no cup is ever removed.
@@ -155,5 +161,5 @@ public:
     int pass_id = 0; ///< the last cup passed
     int reset_times = 0;
     engine::Vector<LeagueItem> items;
-    door::Sequence setBy = door::current(); ///< the answer that loaded it last
+    door::Stamps stamps;
 };

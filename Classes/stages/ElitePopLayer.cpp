@@ -131,8 +131,7 @@ void ElitePopLayer::storeAnswer(const std::string&, const std::string& tag, cons
     if (tag == "elite2fight") {
         GetHandle::getInstance()->updateGet(json);
     } else if (tag == "elite2copyInfo") {
-        if (door::takes(stage->setBy))
-            stage->loadFromValue(json["data"]);
+        stage->loadFromValue(json["data"]);
     } else if (tag == "elite2wrapInfo") {
         store.updateElites2(json["data"]);
         post("refreshEliteLayer");

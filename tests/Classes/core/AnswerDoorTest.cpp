@@ -213,15 +213,12 @@ TEST_F(AnswerDoor, AChallengeStageKeepsTheTriesThatANewerListOrItsNewerDetailsSe
     ASSERT_NE(store().getElite2ById(4), nullptr);
     EXPECT_EQ(std::tuple(store().getElite2ById(4)->fight_times, store().getElite2ById(4)->pro), std::tuple(2, 2));
 
-    // The stage's own details, sent after the list, are newer than it.
+    // The stage's own details, sent after the list, are newer than it, but only for what they carry.
     const door::Sequence list = door::stamp();
     const door::Sequence details = door::stamp();
-    answered(details, [] {
-        if (WrapInfo* stage = store().getElite2ById(4); door::takes(stage->setBy))
-            stage->loadFromValue(Json::parse(R"({"fight_times":"3"})"));
-    });
-    answered(list, listed("2"));
-    EXPECT_EQ(store().getElite2ById(4)->fight_times, 3);
+    answered(details, [] { store().getElite2ById(4)->loadFromValue(Json::parse(R"({"fight_times":"3"})")); });
+    answered(list, listed("1"));
+    EXPECT_EQ(std::tuple(store().getElite2ById(4)->fight_times, store().getElite2ById(4)->pro), std::tuple(3, 1));
 
     answered(door::stamp(), listed("0"));
     EXPECT_EQ(store().getElite2ById(4)->fight_times, 0) << "a newer list still replaces the stage";
