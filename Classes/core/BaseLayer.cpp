@@ -110,8 +110,6 @@ void BaseLayer::handleSuccess(const HttpRequest& request, const Envelope& answer
 
     if (request.tag == "buyPower")
         finishStaminaPurchase(answer.data());
-    if (answer.data().has("give_power"))
-        DataCenter::getInstance()->givePower = answer.data()["give_power"].textInt();
 }
 
 void BaseLayer::handleRefusal(const HttpRequest& request, const Envelope& answer)

@@ -14,12 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kLevelAwardStep = 5;
-constexpr int kFirstPromptedAward = 25; // the tutorial leads to the earlier ones
-
-bool hasGuide(int level)
-{
-    return level == 10 || level == 15 || level == 20;
-}
 
 /// Merges an object from id to record into the list; an entry whose record a newer answer has set stays out.
 template <class T>
@@ -154,18 +148,13 @@ void SelfInfo::loadIdentity(const Json& json)
 
 void SelfInfo::announceLevelUp() const
 {
-    DataCenter* store = DataCenter::getInstance();
     const std::string milestone = format("level%d", role_level);
 
-    TDCCAccount::setAccount(store->loginUid)->setLevel(role_level);
+    TDCCAccount::setAccount(DataCenter::getInstance()->loginUid)->setLevel(role_level);
     post("levelup");
-    if (hasGuide(role_level))
-        store->nextGuideName = milestone;
-    if (role_level % kLevelAwardStep == 0) {
+    // The level's guide and award prompt wait for the answer that brought the level to be shown (rewards.h).
+    if (role_level % kLevelAwardStep == 0)
         post("showactivityRedIcon");
-        if (role_level >= kFirstPromptedAward)
-            store->awardLevel = role_level;
-    }
     OSNative::umengEvent(milestone);
     TDCCTalkingDataGA::onEvent(milestone);
     OSNative::setGameRoleNameAndGameLevel(nickname, std::to_string(role_level));

@@ -6,6 +6,7 @@
 #include "Classes/stages/ActivityBattleWidget.h"
 #include "Classes/stages/BattleLayer.h"
 #include "Classes/stages/StageParts.h"
+#include "Classes/widgets/Rewards.h"
 
 using namespace engine;
 using namespace stages;
@@ -133,6 +134,7 @@ void ActLayer::parseData(const std::string& body, const std::string& tag, const 
         WaitDialog::close();
         showInner(activityId);
     } else if (tag == "doAct") {
+        rewards::queueLevelGuide(json["data"]);
         playback::loadAndOpen(json);
         GameRequest::getInstance()->actInnerList(currentActivityId, this);
     }

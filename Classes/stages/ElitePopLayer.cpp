@@ -10,6 +10,7 @@
 #include "Classes/widgets/GuideHooks.h"
 #include "Classes/widgets/IconParts.h"
 #include "Classes/widgets/PageFrame.h"
+#include "Classes/widgets/Rewards.h"
 
 using namespace engine;
 using namespace stages;
@@ -154,8 +155,10 @@ void ElitePopLayer::applyFight(const std::string& body, const Json& json)
     if (const Ref<Replay> replay = playback::load(json)) {
         reportMission(format("elite%s", CommonUtil::valueForKeyInData(body, "eid").c_str()), replay->result);
         // Not over another screen that the player has gone to meanwhile.
-        if (inView())
+        if (inView()) {
+            rewards::queueLevelGuide(json["data"]);
             playback::open(replay);
+        }
     }
     GameRequest::getInstance()->elite2List(this);
     GameRequest::getInstance()->elite2Popup(stage->elite_id, this);

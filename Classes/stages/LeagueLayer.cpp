@@ -8,6 +8,7 @@
 #include "Classes/stages/StageParts.h"
 #include "Classes/widgets/IconParts.h"
 #include "Classes/widgets/PageFrame.h"
+#include "Classes/widgets/Rewards.h"
 
 using namespace engine;
 using namespace stages;
@@ -159,6 +160,7 @@ void LeagueLayer::applyFight(const Json& json)
         automatic.gainedCoins = saturatedSum(automatic.gainedCoins, won->gain_coin);
         automatic.ticker->setCount(automatic.gainedCoins);
     }
+    rewards::queueLevelGuide(json["data"]);
     playback::loadAndOpen(json);
 }
 

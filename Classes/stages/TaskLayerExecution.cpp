@@ -153,7 +153,6 @@ void TaskLayer::storeExecution(const std::string& body, bool bought, const Json&
     GetHandle::getInstance()->updateGet(json);
     store.updateTaskInfo(data["copy"]);
     store.raiseTaskStar(taskId, data["battle"]["result"]["star"].textInt());
-    store.showlevelup = data["user_info"].has("role_level");
 }
 
 void TaskLayer::applyExecution(const std::string& body, const Json& json)
@@ -161,6 +160,7 @@ void TaskLayer::applyExecution(const std::string& body, const Json& json)
     const Json& data = json["data"];
     const std::string taskId = CommonUtil::valueForKeyInData(body, "tid");
     WaitDialog::close();
+    rewards::queueLevelUp(data);
     // The guide follows the match that the player sees; queued for one he never saw, it would start over whatever
     // screen closes next, with cards that may have moved since.
     if (data.has("copy") && data["user_info"].has("task_copy_plan"))

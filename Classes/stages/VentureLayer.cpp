@@ -11,6 +11,7 @@
 #include "Classes/stages/RankListLayer.h"
 #include "Classes/stages/RankRuleLayer.h"
 #include "Classes/widgets/PageFrame.h"
+#include "Classes/widgets/Rewards.h"
 
 using namespace engine;
 using namespace stages;
@@ -205,6 +206,7 @@ void VentureLayer::storeAnswer(const std::string&, const std::string& tag, const
 void VentureLayer::applyFight(const Json& json)
 {
     updateCounts();
+    rewards::queueLevelGuide(json["data"]);
     playback::loadAndOpen(json);
     GameRequest::getInstance()->getArenaIndex(this);
 }

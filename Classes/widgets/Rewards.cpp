@@ -4,6 +4,7 @@
 #include "Classes/data/DataCenter.h"
 #include "Classes/home/LevelupLayer.h"
 #include "Classes/widgets/GetCardLayer.h"
+#include "engine/base/Strings.h"
 
 namespace rewards {
 
@@ -16,6 +17,30 @@ bool showLevelUp(int order)
 {
     const DataCenter& store = *DataCenter::getInstance();
     return store.showlevelup && store.selfInfo && overlay::show(LevelupLayer::create(), order);
+}
+
+void queueLevelGuide(const engine::Json& data)
+{
+    constexpr int kAwardStep = 5;
+    constexpr int kFirstPromptedAward = 25; // the tutorial leads to the earlier ones
+    // The server names the level only in an answer that raised it.
+    const engine::Json& reached = data["user_info"]["role_level"];
+    if (reached.isNull())
+        return;
+    DataCenter& store = *DataCenter::getInstance();
+    const int level = reached.textInt();
+    if (level == 10 || level == 15 || level == 20)
+        store.nextGuideName = engine::format("level%d", level);
+    else if (level % kAwardStep == 0 && level >= kFirstPromptedAward)
+        store.awardLevel = level;
+}
+
+void queueLevelUp(const engine::Json& data)
+{
+    DataCenter& store = *DataCenter::getInstance();
+    store.showlevelup = data["user_info"].has("role_level");
+    store.givePower = store.showlevelup ? data["give_power"].textInt() : 0;
+    queueLevelGuide(data);
 }
 
 } // namespace rewards

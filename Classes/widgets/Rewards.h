@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/core/AnswerDoor.h"
+#include "engine/json/Json.h"
 
 namespace rewards {
 
@@ -10,5 +11,11 @@ namespace rewards {
 bool reveal(const door::Gains& gains, int order = 0);
 /// Opens the level-up popup on the running scene if one is due.
 bool showLevelUp(int order = 0);
+/// For the show half of a fight whose answer's profile reached a new level: queues the level's guide, or else the
+/// prompt to claim the level's award, for the overlays to start as the last of them closes. Queued from an answer
+/// that the player does not see, they would follow whatever unrelated overlay closed next.
+void queueLevelGuide(const engine::Json& data);
+/// As queueLevelGuide, for the campaign, whose answer also brings the level-up popup and the stamina shown on it.
+void queueLevelUp(const engine::Json& data);
 
 } // namespace rewards

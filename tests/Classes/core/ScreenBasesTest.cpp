@@ -120,13 +120,12 @@ TEST_F(ScreenBases, TheNewestAlertActsAndCancellingOnlyFreesTheScreen)
     receive(screen, R"({"code":2})");
     receive(screen, R"({"code":203})");
     EXPECT_EQ(countOf<DialogLayer>(), 1u);
-    server.answerWith(R"({"code":0,"data":{"give_power":"30","user_info":{"power_stone":"40"}}})");
+    server.answerWith(R"({"code":0,"data":{"user_info":{"power_stone":"40"}}})");
     confirm();
     settle();
 
     EXPECT_EQ(server.takeRequests(), Texts{"/user/buyPower token=T0KEN"});
     EXPECT_EQ(store().selfInfo->power_stone, 40);
-    EXPECT_EQ(store().givePower, 30);
     EXPECT_EQ(reported, Texts{"onPurchase(购买体力, 1, 20)"});
     EXPECT_EQ(textsOf<Toast>(), Texts{"体力补满啦，继续前进吧"});
 }
