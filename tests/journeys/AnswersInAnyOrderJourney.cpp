@@ -187,6 +187,56 @@ public:
         WaitDialog::close();
         tap("image:signin/gb01");
     }
+    /// The player opens the mailbox, reads the list and closes it again.
+    void readTheMail()
+    {
+        if (sees("class:GetCardLayer"))
+            closeReveal();
+        tap("image=home/tab_home.png");
+        tap(kMailButton);
+        waitFor("class:MailWidget");
+        tap("class:MailLayer > image:signin/gb01");
+    }
+    /// The badge counts what the server counts, whichever answer told the count last.
+    void lookAtTheMailBadge()
+    {
+        settle();
+        const int toRead = drive::mailsToRead(server().player());
+        EXPECT_EQ(texts(expect(kMailButton)),
+                  toRead != 0 ? std::vector{std::to_string(toRead)} : std::vector<std::string>{});
+    }
+
+    /// A league cup, fought from the hub's league page.
+    void fightACup()
+    {
+        tap("image:home/tab_battle");
+        tap("image=instance/qgls.png");
+        tap("image=league/image1.png#1");
+    }
+    /// Leaves the stages for the shop, after the match if it has come.
+    void goToTheShop()
+    {
+        if (sees("class:ReplayLayer5")) {
+            sitThroughTheMatch();
+            getPastTheRewards();
+        }
+        tap("image=home/tab_mall.png");
+        waitFor("class:MallLayer");
+    }
+    /// The shop stays uncovered by a match that was fought on a screen that has gone, which the store still took in.
+    void lookAtTheShopAfterAFight()
+    {
+        settle();
+        expectNo("class:ReplayLayer5");
+        expectNo("class:ResultLayer");
+        expect("class:MallLayer");
+        const practice::Player player = server().player();
+        EXPECT_EQ(store().leagueInfo.pass_id, practice::countIn(player.today, "leaguePassed")) << "the cup passed";
+        for (const WrapInfo* stage : store().elites2)
+            EXPECT_EQ(stage->fight_times, practice::countIn(player.today, format("challengeTries/%d", stage->elite_id)))
+                << "the tries of challenge " << stage->elite_id;
+    }
+
     /// The answer to the fight comes to a game that another role has entered meanwhile.
     void signInAsAnother()
     {
@@ -260,6 +310,7 @@ public:
     }
 
     static constexpr char kFight[] = "/task/taskCopyFight";
+    static constexpr char kMailButton[] = "image=home/btn_msg.png";
     /// Asked for again when an older answer that lands last disagrees with a newer one.
     static constexpr char kProfile[] = "/pay/vipPriv";
 
@@ -335,6 +386,18 @@ const Row kRows[] = {
      {"/elitist/fight", &AnyOrder::challenge},
      {"", &AnyOrder::signInAsAnother},
      &AnyOrder::lookAtTheOtherRole},
+    {"drawAndMail",
+     {"/shop/drawTenTimes", &AnyOrder::draw},
+     {"", &AnyOrder::readTheMail},
+     &AnyOrder::lookAtTheMailBadge},
+    {"cupAndShop",
+     {"/league/leagueCup", &AnyOrder::fightACup},
+     {"", &AnyOrder::goToTheShop},
+     &AnyOrder::lookAtTheShopAfterAFight},
+    {"challengeAndShop",
+     {"/elitist/fight", &AnyOrder::challenge},
+     {"", &AnyOrder::goToTheShop},
+     &AnyOrder::lookAtTheShopAfterAFight},
 };
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Row, Turn>>& info)

@@ -132,4 +132,18 @@ std::vector<std::string> disagreements(const practice::Player& truth)
     return report.lines;
 }
 
+int mailsToRead(const practice::Player& truth)
+{
+    const auto state = truth.states.find("mail");
+    if (state == truth.states.end())
+        return 0;
+    const auto parsed = nlohmann::json::parse(state->second, nullptr, false);
+    if (!parsed.contains("letters") || !parsed["letters"].is_array())
+        return 0;
+    return static_cast<int>(std::ranges::count_if(parsed["letters"], [](const nlohmann::json& letter) {
+        const bool waits = !letter.value("attachment", std::string()).empty() && !letter.value("claimed", false);
+        return !letter.value("read", false) || waits;
+    }));
+}
+
 } // namespace drive

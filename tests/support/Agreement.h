@@ -15,4 +15,8 @@ namespace drive {
 /// profile.
 std::vector<std::string> disagreements(const practice::Player& truth);
 
+/// The mails that the server counts as asking for the player's attention: those not yet listed to him, and those
+/// whose reward waits. The home screen's badge shows as many.
+int mailsToRead(const practice::Player& truth);
+
 } // namespace drive

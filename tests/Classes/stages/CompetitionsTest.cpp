@@ -1,6 +1,8 @@
 #include "Classes/data/GetHandle.h"
 #include "tests/Classes/stages/StagesTest.h"
 
+#include <array>
+
 using namespace engine;
 using ChallengeTest = StagesTest;
 using ArenaTest = StagesTest;
@@ -25,7 +27,7 @@ protected:
 
 } // namespace
 
-TEST_F(ChallengeTest, ThePopupOutlivesAListAnswerThatReplacesItsStage)
+TEST_F(ChallengeTest, ThePopupOutlivesAListAnswerForItsStage)
 {
     signInVeteran();
     openPage("tzs");
@@ -74,6 +76,47 @@ TEST_F(ChallengeTest, AFightAnsweredAfterThePopupClosedStillPlaysAndRefreshesThe
     EXPECT_EQ(expect("class:ReplayLayer5")->getOrder(), 10);
     expect("class:EliteWidget2#1 > text=2");
 }
+
+namespace {
+
+/// After a fight the popup asks for the challenge list and then for the stage's details; which answer lands first.
+enum class Landing { ListFirst, DetailsFirst };
+
+class ListAndDetails : public StagesTest, public testing::WithParamInterface<Landing> {};
+
+} // namespace
+
+TEST_P(ListAndDetails, ShowTheTriesThatTheServerCountsWhenTheDetailsLackThem)
+{
+    constexpr char kList[] = "/elitist/wrapInfo";
+    constexpr char kDetails[] = "/elitist/copyInfo";
+    signInVeteran();
+    openPage("tzs");
+    tap("class:EliteWidget2#1");
+    const int stageId = store().elites2.back()->elite_id;
+    edit(kDetails, R"("fight_times":"\d+",?)", "");
+    server().hold(kList);
+    server().hold(kDetails);
+    tap("image=instance/zd.png#1");
+    waitUntil([&] { return sent(kList) > 0 && sent(kDetails) > 1; });
+    for (const char* path :
+         GetParam() == Landing::ListFirst ? std::array{kList, kDetails} : std::array{kDetails, kList}) {
+        server().release(path);
+        settle();
+    }
+    finishMatch();
+    collectRewards();
+
+    const int tries = practice::countIn(server().player().today, format("challengeTries/%d", stageId));
+    ASSERT_GT(tries, 0);
+    EXPECT_EQ(store().getElite2ById(stageId)->fight_times, tries);
+    expect(format("class:ElitePopLayer > text=%d/3", 3 - tries));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ListAndDetails, testing::Values(Landing::ListFirst, Landing::DetailsFirst),
+                         [](const testing::TestParamInfo<Landing>& info) {
+                             return info.param == Landing::ListFirst ? "ListFirst" : "DetailsFirst";
+                         });
 
 TEST_F(LeagueTest, ExtremeCountsOnTheCompetitionsPagesDoNotOverflow)
 {
