@@ -3,6 +3,7 @@
 #include "Classes/compound/CompoundLayer2.h"
 #include "Classes/compound/ExchangeLayer.h"
 #include "Classes/core/Core.h"
+#include "Classes/core/WaitDialog.h"
 #include "Classes/data/Fragments.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/select/SelectWidget.h"
@@ -260,6 +261,46 @@ TEST_F(CompoundJourney, TheBoxThatWasTappedIsOpened)
     tap("image=package/open1.png");
     waitFor("text=未知错误");
     expectNo("class:GetCardLayer");
+}
+
+TEST_F(CompoundJourney, ABoxOrAGiftCodeAnsweredAfterItsScreenHasGoneIsKeptButRevealsNothing)
+{
+    const struct {
+        const char* name;
+        const char* path;
+        std::function<void()> askAndLeave;
+    } asks[] = {
+        {"box", "/box/openBox",
+         [this] {
+             openBag("dj");
+             pick(cellFor(store().getBoxById(1)));
+             tap("image=package/open1.png");
+             // The box opens on the scene before it is asked for.
+             waitUntil([this] { return !server().requests("/box/openBox").empty(); });
+             WaitDialog::close();
+             tap("image=home/tab_mall.png");
+         }},
+        {"gift code", "/act/giftCard",
+         [this] {
+             tap("image=home/tab_home.png");
+             tap("image=home/btn_set.png");
+             typeInto("class:EditBox", "BRIVANTA");
+             tap("image=setting/dui01.png");
+             WaitDialog::close();
+             tap("class:SettingLayer > image:signin/gb01");
+         }},
+    };
+    for (const auto& [name, path, askAndLeave] : asks) {
+        SCOPED_TRACE(name);
+        server().clearRequests();
+        server().hold(path);
+        askAndLeave();
+        ASSERT_EQ(server().requests(path).size(), 1u);
+        server().release(path);
+        settle();
+        expectNo("class:GetCardLayer");
+        expectSameStock();
+    }
 }
 
 TEST_F(CompoundJourney, AnExchangeOrACombineAnsweredAfterItsTabHasGoneStillCounts)

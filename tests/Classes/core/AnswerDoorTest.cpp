@@ -185,7 +185,7 @@ TEST_F(AnswerDoor, AClaimOrAStarOutlivesAnOlderListAndTheRedDotsHearOfEveryChang
     });
     answered(list, [] {
         store().updateTotalLoginAward(Json::parse(R"([{"login_days":1,"status":0},{"login_days":2,"status":2}])"));
-        store().updateTasks(Json::parse(R"([{"task_id":"5","star":"1","left_times":"3"}])"));
+        store().updateTasks(Json::parse(R"([{"task_id":"5","star":"1","left_times":"3","task_pro":"1"}])"));
     });
 
     EXPECT_EQ(store().totalLoginAwards[0]->status, AwardStatus::Claimed);
@@ -194,6 +194,7 @@ TEST_F(AnswerDoor, AClaimOrAStarOutlivesAnOlderListAndTheRedDotsHearOfEveryChang
     EXPECT_EQ(redDots, 3);
     EXPECT_EQ(store().getTaskById(5)->star, 3);
     EXPECT_EQ(store().getTaskById(5)->left_times, 2);
+    EXPECT_EQ(store().getTaskById(5)->task_pro, 1) << "the fight's answer did not carry the executions done";
 }
 
 TEST_F(AnswerDoor, AChallengeStageKeepsTheTriesThatANewerListOrItsNewerDetailsSet)
@@ -233,8 +234,14 @@ TEST_F(AnswerDoor, TheLeagueKeepsTheCupThatANewerAnswerPassed)
     const door::Sequence firstFight = door::stamp();
     const door::Sequence secondFight = door::stamp();
     answered(secondFight, passed("5"));
-    answered(firstFight, passed("4"));
+    answered(firstFight, [&] {
+        league.loadFromValue(
+            Json::parse(R"({"pro":{"pass_id":"4","reset_times":"2"},"cup":{"1":[{"id":"5","times_limit":"2"}]}})"));
+    });
     EXPECT_EQ(league.pass_id, 5);
+    EXPECT_EQ(league.reset_times, 2) << "the newer answer did not carry the resets";
+    ASSERT_NE(league.getItemById(5), nullptr);
+    EXPECT_EQ(league.getItemById(5)->times_limit, 2);
     answered(door::stamp(), passed("0"));
     EXPECT_EQ(league.pass_id, 0) << "a reset, answered later, still takes";
 }
