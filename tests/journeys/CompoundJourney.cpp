@@ -36,6 +36,20 @@ protected:
 
     static Target formulaCell(int fid) { return cellFor(records::find(store().getFormulas2(), &Formula2::fid, fid)); }
 
+    /// From the bag's formula for a purple shirt, with a new blue shirt of level 50 chosen and materials enough.
+    Card* chooseABlueShirtToCompound()
+    {
+        Card* blue = give(kShirts.blue, 50);
+        setMaterials(500);
+        openBag("dj");
+        pick(formulaCell(71001));
+        tap("image=package/hc1.png");
+        tap("image=compound/icon1.png#1");
+        pick(cellOf(blue));
+        tap("image:replace/xz01");
+        return blue;
+    }
+
     /// What the player at the position wears.
     static ClothesCard* wornAt(int position, CardKind kind)
     {
@@ -223,14 +237,7 @@ TEST_F(CompoundJourney, FromTheCardMenuAnIdleCardIsCompoundedAndTheBagFollows)
 
 TEST_F(CompoundJourney, TheCardThatWasSentIsConsumedWhateverFormulaIsChosenMeanwhile)
 {
-    const Ref<Card> blue = give(kShirts.blue, 50);
-    setMaterials(500);
-    openBag("dj");
-    pick(formulaCell(71001));
-    tap("image=package/hc1.png");
-    tap("image=compound/icon1.png#1");
-    pick(cellOf(blue));
-    tap("image:replace/xz01");
+    const Ref<Card> blue = chooseABlueShirtToCompound();
 
     server().hold("/comp/compPurple");
     tap(kCompoundButton);
@@ -263,7 +270,7 @@ TEST_F(CompoundJourney, TheBoxThatWasTappedIsOpened)
     expectNo("class:GetCardLayer");
 }
 
-TEST_F(CompoundJourney, ABoxOrAGiftCodeAnsweredAfterItsScreenHasGoneIsKeptButRevealsNothing)
+TEST_F(CompoundJourney, ABoxAGiftCodeOrACompoundAnsweredAfterItsScreenHasGoneIsKeptButRevealsNothing)
 {
     const struct {
         const char* name;
@@ -288,6 +295,13 @@ TEST_F(CompoundJourney, ABoxOrAGiftCodeAnsweredAfterItsScreenHasGoneIsKeptButRev
              tap("image=setting/dui01.png");
              WaitDialog::close();
              tap("class:SettingLayer > image:signin/gb01");
+         }},
+        {"compound", "/comp/compPurple",
+         [this] {
+             chooseABlueShirtToCompound();
+             tap(kCompoundButton);
+             WaitDialog::close();
+             tap("image=home/tab_mall.png");
          }},
     };
     for (const auto& [name, path, askAndLeave] : asks) {

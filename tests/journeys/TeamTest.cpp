@@ -1,8 +1,11 @@
 #include "Classes/core/Core.h"
+#include "Classes/core/WaitDialog.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/team/FormationLayer.h"
 #include "Classes/team/TeamPositions.h"
 #include "tests/support/GameTest.h"
+
+#include <regex>
 
 using namespace engine;
 
@@ -176,6 +179,34 @@ TEST_F(TeamJourney, SpecialTrainingSpendsManualsOrDiamondsAndRaisesTheTeamsTotal
     EXPECT_GT(store().totalAttack(), attack);
     expect(format("class:TeamInfo > text=%d", store().totalAttack()));
     expectAgreement();
+}
+
+TEST_F(TeamJourney, ATrainingsBurstShowsOnlyOnItsOwnScreen)
+{
+    constexpr char kTraining[] = "/train/cardTrain";
+    signInVeteran();
+    server().rewrite(kTraining, [](const practice::ReceivedRequest&, std::string answer) {
+        return std::optional(std::regex_replace(answer, std::regex(R"("is_burst":"0")"), R"("is_burst":"1")"));
+    });
+    for (const bool stays : {true, false}) {
+        SCOPED_TRACE(stays ? "on the training screen" : "gone home");
+        openTeam();
+        tap("image:btn_enhance");
+        server().hold(kTraining);
+        tap("image:enhance/icon1#1");
+        ASSERT_EQ(server().heldCount(), 1);
+        WaitDialog::close();
+        if (!stays)
+            tap("image=home/tab_home.png");
+        server().release(kTraining);
+        waitUntil([this] { return server().heldCount() == 0; });
+        wait(0.1f);
+        EXPECT_EQ(sees("text=暴击"), stays);
+        expectAgreement();
+        wait(2);
+        if (stays)
+            tap("image=home/tab_home.png");
+    }
 }
 
 TEST_F(TeamJourney, WithoutAProfileNoPositionIsOpenAndSpecialTrainingShowsAnEmptyPurse)
