@@ -41,8 +41,9 @@ public class AppActivity {
 
     // What the test calls.
 
+    static void load() { System.load(System.getProperty("library")); }
     static void start() {
-        System.load(System.getProperty("library"));
+        load();
         INSTANCE.nativeStart();
     }
     static void logInById() { INSTANCE.loginSuccessForJava(7, 9_007_199_254_740_993L); }

@@ -25,8 +25,24 @@ constexpr char kActivity[] = "com/brivanta/game/AppActivity";
 
 class JavaBridge : public testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { startJava("start"); }
+
+    void SetUp() override { attachTo(kActivity); }
+
+    void TearDown() override
     {
+        engine::removeObservers(this);
+        EXPECT_FALSE(env->ExceptionCheck());
+        EXPECT_EQ(vmOutput, "");
+    }
+
+    /// Starts the VM, unless an earlier suite did, and has the activity's class run the method.
+    static void startJava(const char* method)
+    {
+        if (env) {
+            runInJava(method);
+            return;
+        }
         JavaVMOption options[] = {
             {const_cast<char*>("-Xcheck:jni")},
             {const_cast<char*>("-XX:+UseSerialGC")},
@@ -39,17 +55,8 @@ protected:
         ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK) << vmOutput;
         activity = env->FindClass(kActivity);
         testing::internal::CaptureStderr();
-        runInJava("start");
+        runInJava(method);
         startOutput = testing::internal::GetCapturedStderr();
-    }
-
-    void SetUp() override { attachTo(kActivity); }
-
-    void TearDown() override
-    {
-        engine::removeObservers(this);
-        EXPECT_FALSE(env->ExceptionCheck());
-        EXPECT_EQ(vmOutput, "");
     }
 
     static void attachTo(const char* className) { java::attach(env, env->AllocObject(env->FindClass(className))); }
@@ -143,9 +150,13 @@ TEST_F(JavaBridge, CallbacksReachTheStoreAndTheObservers)
     EXPECT_EQ(heard, (std::vector<std::string>{"sdklogin", "sdklogincancel", "checkpay"}));
 }
 
-/// SDL's start of the game, with the arguments that its activity passes: the program, then what the host hands.
+/// SDL's start of the game, with the arguments that its activity passes: the program, then what the host hands. The
+/// activity has only loaded the library, and calls no start-up entry of its own.
 class SdlStart : public JavaBridge {
 protected:
+    static void SetUpTestSuite() { startJava("load"); }
+    void SetUp() override {}
+
     SdlStart()
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -176,6 +187,7 @@ protected:
 TEST_F(SdlStart, OpensTheWindowAndRunsTheGameOnTheFoldersItIsHanded)
 {
     // Waiting for the first frame's look at the events: the player closes the game there.
+    ASSERT_EQ(engine::Application::getInstance(), nullptr) << "an earlier suite started the game";
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
@@ -184,10 +196,12 @@ TEST_F(SdlStart, OpensTheWindowAndRunsTheGameOnTheFoldersItIsHanded)
 
     EXPECT_EQ(status, EXIT_SUCCESS) << log;
     EXPECT_NE(log.find("D/main: SDL_main\n"), std::string::npos) << log;
+    EXPECT_NE(engine::Application::getInstance(), nullptr);
     // The login screen was built, and stored in the data folder that it has been entered.
     std::ostringstream settings;
     settings << std::ifstream(std::filesystem::path(data) / "settings").rdbuf();
     EXPECT_NE(settings.str().find("firstEnterGame"), std::string::npos) << settings.str();
+    // The host is reached through the class that loading the library found.
     EXPECT_NE(askJava("listCalls").find("umengEvent(enterLogin,,)"), std::string::npos);
 }
 
