@@ -103,7 +103,8 @@ float toFloat(std::string_view text)
     stream.imbue(std::locale::classic());
     double value = 0;
     stream >> value;
-    return std::isfinite(value) ? static_cast<float>(std::clamp(value, -kLargest, kLargest)) : 0;
+    // Too large a number reads as the largest double in one C++ library and as infinite in another.
+    return std::isnan(value) ? 0 : static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
 int truncateToInt(double value)

@@ -6,6 +6,7 @@
 #include <climits>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <unistd.h>
 
 using namespace engine;
@@ -60,6 +61,7 @@ TEST(Strings, DecimalsTakeLeadingDigitsAndSaturate)
         EXPECT_EQ(toInt(text), value) << text;
     EXPECT_EQ(toFloat(" 0.25s"), 0.25f);
     EXPECT_EQ(toFloat("nan"), 0);
+    EXPECT_EQ(toFloat("-1e999"), -std::numeric_limits<float>::max());
     EXPECT_EQ(truncateToInt(1e30), INT_MAX);
 }
 
