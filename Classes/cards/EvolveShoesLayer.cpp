@@ -4,11 +4,11 @@
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/GetHandle.h"
-#include "Classes/widgets/GetCardLayer.h"
 #include "Classes/widgets/GuideHooks.h"
 #include "Classes/widgets/IconParts.h"
 #include "Classes/widgets/ListParts.h"
 #include "Classes/widgets/PageFrame.h"
+#include "Classes/widgets/Rewards.h"
 
 using namespace engine;
 
@@ -141,7 +141,7 @@ void EvolveShoesLayer::parseData(const std::string&, const std::string&, const J
 {
     if (!isRunning())
         return;
-    overlay::show(GetCardLayer::create(door::gains()));
+    rewards::revealEvenNothing(door::grant().get());
     show();
 }
 

@@ -20,14 +20,13 @@ bool canBeCompounded(const ClothesCard& card)
     return card.level >= kLowestLevel && card.card_quality == quality::kBlue && card.type == Card::kOrdinaryType;
 }
 
-/// The last card of that kind among the answer's gains, or null.
-const Card* grantedCard(std::optional<CardKind> kind)
+/// The last card of that kind that the answer lists, as the store holds it, or null.
+const Card* grantedCard(std::optional<CardKind> kind, const Json& answer)
 {
-    const Card* granted = nullptr;
-    for (const Card* card : records::castAll<Card>(door::gains()))
-        if (card->getKind() == kind)
-            granted = card;
-    return granted;
+    if (!kind || kind == CardKind::Role)
+        return nullptr;
+    const Json::Items& listed = answer["data"][*kind == CardKind::Shirt ? "jacket_cards" : "pants_cards"].items();
+    return listed.empty() ? nullptr : DataCenter::getInstance()->getClothesById(*kind, listed.back()["id"].textInt());
 }
 
 } // namespace
@@ -167,8 +166,8 @@ void CompoundFlow::finishCompound(const std::string& body, const Json& json)
     TDCCItem::onPurchase("装备合成", 1, needStone);
     GetHandle::getInstance()->updateGet(json);
     if (isRunning())
-        rewards::reveal(door::gains());
-    const Card* granted = grantedCard(kind);
+        rewards::reveal(door::grant().get());
+    const Card* granted = grantedCard(kind, json);
     if (kind) {
         store.delCardById(*kind, consumedId);
         post(traitsOf(*kind).listChange);

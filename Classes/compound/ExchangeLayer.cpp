@@ -195,6 +195,6 @@ void ExchangeLayer::parseData(const std::string& body, const std::string& tag, c
             store.nextGuideName = "putonShirt";
     }
     guide::advance();
-    rewards::reveal(door::gains());
+    rewards::reveal(door::grant().get());
     show();
 }

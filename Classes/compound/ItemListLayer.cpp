@@ -5,7 +5,7 @@
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/GetHandle.h"
 #include "Classes/select/SelectItemList.h"
-#include "Classes/widgets/GetCardLayer.h"
+#include "Classes/widgets/Rewards.h"
 
 using namespace engine;
 
@@ -89,9 +89,9 @@ void Pop_ItemListLayer::parseData(const Json& json)
     // The change to the boxes rebuilds the page, this panel with it, so it is the page that tells whether the bag is
     // still on screen.
     const Ref<Node> page = getParent();
-    GetHandle::getInstance()->updateGet(json);
+    const Ref<door::Grant> grant = GetHandle::getInstance()->updateGet(json);
     if (page && page->isRunning())
-        overlay::show(GetCardLayer::create(door::gains()));
+        rewards::revealEvenNothing(grant.get());
     post("formulaChange");
 }
 

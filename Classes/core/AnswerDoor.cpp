@@ -3,9 +3,12 @@
 #include "Classes/core/Envelope.h"
 #include "Classes/core/GameRequest.h"
 #include "Classes/core/Session.h"
+#include "Classes/core/WaitDialog.h"
 #include "Classes/data/DataCenter.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace engine;
@@ -17,12 +20,59 @@ namespace {
 /// The answer being handled.
 struct InHand {
     Sequence sent = 0;
-    Gains gains;
+    std::string token;
+    Ref<Grant> grant;
+};
+
+/// A request of a session whose answer has not been handled yet.
+struct Awaited {
+    std::string token;
+    std::int64_t deadline = 0; ///< on the steady clock: by then the HTTP client has given up on it
+};
+
+/// What waits for a grant to be told.
+struct Waiting {
+    Ref<Grant> grant;
+    Callback<const Gains&> then;
 };
 
 Sequence s_lastSent = 0;
 InHand* s_inHand = nullptr;
 bool s_doubted = false;
+std::map<Sequence, Awaited> s_awaited;
+std::map<Sequence, Ref<Grant>> s_untold;
+std::vector<Waiting> s_waiting;
+Ref<WaitDialog> s_waitDialog;
+std::function<void(const Grant&, std::int64_t)> s_tellWatch;
+
+std::string tokenOf(std::string_view form)
+{
+    constexpr std::string_view kKey = "token=";
+    std::size_t at = form.starts_with(kKey) ? 0 : form.find("&token=");
+    if (at == std::string_view::npos)
+        return {};
+    at = form.find('=', at) + 1;
+    return std::string(form.substr(at, form.find('&', at) - at));
+}
+
+/// Whether a request of the grant's session, sent before it, is still to be answered.
+bool waitsForOlder(Sequence sent, const std::string& token)
+{
+    const auto end = s_awaited.lower_bound(sent);
+    return std::any_of(s_awaited.begin(), end, [&](const auto& entry) { return entry.second.token == token; });
+}
+
+/// The reveals that wait lie under one wait dialog of their own, which no answer closes.
+void showWaiting()
+{
+    if (s_waiting.empty()) {
+        if (s_waitDialog)
+            std::exchange(s_waitDialog, nullptr)->removeFromParent();
+        return;
+    }
+    if (!s_waitDialog || !s_waitDialog->isRunning())
+        s_waitDialog = WaitDialog::hold(tellWhatIsSettled);
+}
 
 /// Asks for the profile again when an answer leaves a value in doubt, and stores what the answer says, showing nothing.
 class Recheck : public Object {
@@ -76,9 +126,14 @@ private:
 
 } // namespace
 
-Sequence stamp()
+Sequence stamp(std::string_view sentForm)
 {
-    return ++s_lastSent;
+    ++s_lastSent;
+    if (std::string token = tokenOf(sentForm); !token.empty()) {
+        const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(http::limits().whole);
+        s_awaited[s_lastSent] = {std::move(token), clock::steadyMilliseconds() + limit.count()};
+    }
+    return s_lastSent;
 }
 
 Sequence lastStamped()
@@ -88,16 +143,31 @@ Sequence lastStamped()
 
 void pass(Sequence sent, bool inSession, const HttpResponse& response, const Callback<const HttpResponse&>& handler)
 {
+    s_awaited.erase(sent);
     if (inSession && !Session::isCurrent(*response.request)) {
         log("dropped an answer to a session that has ended: %s", response.request->tag.c_str());
+        tellWhatIsSettled();
         return;
     }
-    InHand answer{sent, {}};
+    InHand answer{sent, inSession ? tokenOf(response.request->body) : std::string(), nullptr};
     InHand* const outer = std::exchange(s_inHand, &answer);
     handler(response);
     s_inHand = outer;
-    if (!outer && std::exchange(s_doubted, false))
+    if (outer)
+        return;
+    if (std::exchange(s_doubted, false))
         Recheck::instance()->ask();
+    tellWhatIsSettled();
+}
+
+bool answering()
+{
+    return s_inHand != nullptr;
+}
+
+std::string sessionInHand()
+{
+    return s_inHand ? s_inHand->token : std::string();
 }
 
 Sequence current()
@@ -126,24 +196,118 @@ bool takes(Sequence& setBy)
     return true;
 }
 
-namespace {
-
-Gains& held()
+Ref<Grant> expectGrant(std::function<Gains()> tell)
 {
-    static Gains outside;
-    return s_inHand ? s_inHand->gains : outside;
+    auto made = makeRef<Grant>();
+    made->tell = std::move(tell);
+    made->landedAt = clock::steadyMilliseconds();
+    if (!s_inHand) {
+        made->sent = current();
+        made->gains = made->tell();
+        made->tell = nullptr;
+        made->told = true;
+        return made;
+    }
+    made->sent = s_inHand->sent;
+    made->token = s_inHand->token;
+    s_inHand->grant = made;
+    // Told now if nothing older is awaited, so that an answer in order reveals as it always did. Others that this
+    // answer settles are told once it has been handled whole.
+    if (waitsForOlder(made->sent, made->token)) {
+        s_untold[made->sent] = made;
+    } else {
+        made->gains = made->tell();
+        made->tell = nullptr;
+        made->told = true;
+        if (s_tellWatch)
+            s_tellWatch(*made, 0);
+    }
+    return made;
 }
 
-} // namespace
-
-const Gains& gains()
+Ref<Grant> nothingGranted()
 {
-    return held();
+    auto nothing = makeRef<Grant>();
+    nothing->told = true;
+    return nothing;
 }
 
-void noteGains(Gains gains)
+Ref<Grant> grant()
 {
-    held() = std::move(gains);
+    return s_inHand && s_inHand->grant ? s_inHand->grant : nothingGranted();
+}
+
+void whenTold(Grant* grant, Callback<const Gains&> then)
+{
+    if (!grant)
+        return;
+    if (grant->isTold()) {
+        then(grant->getGains());
+        return;
+    }
+    s_waiting.push_back({grant, std::move(then)});
+    showWaiting();
+}
+
+void tellWhatIsSettled()
+{
+    const std::int64_t now = clock::steadyMilliseconds();
+    std::erase_if(s_awaited, [now](const auto& entry) { return entry.second.deadline <= now; });
+    for (auto untold = s_untold.begin(); untold != s_untold.end();) {
+        Grant& grant = *untold->second;
+        if (waitsForOlder(grant.sent, grant.token)) {
+            ++untold;
+            continue;
+        }
+        grant.gains = grant.tell();
+        grant.tell = nullptr;
+        grant.told = true;
+        if (s_tellWatch)
+            s_tellWatch(grant, now - grant.landedAt);
+        untold = s_untold.erase(untold);
+    }
+
+    std::vector<Waiting> ready;
+    std::erase_if(s_waiting, [&](Waiting& waiting) {
+        if (!waiting.grant->token.empty() && !Session::isCurrent("token=" + waiting.grant->token))
+            return true;
+        if (!waiting.grant->isTold())
+            return false;
+        ready.push_back(std::move(waiting));
+        return true;
+    });
+    showWaiting();
+    std::ranges::stable_sort(ready, {}, [](const Waiting& waiting) { return waiting.grant->getSent(); });
+    for (Waiting& waiting : ready)
+        waiting.then(waiting.grant->getGains());
+}
+
+bool isWaiting()
+{
+    return !s_waiting.empty();
+}
+
+Sequence oldestUnsettled()
+{
+    Sequence oldest = s_inHand ? s_inHand->sent : s_lastSent + 1;
+    if (!s_awaited.empty())
+        oldest = std::min(oldest, s_awaited.begin()->first);
+    if (!s_untold.empty())
+        oldest = std::min(oldest, s_untold.begin()->first);
+    return oldest;
+}
+
+void setTellWatch(std::function<void(const Grant&, std::int64_t)> watch)
+{
+    s_tellWatch = std::move(watch);
+}
+
+void forgetGrants()
+{
+    s_awaited.clear();
+    s_untold.clear();
+    s_waiting.clear();
+    showWaiting();
 }
 
 bool Stamps::takes(std::string_view key)

@@ -1,6 +1,10 @@
 // The one way in for every answer. A request is numbered when it is sent, in sending order, and remembers whether it
 // was sent in a session. Its answer is dropped whole when that session has ended; otherwise the handler runs with the
-// answer in hand, so that the store can tell an older answer from a newer one, and each answer keeps its own gains.
+// answer in hand, so that the store can tell an older answer from a newer one.
+//
+// The server acts on the requests in the order sent, so what an answer granted can be told only once every request
+// of its session sent before it has been answered, has failed or has been dropped. Each answer goes into the store at
+// once; its grant waits until then, and so does its reveal, under the wait dialog. Nothing else waits.
 #pragma once
 
 #include "Classes/data/BaseModel.h"
@@ -9,6 +13,7 @@
 #include "engine/net/Http.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,8 +25,9 @@ using Sequence = std::uint64_t;
 /// What an answer granted, in the order of the reveal: cards (the store's own records), then GetItems.
 using Gains = engine::Vector<BaseModel>;
 
-/// Numbers a request as it is sent.
-Sequence stamp();
+/// Numbers a request as it is sent. One whose form carries the session's token is awaited, until its answer has been
+/// handled or dropped, or its time limit has passed, by the grants of the answers to requests sent after it.
+Sequence stamp(std::string_view sentForm = {});
 /// The number of the request sent last, so that a screen can tell its newest request's answer from older ones.
 Sequence lastStamped();
 /// Hands the answer to its handler with the answer in hand, or drops it, unseen by any handler, when it was sent in a
@@ -29,6 +35,10 @@ Sequence lastStamped();
 void pass(Sequence sent, bool inSession, const engine::HttpResponse& response,
           const engine::Callback<const engine::HttpResponse&>& handler);
 
+/// Whether an answer is being handled.
+bool answering();
+/// The session token that the answer in hand was sent with; empty outside any answer, or for one sent without.
+std::string sessionInHand();
 /// The number of the request whose answer is being handled. Outside any answer the game changes the store by itself,
 /// which counts as newer than every request sent so far and as old as the next one.
 Sequence current();
@@ -45,11 +55,48 @@ void doubt();
 /// Forgets a profile request in flight, as for a fresh store.
 void forgetDoubts();
 
-/// The gains of the answer in hand, as its store half listed them. Outside any answer, those of the last answer that
-/// the game applied by itself.
-const Gains& gains();
-/// Records what the answer in hand granted, in place of what it was said to grant before.
-void noteGains(Gains gains);
+/// What one answer granted, told once every request of its session sent before it has been settled.
+class Grant : public engine::Object {
+public:
+    Sequence getSent() const { return sent; }
+    bool isTold() const { return told; }
+    /// Empty until told.
+    const Gains& getGains() const { return gains; }
+
+private:
+    friend engine::Ref<Grant> expectGrant(std::function<Gains()> tell);
+    friend void tellWhatIsSettled();
+    friend engine::Ref<Grant> nothingGranted();
+
+    Sequence sent = 0;
+    std::string token; ///< of the session it was sent in; empty outside any
+    std::function<Gains()> tell;
+    Gains gains;
+    bool told = false;
+    std::int64_t landedAt = 0; ///< on the steady clock
+};
+
+/// Registers the grant of the answer in hand, whose gains `tell` works out once the requests sent before it have
+/// been settled: at once when none is in flight. Outside any answer it is told at once.
+engine::Ref<Grant> expectGrant(std::function<Gains()> tell);
+/// The grant of the answer in hand, as its store half registered it; an empty, told one when it registered none.
+engine::Ref<Grant> grant();
+/// A grant of nothing, told.
+engine::Ref<Grant> nothingGranted();
+/// Runs `then` with the grant's gains once they are told: at once if they are. Until then the wait dialog shows, no
+/// longer than the older requests' time limit. Nothing runs when the grant's session ends first.
+void whenTold(Grant* grant, engine::Callback<const Gains&> then);
+/// Tells every grant whose older requests are settled, and runs what waits for them. Each answer ends with it.
+void tellWhatIsSettled();
+/// Whether a reveal is waiting for older answers.
+bool isWaiting();
+/// The oldest request whose grant may still be told, or that a grant still waits for: totals told by answers older
+/// than the newest one before it are no longer needed.
+Sequence oldestUnsettled();
+/// Sees every grant as it is told, with how long, in milliseconds, it waited for older answers.
+void setTellWatch(std::function<void(const Grant&, std::int64_t waited)> watch);
+/// Forgets every grant and every request in flight, as for a fresh store.
+void forgetGrants();
 
 /// The numbers of the answers that last set each of a record's values, by the value's key. Answers often carry only
 /// some of a record's values, so the stamp is the value's: an older answer landing after a newer one still sets

@@ -13,7 +13,7 @@ public:
     /// to a player who has left since never comes this far, nor does a refusal.
     virtual void storeAnswer(const std::string& body, const std::string& tag, const engine::Json& json);
     /// Shows the answer: the form that was sent, the request's tag, and the whole envelope. The screen may have left
-    /// the stage by now. What the store half gained is in door::gains().
+    /// the stage by now. What the store half granted is door::grant().
     virtual void parseData(const std::string& body, const std::string& tag, const engine::Json& json);
 
 protected:

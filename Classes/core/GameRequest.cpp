@@ -47,9 +47,12 @@ bool onGameServer(std::string_view url)
 }
 
 /// Every answer goes through the door before its handler sees it.
-Callback<const HttpResponse&> throughTheDoor(Callback<const HttpResponse&> handler, bool inSession, bool tellsTheTime)
+Callback<const HttpResponse&> throughTheDoor(Callback<const HttpResponse&> handler, std::string_view body,
+                                             bool tellsTheTime)
 {
-    return [handler = std::move(handler), sent = door::stamp(), inSession, tellsTheTime](const HttpResponse& response) {
+    const bool inSession = sentInSession(body);
+    return [handler = std::move(handler), sent = door::stamp(inSession ? body : std::string_view{}), inSession,
+            tellsTheTime](const HttpResponse& response) {
         // Also an answer that the door drops tells the server's time.
         if (tellsTheTime)
             serverClock::learn(response);
@@ -86,8 +89,7 @@ HttpRequest* GameRequest::request(std::string url, std::string body, Reply reply
         ++s_watch->sent;
         request->handler = watched(std::move(request->handler), s_watch->failed);
     }
-    request->handler =
-        throughTheDoor(std::move(request->handler), sentInSession(request->body), onGameServer(request->url));
+    request->handler = throughTheDoor(std::move(request->handler), request->body, onGameServer(request->url));
 
     log("send request at:%lld", static_cast<long long>(CommonUtil::getCurrentTime()));
     http::send(request);

@@ -101,4 +101,5 @@ void Session::dropSingletons()
     DataCenter::destroyInstance();
     door::forgetDoubts();
     serverClock::forget();
+    door::forgetGrants();
 }

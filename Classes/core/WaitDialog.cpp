@@ -51,6 +51,14 @@ void WaitDialog::close()
     post(kCloseNotification);
 }
 
+WaitDialog* WaitDialog::hold(Callback<> poll)
+{
+    auto* dialog = create();
+    removeObservers(dialog);
+    dialog->poll = std::move(poll);
+    return overlay::show(dialog, overlay::kWaitOrder);
+}
+
 WaitDialog::~WaitDialog()
 {
     removeObservers(this);
@@ -74,4 +82,6 @@ void WaitDialog::onEnter()
     Sprite* panel = place(spriteOrBlank("waitdialog/bg.png", kPanelRoom), {.at = windowSize().centre()});
     addAnimation(*panel);
     addCaptions(*panel);
+    if (poll)
+        schedule("poll", 0.5f, [this](float) { poll(); });
 }

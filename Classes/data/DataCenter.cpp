@@ -2,6 +2,7 @@
 #include "Classes/data/DataCenter.h"
 
 #include "Classes/data/Fragments.h"
+#include "Classes/data/GetHandle.h"
 #include "Classes/data/RecordList.h"
 
 using namespace engine;
@@ -50,6 +51,7 @@ void DataCenter::updateSelfInfo(const Json& userInfo)
 {
     if (!selfInfo)
         selfInfo = makeRef<SelfInfo>();
+    GetHandle::getInstance()->noteTotals(userInfo);
     selfInfo->loadFromValue(userInfo);
 }
 

@@ -146,7 +146,7 @@ public:
     engine::Vector<Member> team2Bench;
     engine::Map<Member> memberMap; ///< by "team-position"
     /// What the fight's answer granted, which the result screen reveals.
-    door::Gains gains;
+    engine::Ref<door::Grant> grant = door::nothingGranted();
 
 private:
     void addMember(Member* member);

@@ -153,6 +153,6 @@ void SettingLayer::parseData(const std::string&, const std::string& tag, const J
 {
     if (tag == "logout")
         Session::logOut();
-    else if (tag == "giftCode" && isRunning() && !rewards::reveal(door::gains()))
-        Toast::show("兑换成功");
+    else if (tag == "giftCode" && isRunning())
+        rewards::reveal(door::grant().get(), 0, [] { Toast::show("兑换成功"); });
 }

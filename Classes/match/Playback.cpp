@@ -13,7 +13,7 @@ Ref<Replay> load(const Json& answer)
         return nullptr;
     auto replay = makeRef<Replay>();
     replay->loadFromValue(battle);
-    replay->gains = door::gains();
+    replay->grant = door::grant();
     return replay;
 }
 

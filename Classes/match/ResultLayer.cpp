@@ -220,7 +220,7 @@ void ResultLayer::onTap()
         std::exchange(bannerText, nullptr)->removeFromParent();
         return;
     }
-    if (!rewards::reveal(replay->gains))
-        rewards::showLevelUp();
+    // A reveal that waits for older answers still comes before the level-up popup.
+    rewards::reveal(replay->grant.get(), 0, [] { rewards::showLevelUp(); });
     removeFromParent();
 }

@@ -154,5 +154,5 @@ void FirstPayLayout::showClaimed()
     // Or the words of the recharge that it no longer offers would stay.
     page::wordsWithoutPicture(*claimButton, kClaimed);
     claimButton->setTouchEnabled(false);
-    rewards::reveal(door::gains());
+    rewards::reveal(door::grant().get());
 }

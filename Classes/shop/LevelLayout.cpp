@@ -81,7 +81,7 @@ void LevelLayout::parseData(const std::string&, const std::string& tag, const Js
     } else if (tag == "levelAward") {
         guide::advance();
         show();
-        rewards::reveal(door::gains());
+        rewards::reveal(door::grant().get());
     }
 }
 

@@ -4,9 +4,9 @@
 #include "Classes/data/GetHandle.h"
 #include "Classes/data/Profile.h"
 #include "Classes/shop/MallTopInfo.h"
-#include "Classes/widgets/GetCardLayer.h"
 #include "Classes/widgets/GuideHooks.h"
 #include "Classes/widgets/PageFrame.h"
+#include "Classes/widgets/Rewards.h"
 
 using namespace engine;
 
@@ -232,7 +232,7 @@ void deliver(const Offer& offer)
 {
     // Even with nothing gained: closing the overlay is what starts the level-up popup or the waiting guide.
     if (offer.grantsItems())
-        overlay::show(GetCardLayer::create(door::gains()));
+        rewards::revealEvenNothing(door::grant().get());
     else
         Toast::show(offer.kind == Kind::Coins ? "兑换成功" : "购买成功");
 }

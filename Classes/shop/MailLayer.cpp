@@ -78,8 +78,7 @@ void MailLayer::parseData(const std::string&, const std::string& tag, const Json
         loadData();
         scheduleOnce(&MailLayer::delayScrollTop, 1.f / 60);
     } else if (tag == "getMailAward") {
-        if (!rewards::reveal(door::gains()))
-            Toast::show("领取成功");
+        rewards::reveal(door::grant().get(), 0, [] { Toast::show("领取成功"); });
         loadData();
     }
 }

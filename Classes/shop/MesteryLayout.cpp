@@ -93,7 +93,7 @@ void MesteryLayout::parseData(const std::string&, const std::string& tag, const 
     else if (ResultCode{json["code"].integer()} == ResultCode::NotEnoughDiamonds)
         ask(Question::Recharge, "钻石不足，现在去充值？");
     else if (tag == kPurchaseTag)
-        rewards::reveal(door::gains());
+        rewards::reveal(door::grant().get());
 }
 
 void MesteryLayout::storeAnswer(const std::string&, const std::string& tag, const Json& json)

@@ -42,7 +42,7 @@ void NewbieLayout::parseData(const std::string&, const std::string& tag, const J
     if (tag == "newUserAwardList") {
         show();
     } else if (tag == "newUserAward") {
-        rewards::reveal(door::gains());
+        rewards::reveal(door::grant().get());
         GameRequest::getInstance()->newbieAwardList(this);
     }
 }

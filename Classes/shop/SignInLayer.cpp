@@ -49,7 +49,7 @@ void SignInLayer::parseData(const std::string&, const std::string& tag, const Js
     if (tag == "totalLoginAwardList") {
         loadData();
     } else if (tag == "totalLoginAward") {
-        rewards::reveal(door::gains());
+        rewards::reveal(door::grant().get());
         GameRequest::getInstance()->totalLoginAwardList(this);
         Toast::show("领取成功");
     }

@@ -245,7 +245,7 @@ void VipLayer::parseData(const std::string& body, const std::string& tag, const 
     if (tag == "vipAwards") {
         loadPages();
     } else if (tag == "getVipAward") {
-        rewards::reveal(door::gains());
+        rewards::reveal(door::grant().get());
         markClaimed(toInt(CommonUtil::valueForKeyInData(body, "level")));
     } else {
         // Some openers put this screen above the order that details usually have.

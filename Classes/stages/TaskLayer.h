@@ -82,5 +82,5 @@ private:
     TapGuard tapGuard;
     engine::Ref<Task> tappedTask;
     /// What a task without a match granted, revealed once its dial closes.
-    door::Gains dialGains;
+    engine::Ref<door::Grant> dialGrant = door::nothingGranted();
 };

@@ -8,6 +8,7 @@
 #include "Classes/stages/StageParts.h"
 #include "Classes/stages/TaskWidget.h"
 #include "Classes/widgets/DialLayer.h"
+#include "Classes/widgets/GuideHooks.h"
 #include "Classes/widgets/Rewards.h"
 #include "Classes/widgets/TalkLayer.h"
 
@@ -172,8 +173,9 @@ void TaskLayer::applyExecution(const std::string& body, const Json& json)
     } else {
         DialData prize;
         prize.loadFromValue(json["data"]["turn_table"]);
-        dialGains = door::gains();
-        overlay::show(DialLayer::create(prize, !dialGains.empty()), overlay::kDialOrder);
+        dialGrant = door::grant();
+        const bool gainsMayFollow = !dialGrant->isTold() || !dialGrant->getGains().empty();
+        overlay::show(DialLayer::create(prize, gainsMayFollow), overlay::kDialOrder);
     }
 }
 
@@ -189,8 +191,11 @@ void TaskLayer::playFight(Replay* replay, const std::string& taskId)
 void TaskLayer::handleChange()
 {
     followProgress();
-    if (!rewards::reveal(std::exchange(dialGains, {}), overlay::kDialOrder))
-        rewards::showLevelUp(overlay::kDialOrder);
+    // The dial left the guide to what follows it, which it could not yet know.
+    rewards::reveal(std::exchange(dialGrant, door::nothingGranted()).get(), overlay::kDialOrder, [] {
+        if (!rewards::showLevelUp(overlay::kDialOrder))
+            guide::startPending();
+    });
 }
 
 void TaskLayer::showDrop(const ItemType& drop)

@@ -2,6 +2,7 @@
 // the overlay and hands on to the level-up popup or the waiting guide.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/data/BaseModel.h"
 #include "engine/scene/Layer.h"
 
@@ -18,6 +19,11 @@ public:
     void init(engine::Vector<BaseModel> gains);
     void onEnter() override;
     void onExit() override;
+
+    const engine::Vector<BaseModel>& getItems() const { return items; }
+    /// The request whose answer granted what it shows; 0 when that is not known.
+    door::Sequence getAnswer() const { return answer; }
+    void setAnswer(door::Sequence sent) { answer = sent; }
 
 private:
     void calcPos();
@@ -38,6 +44,7 @@ private:
     void checkUnuseRole(const std::string& pictureCode);
 
     engine::Vector<BaseModel> items;
+    door::Sequence answer = 0;
     std::array<engine::Vec2, 10> slotPositions;
     int revealIndex = 0;
     bool allShown = false;

@@ -13,6 +13,32 @@ bool reveal(const door::Gains& gains, int order)
     return !gains.empty() && overlay::show(GetCardLayer::create(gains), order);
 }
 
+namespace {
+
+bool open(const door::Gains& gains, door::Sequence sent, int order)
+{
+    if (GetCardLayer* layer = overlay::show(GetCardLayer::create(gains), order)) {
+        layer->setAnswer(sent);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void reveal(door::Grant* grant, int order, engine::Callback<> otherwise)
+{
+    door::whenTold(grant, [sent = grant ? grant->getSent() : 0, order, otherwise](const door::Gains& gains) {
+        if ((gains.empty() || !open(gains, sent, order)) && otherwise)
+            otherwise();
+    });
+}
+
+void revealEvenNothing(door::Grant* grant)
+{
+    door::whenTold(grant, [sent = grant ? grant->getSent() : 0](const door::Gains& gains) { open(gains, sent, 0); });
+}
+
 bool showLevelUp(int order)
 {
     const DataCenter& store = *DataCenter::getInstance();

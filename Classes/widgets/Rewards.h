@@ -9,6 +9,11 @@ namespace rewards {
 
 /// Opens the reveal overlay on the running scene; false, and nothing opens, when the answer granted nothing.
 bool reveal(const door::Gains& gains, int order = 0);
+/// Opens the reveal of what the answer granted once that is told (door::whenTold); when it granted nothing,
+/// `otherwise` runs instead.
+void reveal(door::Grant* grant, int order = 0, engine::Callback<> otherwise = {});
+/// As reveal, but the overlay opens even over nothing: closing it is what starts the level-up popup or the guide.
+void revealEvenNothing(door::Grant* grant);
 /// Opens the level-up popup on the running scene if one is due.
 bool showLevelUp(int order = 0);
 /// For the show half of a fight whose answer's profile reached a new level: queues the level's guide, or else the

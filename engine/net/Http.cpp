@@ -114,6 +114,11 @@ void setLimits(const Limits& limits)
     client().limits = limits;
 }
 
+Limits limits()
+{
+    return client().limits;
+}
+
 void setGate(Gate* gate)
 {
     client().gate = gate;

@@ -70,6 +70,7 @@ struct Limits {
 
 /// Holds for the requests sent from now on.
 void setLimits(const Limits& limits);
+Limits limits();
 
 /// Sees every answer just before its handler does, whoever sent the request. An empty one sees nothing.
 void setAnswerWatch(std::function<void(const HttpResponse&)> watch);

@@ -35,9 +35,9 @@ struct Revealer : BaseLayer {
     {
         GetHandle::getInstance()->updateGet(json);
     }
-    void parseData(const std::string&, const std::string&, const Json&) override { shown.push_back(door::gains()); }
+    void parseData(const std::string&, const std::string&, const Json&) override { shown.push_back(door::grant()); }
 
-    std::vector<door::Gains> shown;
+    std::vector<Ref<door::Grant>> shown;
 };
 
 class AnswerDoor : public CoreTest {
@@ -60,11 +60,13 @@ protected:
         door::pass(sent, false, {.request = request, .succeeded = true}, [&] { update(); });
     }
 
-    /// The names of the cards and the counts of the items.
-    static Texts namesOf(const door::Gains& gains)
+    /// The names of the cards and the counts of the items; "untold" while the grant waits.
+    static Texts namesOf(const door::Grant* grant)
     {
+        if (!grant->isTold())
+            return {"untold"};
         Texts names;
-        for (BaseModel* gain : gains) {
+        for (BaseModel* gain : grant->getGains()) {
             const auto* card = as<Card>(gain);
             names.push_back(card ? card->getName() : std::to_string(as<GetItem>(gain)->count));
         }
@@ -122,11 +124,14 @@ TEST_F(AnswerDoor, AnOlderProfileLeavesWhatANewerOneSetButStillAddsItsCards)
 {
     updateProfile(R"({"stone":"100","silver_coin":"5","blue_role_card_fragment":"5","role_level":"3"})");
     auto* screen = overlay::show(create<Revealer>());
-    const door::Sequence draw = door::stamp();
-    const door::Sequence exchange = door::stamp();
+    const std::string form = "token=" + store().token;
+    const door::Sequence draw = door::stamp(form);
+    const door::Sequence exchange = door::stamp(form);
 
     deliver(screen, exchange, R"({"code":0,"data":{"user_info":{"stone":"80","silver_coin":"25",
         "blue_role_card_fragment":"9"}}})");
+    ASSERT_EQ(screen->shown.size(), 1u);
+    EXPECT_EQ(namesOf(screen->shown[0].get()), Texts{"untold"}) << "the draw, sent before, is still to be answered";
     deliver(screen, draw, R"({"code":0,"data":{"user_info":{"stone":"90","silver_coin":"5","role_level":"4",
         "blue_role_card_fragment":"7"},"role_cards":[{"id":"77","card_name":"新秀"}]}})");
 
@@ -135,8 +140,8 @@ TEST_F(AnswerDoor, AnOlderProfileLeavesWhatANewerOneSetButStillAddsItsCards)
     EXPECT_EQ(profile.role_level, 4) << "no newer answer had set it";
     ASSERT_NE(store().getRoleById(77), nullptr);
     ASSERT_EQ(screen->shown.size(), 2u);
-    EXPECT_EQ(namesOf(screen->shown[0]), Texts{"4"});
-    EXPECT_EQ(namesOf(screen->shown[1]), Texts{"新秀"}) << "its fragments are not worked out against a newer store";
+    EXPECT_EQ(namesOf(screen->shown[0].get()), Texts{"2"}) << "worked out against what the draw told, not the store";
+    EXPECT_EQ(namesOf(screen->shown[1].get()), (Texts{"新秀", "2"})) << "worked out against what was told before it";
 
     // A card that a newer answer has loaded keeps what that answer said.
     deliver(screen, door::stamp(), R"({"code":0,"data":{"role_cards":[{"id":"77","star":"3"}]}})");
@@ -159,7 +164,7 @@ TEST_F(AnswerDoor, AnOlderAnswerBringsBackNoCardThatANewerOneRemoved)
     EXPECT_EQ(store().getRoleById(41), nullptr) << "sold after it was levelled";
     EXPECT_EQ(store().getRoleById(42), nullptr) << "sold after the fight";
     ASSERT_EQ(screen->shown.size(), 1u);
-    EXPECT_EQ(namesOf(screen->shown[0]), Texts{}) << "a card the player no longer has is no gain";
+    EXPECT_EQ(namesOf(screen->shown[0].get()), Texts{}) << "a card the player no longer has is no gain";
 
     // A card removed and then listed by a newer answer is the server's again.
     deliver(screen, door::stamp(), R"({"code":0,"data":{"role_cards":[{"id":"42","card_name":"替补"}]}})");

@@ -18,7 +18,7 @@ protected:
     /// The names of the cards and the texts of the items that the answer grants, which are kept in `gains`.
     Texts apply(const engine::Json& answer)
     {
-        gains = GetHandle::getInstance()->updateGet(answer);
+        gains = GetHandle::getInstance()->updateGet(answer)->getGains();
         Texts texts;
         for (BaseModel* gain : gains) {
             const Card* card = engine::as<Card>(gain);

@@ -95,16 +95,16 @@ TEST_F(ResultLayerTest, DiamondsMakeWayForAnExtraRewardEvenOneWithoutAPicture)
 
 TEST_F(ResultLayerTest, GainsComeBeforeALevelUp)
 {
-    const auto close = [this](door::Gains gains) {
+    const auto close = [this](Ref<door::Grant> grant) {
         const Ref<Replay> replay = Match{}.load();
-        replay->gains = std::move(gains);
+        replay->grant = std::move(grant);
         open(ResultLayer::create(replay));
         wait(1);
         tapAnywhere();
         tapAnywhere();
     };
     store().showlevelup = true;
-    close({});
+    close(door::nothingGranted());
     expect("class:LevelupLayer")->removeFromParent();
 
     store().showlevelup = true;

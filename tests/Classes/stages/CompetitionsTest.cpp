@@ -188,6 +188,7 @@ TEST_F(LeagueTest, ACupRevealsNothingOfAnEarlierAnswer)
     openLeague();
     ASSERT_FALSE(GetHandle::getInstance()
                      ->updateGet(Json::parse(R"({"data":{"user_info":{"blue_role_card_fragment":"99999"}}})"))
+                     ->getGains()
                      .empty());
     tap("image=league/image1.png#1");
     finishMatch();

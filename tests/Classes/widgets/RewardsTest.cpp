@@ -26,8 +26,11 @@ Ref<BaseModel> item(ItemCode type, int id = 0, std::string text = {})
 
 TEST_F(RewardsTest, DialRevealLevelUpAndGuideFollowOneAnotherEachOnce)
 {
-    const door::Gains gains = GetHandle::getInstance()->updateGet(Json::parse(
-        R"({"data": {"role_cards": [{"id": "9", "card_name": "新秀", "card_ico": "3", "card_quality": "3", "star": "2", "type": "1"}]}})"));
+    const door::Gains gains =
+        GetHandle::getInstance()
+            ->updateGet(Json::parse(
+                R"({"data": {"role_cards": [{"id": "9", "card_name": "新秀", "card_ico": "3", "card_quality": "3", "star": "2", "type": "1"}]}})"))
+            ->getGains();
     store().showlevelup = true;
     store().givePower = 15;
     store().awardLevel = 5;
@@ -102,9 +105,11 @@ TEST_F(RewardsTest, WhicheverOverlayClosesLastStartsThePendingGuide)
     door::Gains dialGains;
     runningScene()->observe("closeDialLayer", [&] { return rewards::reveal(dialGains) || rewards::showLevelUp(); });
     for (const auto& [gained, levelled, overlays] : cases) {
-        dialGains = gained ? GetHandle::getInstance()->updateGet(
-                                 Json::parse(R"({"data": {"user_info": {"blue_role_card_fragment": "1"}}})"))
-                           : door::Gains{};
+        dialGains = gained
+                        ? GetHandle::getInstance()
+                              ->updateGet(Json::parse(R"({"data": {"user_info": {"blue_role_card_fragment": "1"}}})"))
+                              ->getGains()
+                        : door::Gains{};
         store().showlevelup = levelled;
         store().nextGuideName = "lesson";
         open(DialLayer::create({}, !dialGains.empty()));
