@@ -67,6 +67,16 @@ void PracticeServer::release(const std::string& path)
     parts->mishaps.change(path, [](Mishap& mishap) { mishap.hold = false; });
 }
 
+void PracticeServer::releaseOldest(const std::string& path)
+{
+    parts->mishaps.releaseOne(path, true);
+}
+
+void PracticeServer::releaseNewest(const std::string& path)
+{
+    parts->mishaps.releaseOne(path, false);
+}
+
 void PracticeServer::delay(const std::string& path, std::chrono::milliseconds time)
 {
     parts->mishaps.change(path, [&](Mishap& mishap) { mishap.delay = time; });
@@ -101,6 +111,11 @@ void PracticeServer::restore(const std::string& path)
 int PracticeServer::heldCount() const
 {
     return parts->mishaps.heldCount();
+}
+
+std::vector<Granted> PracticeServer::grants(std::size_t from) const
+{
+    return parts->game.grants(from);
 }
 
 std::vector<ReceivedRequest> PracticeServer::requests(const std::string& path) const

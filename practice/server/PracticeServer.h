@@ -51,6 +51,9 @@ public:
     void hold(const std::string& path);
     // Sends the held answers, and holds no more.
     void release(const std::string& path);
+    // Sends the answer of the route that was held first, or last, and goes on holding the others.
+    void releaseOldest(const std::string& path);
+    void releaseNewest(const std::string& path);
     // The route runs, and its answer leaves after this much real time.
     void delay(const std::string& path, std::chrono::milliseconds time);
     // The route does not run, and the connection breaks.
@@ -65,6 +68,10 @@ public:
     void restore(const std::string& path);
     // How many answers are being held. Those just released no longer count.
     int heldCount() const;
+
+    // What each request that the server acted on granted, oldest first, from the one with that place on. A refused
+    // request acted on nothing.
+    std::vector<Granted> grants(std::size_t from = 0) const;
 
     // The latest requests to a route, oldest first.
     std::vector<ReceivedRequest> requests(const std::string& path = kEveryRoute) const;

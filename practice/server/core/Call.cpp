@@ -126,6 +126,24 @@ void Call::give(const Item& item)
     const int stamina = kStaminaPerLevel * (role.level() - levelBefore);
     role.stamina += stamina;
     levelUpStamina += stamina;
+
+    switch (item.type) {
+    case ItemType::Diamonds: given.diamonds += item.count; break;
+    case ItemType::Coins: given.coins += item.count; break;
+    case ItemType::Stamina: given.stamina += item.count; break;
+    default: given.items[{item.type, item.id}] += item.count; break;
+    }
+    given.stamina += stamina;
+}
+
+Granted Call::granted() const
+{
+    Granted all = given;
+    if (current)
+        for (const auto& [id, card] : current->cards)
+            if (!original.cards.contains(id))
+                all.cards.push_back(id);
+    return all;
 }
 
 void Call::spend(const Items& items)

@@ -21,6 +21,7 @@ struct World {
     Sessions sessions;
     std::map<std::string, std::string> platformKeys; // by account; secrets, so never saved
     Routes routes = allRoutes();
+    std::vector<Granted> grants; // of every request acted on, oldest first
 };
 
 class Call {
@@ -74,6 +75,9 @@ public:
     void spend(const Items& items);
     void spend(ItemType type, int count) { spend({amount(type, count)}); }
 
+    // All that grant() has given, and the cards that the request has added.
+    Granted granted() const;
+
     // The "data" that reports all this request has done so far: "user_info", the new and the changed players, the new
     // clothes and, after a level-up, "give_power".
     Json changes();
@@ -103,6 +107,7 @@ private:
     std::optional<Player> current;
     Player original;
     int levelUpStamina = 0;
+    Granted given;
     std::map<std::string, std::any> states;
     std::vector<std::function<void()>> savers;
 };

@@ -35,6 +35,7 @@ HttpAnswer Game::runRoute(const HttpRequest& request)
         key.account = world.sessions.accountOf(form.has("token") ? form.text("token") : "");
 
     HttpAnswer answer;
+    Granted granted;
     transact(form, key, [&](Call& call) {
         if (route.access == Access::Role)
             call.enter(key);
@@ -43,7 +44,10 @@ HttpAnswer Game::runRoute(const HttpRequest& request)
             answer = {.body = data.get<std::string>(), .contentType = "text/html; charset=utf-8"};
         else
             answer = {successEnvelope(std::move(data))};
+        granted = call.granted();
     });
+    granted.path = request.path;
+    world.grants.push_back(std::move(granted));
     return answer;
 }
 
@@ -56,6 +60,13 @@ void Game::transact(Form form, const RoleKey& key, const std::function<void(Call
     });
     if (call.hasEntered())
         lastRole = call.key();
+}
+
+std::vector<Granted> Game::grants(std::size_t from)
+{
+    const std::lock_guard lock(mutex);
+    return {world.grants.begin() + static_cast<std::ptrdiff_t>(std::min(from, world.grants.size())),
+            world.grants.end()};
 }
 
 void Game::setClock(std::function<std::int64_t()> newClock)

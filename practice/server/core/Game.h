@@ -24,6 +24,8 @@ public:
     void createRole(const RoleKey& key, const std::string& nickname);
     Player savedPlayer(const std::optional<RoleKey>& key);
     void withRole(const std::optional<RoleKey>& key, const std::function<void(Call&)>& work);
+    // What each request acted on granted, from the one with that place on.
+    std::vector<Granted> grants(std::size_t from);
 
 private:
     HttpAnswer runRoute(const HttpRequest& request);

@@ -1,5 +1,8 @@
 #include "practice/server/core/Mishaps.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace practice {
 namespace {
 
@@ -27,6 +30,20 @@ void Mishaps::change(const std::string& path, const std::function<void(Mishap&)>
     edit(byPath[path]);
     std::erase_if(byPath, [](const auto& entry) { return !entry.second.any(); });
     std::erase_if(held, [&](const auto& entry) { return !mishapOf(entry.second).hold; });
+    changed.notify_all();
+}
+
+void Mishaps::releaseOne(const std::string& path, bool oldest)
+{
+    const std::lock_guard lock(mutex);
+    const auto isOfPath = [&](const auto& entry) { return entry.second == path; };
+    if (oldest) {
+        if (const auto found = std::ranges::find_if(held, isOfPath); found != held.end())
+            held.erase(found);
+    } else if (const auto found = std::ranges::find_if(held | std::views::reverse, isOfPath);
+               found != std::ranges::rend(held)) {
+        held.erase(std::next(found).base());
+    }
     changed.notify_all();
 }
 

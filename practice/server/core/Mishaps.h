@@ -26,6 +26,8 @@ public:
     HttpAnswer pass(const HttpRequest& request, const std::function<HttpAnswer()>& runRoute);
 
     void change(const std::string& path, const std::function<void(Mishap&)>& edit);
+    // Lets one waiting answer of the route go: the one held first, or the one held last.
+    void releaseOne(const std::string& path, bool oldest);
     // Lets every waiting answer go, now and from now on.
     void end();
     int heldCount() const;

@@ -1,8 +1,10 @@
 // Anything that can be granted or spent, and its packed form "type:id:count".
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace practice {
@@ -45,6 +47,16 @@ struct Item {
 };
 
 using Items = std::vector<Item>;
+
+// What one request that the server acted on granted, with the random items drawn.
+struct Granted {
+    std::string path;
+    std::vector<int> cards;                        // the ids of the new cards
+    std::map<std::pair<ItemType, int>, int> items; // counts of the rest by type and id, which is 0 for fragments
+    int diamonds = 0;
+    int coins = 0;
+    int stamina = 0; // with what a level-up gives
+};
 
 // An amount of something that needs no id.
 inline Item amount(ItemType type, int count)
