@@ -97,7 +97,7 @@ public:
         inFlightFor.clear();
         if (!store.currentServer || store.loginUid.empty())
             return;
-        inFlightFor = "token=" + store.token;
+        inFlightFor = Form::withToken().text();
         // The VIP page's list carries the profile's counts, and the server neither grants nor spends for it.
         GameRequest::getInstance()->vipAwards(this);
     }

@@ -52,7 +52,7 @@ std::string CommonUtil::valueForKeyInData(const std::string& data, std::string_v
 {
     for (const std::string& piece : split(data, '&'))
         if (piece.starts_with(key) && piece.size() > key.size())
-            return piece.substr(key.size() + 1);
+            return Form::decode(piece.substr(key.size() + 1));
     return {};
 }
 

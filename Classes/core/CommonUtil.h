@@ -13,7 +13,8 @@ public:
 
     // Form data.
 
-    /// The value of the first piece that begins with the key, or nothing. The match is by prefix: "e" finds "eid".
+    /// The value of the first piece that begins with the key, decoded as Form encoded it, or nothing. The match is by
+    /// prefix: "e" finds "eid".
     static std::string valueForKeyInData(const std::string& data, std::string_view key);
     static std::string map2str(const engine::Map<engine::Text>& fields);
 

@@ -17,11 +17,6 @@ constexpr std::string_view kBlanks = " \t\r\n";
 /// What ends a form's key on its left. Anything else, "-" and "." included, may belong to a key.
 constexpr std::string_view kBeforeKey = "&?;,:/\"'{}[]()<> \t\r\n";
 
-struct Span {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
-
 bool isSecretKey(std::string_view key)
 {
     return std::ranges::any_of(kSecretKeys, [key](std::string_view secret) {
@@ -35,61 +30,125 @@ std::size_t skipBlanks(std::string_view text, std::size_t from)
     return std::min(text.find_first_not_of(kBlanks, from), text.size());
 }
 
-Span spanUpTo(std::string_view text, std::size_t begin, std::string_view stops)
+/// Just past the JSON string that opens at `quote`, or the end of a text that was cut off inside it.
+std::size_t stringEnd(std::string_view text, std::size_t quote)
 {
-    return {begin, std::min(text.find_first_of(stops, begin), text.size())};
+    std::size_t at = quote + 1;
+    while (at < text.size() && text[at] != '"')
+        at += text[at] == '\\' ? 2 : 1;
+    return std::min(at + 1, text.size());
 }
 
-/// From the opening quote to the closing one, or to the end of a text that was cut off.
-Span quotedAt(std::string_view text, std::size_t quote)
+/// Just past the JSON value that begins at `begin`: a string, an object or array with all that it holds, or a bare
+/// number or word.
+std::size_t jsonValueEnd(std::string_view text, std::size_t begin)
 {
-    std::size_t end = quote + 1;
-    while (end < text.size() && text[end] != '"')
-        end += text[end] == '\\' ? 2 : 1;
-    return {quote + 1, std::min(end, text.size())};
-}
-
-Span jsonValueAt(std::string_view text, std::size_t begin)
-{
-    return text.substr(begin).starts_with('"') ? quotedAt(text, begin) : spanUpTo(text, begin, ",}]");
-}
-
-/// The secret value whose key ends at `at`, with "=" or a JSON string's closing quote; an empty span when there is
-/// none there.
-Span secretAt(std::string_view text, std::size_t at)
-{
-    if (text[at] == '=') {
-        const std::size_t keyBegin = at == 0 ? text.npos : text.find_last_of(kBeforeKey, at - 1);
-        const std::size_t begin = keyBegin == text.npos ? 0 : keyBegin + 1;
-        if (begin < at && isSecretKey(text.substr(begin, at - begin)))
-            return spanUpTo(text, at + 1, "&\"");
-        return {};
+    if (begin >= text.size())
+        return begin;
+    if (text[begin] == '"')
+        return stringEnd(text, begin);
+    if (text[begin] != '{' && text[begin] != '[')
+        return std::min(text.find_first_of(",}]", begin), text.size());
+    int depth = 0;
+    for (std::size_t at = begin; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            at = stringEnd(text, at);
+            continue;
+        }
+        depth += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
+        ++at;
+        if (depth == 0)
+            return at;
     }
-    if (text[at] != '"')
-        return {};
-    const Span key = quotedAt(text, at);
-    const std::size_t colon = skipBlanks(text, key.end + 1);
-    if (key.end < text.size() && text.substr(colon).starts_with(':') &&
-        isSecretKey(text.substr(key.begin, key.end - key.begin)))
-        return jsonValueAt(text, skipBlanks(text, colon + 1));
-    return {};
+    return text.size();
+}
+
+/// Where the value of a form's secret ends, when the "=" at `at` follows a secret key that begins at `keyBegin`; npos
+/// for any other "=". A value runs to the next "&" or to the end, whatever it holds: a form's values are encoded, so
+/// nothing else can end one.
+std::size_t secretValueEnd(std::string_view text, std::size_t keyBegin, std::size_t at)
+{
+    if (text[at] != '=' || keyBegin >= at || !isSecretKey(text.substr(keyBegin, at - keyBegin)))
+        return std::string_view::npos;
+    return std::min(text.find('&', at + 1), text.size());
+}
+
+/// Appends the text with the secret values of its "key=value" pairs masked.
+void appendForm(std::string& out, std::string_view text)
+{
+    std::size_t copied = 0;
+    std::size_t keyBegin = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (kBeforeKey.find(text[at]) != kBeforeKey.npos) {
+            keyBegin = at + 1;
+        } else if (const std::size_t end = secretValueEnd(text, keyBegin, at); end != text.npos) {
+            out.append(text.substr(copied, at + 1 - copied));
+            if (end > at + 1)
+                out.append(kMask);
+            copied = keyBegin = end;
+            at = end - 1;
+        }
+    }
+    out.append(text.substr(copied));
 }
 
 } // namespace
 
 std::string maskSecrets(std::string_view text)
 {
+    // One pass: each JSON string is either a key, whose secret value is masked whole, or a text that may hold a form
+    // (a URL, say). Outside strings, a secret form value runs to its "&" even through quotes, which a form's values
+    // never hold unencoded, so a raw one cannot end the mask early.
     std::string masked;
     std::size_t copied = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const Span secret = secretAt(text, at);
-        if (secret.begin == secret.end)
+    std::size_t keyBegin = 0;
+    const auto copyTo = [&](std::size_t end) {
+        masked.append(text.substr(copied, end - copied));
+        copied = end;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            const std::size_t end = stringEnd(text, at);
+            const std::size_t contentEnd = end > at + 1 && text[end - 1] == '"' ? end - 1 : end;
+            const std::size_t colon = skipBlanks(text, end);
+            if (colon < text.size() && text[colon] == ':' && isSecretKey(text.substr(at + 1, contentEnd - at - 1))) {
+                const std::size_t value = skipBlanks(text, colon + 1);
+                const std::size_t valueEnd = jsonValueEnd(text, value);
+                const bool quoted = value < text.size() && text[value] == '"';
+                const std::size_t secretBegin = value + (quoted ? 1 : 0);
+                const std::size_t secretEnd =
+                    quoted && valueEnd > secretBegin && text[valueEnd - 1] == '"' ? valueEnd - 1 : valueEnd;
+                copyTo(secretBegin);
+                if (secretEnd > secretBegin)
+                    masked.append(kMask);
+                copied = secretEnd;
+                at = valueEnd;
+            } else {
+                copyTo(at + 1);
+                appendForm(masked, text.substr(at + 1, contentEnd - at - 1));
+                copied = contentEnd;
+                at = end;
+            }
+            keyBegin = at;
             continue;
-        masked.append(text.substr(copied, secret.begin - copied)).append(kMask);
-        copied = secret.end;
-        at = secret.end - 1;
+        }
+        if (kBeforeKey.find(c) != kBeforeKey.npos) {
+            keyBegin = at + 1;
+        } else if (const std::size_t end = secretValueEnd(text, keyBegin, at); end != text.npos) {
+            copyTo(at + 1);
+            if (end > at + 1)
+                masked.append(kMask);
+            copied = end;
+            keyBegin = end;
+            at = end;
+            continue;
+        }
+        ++at;
     }
-    return masked.append(text.substr(copied));
+    copyTo(text.size());
+    return masked;
 }
 
 std::string maskedValue(std::string_view value)

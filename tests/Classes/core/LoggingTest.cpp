@@ -1,4 +1,5 @@
 #include "Classes/core/Logging.h"
+#include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"
 #include "tests/Classes/core/CoreTest.h"
 #include "tests/Classes/shop/ShopTest.h"
@@ -19,7 +20,54 @@ TEST(Logging, MasksKeysWhateverTheirCharacters)
         EXPECT_EQ(maskSecrets(text), masked);
 }
 
+TEST(Logging, MasksASecretWholeWhateverItHolds)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(token=ab"LEAK&sid=1)", "token=***&sid=1"},
+        {R"(name=a"b&token=LEAK)", R"(name=a"b&token=***)"},
+        {R"({"token":"a\"&=LEAK","n":1})", R"({"token":"***","n":1})"},
+        {R"({"receipt":{"a":"LEAK","b":[1,"}LEAK"]},"n":1})", R"({"receipt":***,"n":1})"},
+        {R"({"msg":"a=b","url":"?x=\"&token=LEAK"})", R"({"msg":"a=b","url":"?x=\"&token=***"})"},
+    };
+    for (const auto& [text, masked] : cases)
+        EXPECT_EQ(maskSecrets(text), masked);
+}
+
+TEST(Form, EncodesEveryValueAndReadsItBack)
+{
+    const std::string token = "t\"&sid=9 %41+é";
+    const std::string body = Form().add("token", token).add("card", "1,2").add("tid", 3).text();
+    EXPECT_EQ(body, "token=t%22%26sid%3D9%20%2541%2B%C3%A9&card=1,2&tid=3");
+    EXPECT_EQ(CommonUtil::valueForKeyInData(body, "token"), token);
+    EXPECT_EQ(CommonUtil::valueForKeyInData(body, "sid"), "");
+    EXPECT_EQ(CommonUtil::valueForKeyInData(body, "card"), "1,2");
+    EXPECT_EQ(Form::decode("100%"), "100%");
+}
+
 using SecretForms = CoreTest;
+
+TEST_F(SecretForms, ATokenAndKeysThatHoldQuotesAndAmpersandsStayWholeAndUnlogged)
+{
+    store().openKey = "SECRET\"KEY&TAIL";
+    store().payToken = "SECRET&PAY=TAIL";
+    store().pf = "PF\"";
+    store().pfKey = "SECRET\"PFKEY";
+    store().token = "T0KEN\"&LEAKTAIL";
+    api().msdkPay("30", nullptr);
+    api().checkPay(nullptr);
+    pass(1);
+
+    Texts requests = server.takeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    // The payment server's first.
+    std::ranges::sort(requests);
+    EXPECT_EQ(CommonUtil::valueForKeyInData(requests[0], "pay_token"), "SECRET&PAY=TAIL");
+    EXPECT_EQ(CommonUtil::valueForKeyInData(requests[0], "pf"), "PF\"");
+    const std::string check = requests[1].substr(requests[1].find(' ') + 1);
+    EXPECT_TRUE(Session::isCurrent(check)) << check;
+    for (const char* secret : {"TAIL", "LEAK", "SECRET"})
+        EXPECT_EQ(logged.find(secret), logged.npos) << secret;
+}
 
 TEST_F(SecretForms, NoneOfThePaymentAndLoginFormsLogsItsSecrets)
 {
