@@ -79,7 +79,8 @@ DesktopHost* DesktopHost::current()
 }
 
 DesktopHost::DesktopHost(const std::filesystem::path& dataFolder)
-    : browser(openSystemBrowser), deviceId(loadDeviceId(dataFolder))
+    : browser(openSystemBrowser), paidTopUp([](const std::string& order) { HostCallbacks::qqPaySuccess(order); }),
+      deviceId(loadDeviceId(dataFolder))
 {
     currentHost = this;
 }
@@ -120,7 +121,10 @@ void DesktopHost::logIn(Platform platform)
 
 void DesktopHost::topUp(int amount, std::string order)
 {
-    pay("/platform/topUp", amount, [order = std::move(order)] { HostCallbacks::qqPaySuccess(order); });
+    pay("/platform/topUp", amount, [order = std::move(order)] {
+        if (DesktopHost* host = current())
+            host->paidTopUp(order);
+    });
 }
 
 void DesktopHost::buyMonthCard(int amount)

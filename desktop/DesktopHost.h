@@ -52,6 +52,8 @@ public:
     Conduct payment;
     /// What shows a web page. It starts out as the system's browser; a run without a display replaces it.
     engine::Callback<const std::string&> browser;
+    /// What hears that the top-up of an order is paid: the game, unless a test listens in its place.
+    engine::Callback<const std::string&> paidTopUp;
     /// Hears each of the game's calls as text, such as "umengEvent(enterMain, , )".
     engine::Callback<const std::string&> onCall;
 

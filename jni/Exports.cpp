@@ -76,9 +76,10 @@ JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_updateUserInfo(JNIEnv*
     HostCallbacks::updateUserInfo();
 }
 
-JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_qqPaySuccess(JNIEnv*, jobject)
+/// The order is the one that saveGameCoinsWithNum gave the host for this top-up.
+JNIEXPORT void JNICALL Java_com_brivanta_game_AppActivity_qqPaySuccess(JNIEnv* env, jobject, jstring order)
 {
-    HostCallbacks::qqPaySuccess();
+    HostCallbacks::qqPaySuccess(java::toText(env, order));
 }
 
 } // extern "C"

@@ -115,13 +115,10 @@ std::string HostCall::getText(const char* name)
     return toText(env, static_cast<jstring>(getObject(name, "()Ljava/lang/String;")));
 }
 
-bool HostCall::callOn(jobject object, const char* name, int argument)
+jmethodID HostCall::findOn(jobject object, const char* name, const char* descriptor)
 {
-    const jmethodID method = env->GetMethodID(env->GetObjectClass(object), name, "(I)V");
-    if (clearException())
-        return false;
-    env->CallVoidMethod(object, method, argument);
-    return true;
+    const jmethodID method = env->GetMethodID(env->GetObjectClass(object), name, descriptor);
+    return clearException() ? nullptr : method;
 }
 
 jmethodID HostCall::findStatic(const char* name, const char* descriptor)

@@ -38,7 +38,14 @@ public:
     jobject getObject(const char* name, const char* descriptor);
     std::string getText(const char* name);
     /// False when the object has no such method.
-    bool callOn(jobject object, const char* name, int argument);
+    template <class... Args>
+    bool callOn(jobject object, const char* name, const char* descriptor, const Args&... args)
+    {
+        const jmethodID method = findOn(object, name, descriptor);
+        if (method)
+            env->CallVoidMethod(object, method, pass(args)...);
+        return method != nullptr;
+    }
 
 private:
     friend void attach(JNIEnv* env, jobject activity);
@@ -47,6 +54,7 @@ private:
     /// Takes over the local reference.
     static void keepClass(JNIEnv* env, jclass type);
     jmethodID findStatic(const char* name, const char* descriptor);
+    jmethodID findOn(jobject object, const char* name, const char* descriptor);
     bool clearException();
     jint pass(int value) { return value; }
     jstring pass(const std::string& text) { return toJava(env, text); }

@@ -56,14 +56,14 @@ void androidNative::showPay(int amount, const std::string& order)
     HostCall().callStatic("showPay", "(ILjava/lang/String;)V", amount, order);
 }
 
-void androidNative::saveGameCoinsWithNum(int count, const std::string&)
+void androidNative::saveGameCoinsWithNum(int count, const std::string& order)
 {
-    // The activity's method takes the count alone, and its report names no order.
+    // The activity's report of the top-up names this order, so that the game can tell it from another.
     HostCall host;
     const jobject activity = host.getObject("getIns", "()Ljava/lang/Object;");
     if (!activity)
         engine::log("jni:getIns 函数不存在");
-    else if (!host.callOn(activity, "saveGameCoinsWithNum", count))
+    else if (!host.callOn(activity, "saveGameCoinsWithNum", "(ILjava/lang/String;)V", count, order))
         engine::log("jni:saveGameCoinsWithNum 函数不存在");
 }
 

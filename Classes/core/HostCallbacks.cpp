@@ -1,27 +1,13 @@
 #include "Classes/core/HostCallbacks.h"
 
-#include "Classes/core/Envelope.h"
-#include "Classes/core/GameRequest.h"
 #include "Classes/core/Logging.h"
-#include "Classes/core/Session.h"
+#include "Classes/core/Payments.h"
 #include "Classes/data/DataCenter.h"
 #include "engine/base/Notifications.h"
 
 using namespace engine;
 
 namespace {
-
-/// Stores what a payment changed in the profile, when no screen is there to ask.
-class PaymentCheck : public Object {
-public:
-    void respCallback(const HttpResponse& response)
-    {
-        const auto answer = Envelope::read(response);
-        DataCenter& store = *DataCenter::getInstance();
-        if (answer && answer->succeeded() && store.selfInfo && Session::isCurrent(*response.request))
-            store.updateSelfInfo(answer->data()["user_info"]);
-    }
-};
 
 /// A platform login is taken only while no platform user is signed in. One that comes later (a second button tapped
 /// while the first login was still open, or before the login screen had hidden its buttons) would put another account
@@ -75,18 +61,13 @@ void HostCallbacks::loginCancel()
 
 void HostCallbacks::updateUserInfo()
 {
-    const auto news = makeRef<PaymentNews>();
-    post("checkpay", news.get());
-    if (!news->isTaken() && DataCenter::getInstance()->selfInfo)
-        GameRequest::getInstance()->checkPay(makeRef<PaymentCheck>().get());
+    const DataCenter& store = *DataCenter::getInstance();
+    if (store.selfInfo && store.currentServer)
+        Payments::getInstance()->hostReportedPayment();
 }
 
 void HostCallbacks::qqPaySuccess(std::string_view order)
 {
-    DataCenter& store = *DataCenter::getInstance();
-    if (store.openTopUp.empty() || (!order.empty() && order != store.openTopUp)) {
-        trace(__func__, "no open top-up has that order");
-        return;
-    }
-    store.paySucceeded = true;
+    if (DataCenter::getInstance()->selfInfo)
+        Payments::getInstance()->topUpPaid(order);
 }

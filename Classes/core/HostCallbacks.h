@@ -16,17 +16,6 @@ struct PlatformCredentials {
     std::string pfKey;
 };
 
-/// The object of "checkpay". A payment screen that acts on the news takes it; news that none takes is still checked
-/// with the game server, so that the store learns of the purchase wherever the player is.
-class PaymentNews : public engine::Object {
-public:
-    void take() { taken = true; }
-    bool isTaken() const { return taken; }
-
-private:
-    bool taken = false;
-};
-
 class HostCallbacks {
 public:
     /// Posts "sdklogin".
@@ -35,9 +24,9 @@ public:
     static void wxLoginSuccess(const PlatformCredentials& credentials);
     /// Posts "sdklogincancel".
     static void loginCancel();
-    /// Posts "checkpay" with a PaymentNews.
+    /// The host has taken a payment of its own, such as the month card's: the game asks the server what it bought.
     static void updateUserInfo();
-    /// The platform has paid a top-up. A report of another than the open one is stale, and changes nothing; one
-    /// without an order, as a phone's is, is about the open one.
-    static void qqPaySuccess(std::string_view order = {});
+    /// The platform has paid the top-up of this order, which is then settled whatever screen is up. A report of an
+    /// order that the game did not ask for, or has settled already, changes nothing.
+    static void qqPaySuccess(std::string_view order);
 };

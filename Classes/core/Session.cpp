@@ -5,6 +5,7 @@
 #include "Classes/core/GameRequest.h"
 #include "Classes/core/HeartBeat.h"
 #include "Classes/core/OSNative.h"
+#include "Classes/core/Payments.h"
 #include "Classes/core/RefreshPowerHandle.h"
 #include "Classes/core/ServerClock.h"
 #include "Classes/data/DataCenter.h"
@@ -69,6 +70,8 @@ void Session::returnToLogin()
 
 void Session::expire()
 {
+    // What the player had paid for and not yet seen is asked about no more: its answers would reach the next player.
+    Payments::destroyInstance();
     DataCenter::getInstance()->loginUid.clear();
     returnToLogin();
 }
@@ -96,6 +99,7 @@ void Session::dropSingletons()
     GuideListener::destroyInstance();
     GetHandle::destroyInstance();
     HeartBeat::destroyInstance();
+    Payments::destroyInstance();
     RefreshPowerHandle::destroyInstance();
     GameRequest::destroyInstance();
     DataCenter::destroyInstance();

@@ -284,11 +284,6 @@ public:
     std::string payToken;
     std::string pf;
     std::string pfKey;
-    /// Set when the platform has paid the open top-up.
-    bool paySucceeded = false;
-    /// The order of the one top-up that the game waits for, empty when none: a newer one, or the screen that asked
-    /// for it closing, abandons it. Only the screen that asked for it may act on paySucceeded.
-    std::string openTopUp;
 
     std::string currentMusic;
     std::string lastMusic; ///< comes back when a replay closes

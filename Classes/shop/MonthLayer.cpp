@@ -88,13 +88,3 @@ void MonthLayer::show()
     buildGift(*panel, card.award);
     buildOffer(*panel, card);
 }
-
-int MonthLayer::purchased() const
-{
-    return monthCard().days_remain;
-}
-
-void MonthLayer::announcePurchase()
-{
-    Toast::show("购买成功");
-}

@@ -11,9 +11,7 @@ public:
     void show() override;
 
 private:
-    int purchased() const override;
-    void announcePurchase() override;
-    /// A card bought while another screen covered this one is checked without it; it shows as soon as it is stored.
+    /// A card bought while another screen covered this one shows as soon as it is stored.
     void infoChanged();
 
     int shownDays = 0;

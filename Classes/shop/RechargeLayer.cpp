@@ -1,6 +1,7 @@
 #include "Classes/shop/RechargeLayer.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/Payments.h"
 #include "Classes/data/Profile.h"
 #include "Classes/shop/ShopFrame.h"
 #include "Classes/shop/VipLayer.h"
@@ -20,12 +21,14 @@ constexpr Price kPrices[] = {
 constexpr int kColumns = 2;
 constexpr int kRows = 3;
 constexpr int kDiamondsPerYuan = 10;
+/// The order of the screens opened over this one, above all that it rebuilds.
+constexpr int kScreensAbove = 1;
+/// Over a price that cannot be bought now.
+constexpr Color kLockedTint{140, 140, 140};
 
 constexpr char kBuy[] = "dialogBuy";
 constexpr char kPurseIcon[] = "recharge/zs.png";
 constexpr ButtonPictures kVipButton{"recharge/sm1.png", "recharge/sm2.png", "会\n员\n特\n权"};
-
-enum class Settlement { Paid = 0, BalanceTooLow = 1004 };
 
 std::string pricePicture(int yuan, bool doubled, bool pressed)
 {
@@ -35,14 +38,6 @@ std::string pricePicture(int yuan, bool doubled, bool pressed)
 float contentTop()
 {
     return page::kBottomBarHeight + shop::contentHeight();
-}
-
-/// A time stamp in milliseconds, later than any before it, so that no two top-ups share one.
-std::string newOrder()
-{
-    static std::int64_t last = 0;
-    last = std::max(CommonUtil::getCurrentTime(), last + 1);
-    return std::to_string(last);
 }
 
 } // namespace
@@ -56,7 +51,7 @@ void RechargeLayer::onEnter()
 
 void RechargeLayer::onExit()
 {
-    stopWaiting();
+    Payments::leave(*this);
     OSNative::umengEventEnd("enterRecharge");
     PaymentLayer::onExit();
 
@@ -73,7 +68,10 @@ void RechargeLayer::onExit()
 
 void RechargeLayer::show()
 {
-    removeAllChildren();
+    // The screen is rebuilt whenever the purchases change, also beneath a screen opened over it, which stays.
+    for (Node* child : std::vector<Node*>(getChildren().begin(), getChildren().end()))
+        if (!dynamic_cast<BaseLayer*>(child))
+            child->removeFromParent();
     place(Sprite::create(shop::kBackground), {.at = windowSize().centre(), .order = -1});
     buildTitle();
     buildPurse();
@@ -85,8 +83,9 @@ void RechargeLayer::buildTitle()
 {
     Node* plate = shop::addClosablePlate(*this);
     plate->place(Sprite::create("recharge/flower.png"), {.at = plate->getCentre()});
-    plate->place(Sprite::create(purchased() == 0 ? "recharge/tishi2.png" : "recharge/tishi3.png"),
-                 {.at = plate->getCentre()});
+    plate->place(
+        Sprite::create(profileValue(&SelfInfo::total_pay) == 0 ? "recharge/tishi2.png" : "recharge/tishi3.png"),
+        {.at = plate->getCentre()});
 }
 
 void RechargeLayer::buildPurse()
@@ -109,15 +108,25 @@ void RechargeLayer::buildPrices()
                    (shop::contentHeight() - kRows * cell.height) / (kRows + 1)};
     const Vec2 first{gap.x + cell.width / 2, contentTop() - gap.y - cell.height / 2};
 
+    // While a payment is being settled, no other can be asked for.
+    const bool locked = Payments::getInstance()->isBusy();
     for (int slot = 0; const Price& price : kPrices) {
         const int column = slot % kColumns;
         const int row = slot++ / kColumns;
-        addPrice(price.yuan, price.bought && profileValue(price.bought) == 0,
-                 first + Vec2{column * (cell.width + gap.x), -row * (cell.height + gap.y)});
+        Button* button = addPrice(price.yuan, price.bought && profileValue(price.bought) == 0,
+                                  first + Vec2{column * (cell.width + gap.x), -row * (cell.height + gap.y)});
+        if (locked) {
+            button->setEnabled(false);
+            button->setCascadeColor(true);
+            button->setColor(kLockedTint);
+        }
     }
+    if (locked)
+        place(Label::create("正在确认充值，请稍候", font::trebuchet(24, shop::kInk)),
+              {.at = {windowSize().width / 2, page::kBottomBarHeight + gap.y / 2}});
 }
 
-void RechargeLayer::addPrice(int yuan, bool doubled, Vec2 at)
+Button* RechargeLayer::addPrice(int yuan, bool doubled, Vec2 at)
 {
     Button* button = place(Button::create(pricePicture(yuan, doubled, false), pricePicture(yuan, doubled, true)),
                            {.at = at, .tag = yuan});
@@ -133,13 +142,14 @@ void RechargeLayer::addPrice(int yuan, bool doubled, Vec2 at)
     if (doubled)
         button->place(Sprite::create("recharge/first.png"),
                       {.at = {frame.left(), frame.top()}, .anchor = Anchor::TopLeft});
+    return button;
 }
 
 void RechargeLayer::buildVipButton()
 {
     const Size window = windowSize();
     page::addButton(*this, kVipButton, {window.width, window.height / 2}, [this] {
-        addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)));
+        addChild(VipLayer::create(profileValue(&SelfInfo::vip_level)), kScreensAbove);
     })->setAnchor(Anchor::Right);
 }
 
@@ -156,87 +166,8 @@ void RechargeLayer::confirm(int yuan)
 
 void RechargeLayer::DialogButtonClicked(int button, int dialogTag)
 {
-    if (dialogAction != kBuy) {
+    if (dialogAction != kBuy)
         PaymentLayer::DialogButtonClicked(button, dialogTag);
-    } else if (button == kConfirmButton) {
-        // This amount takes the place of any that still waits for a top-up.
-        stopWaiting();
-        confirmedAmount = selectedAmount;
-        pay(confirmedAmount);
-    }
-}
-
-void RechargeLayer::pay(int yuan)
-{
-    GameRequest::getInstance()->msdkPay(std::to_string(yuan), this);
-}
-
-void RechargeLayer::parseData(const std::string& body, const std::string& tag, const Json& json)
-{
-    if (tag != "msdkPay")
-        return PaymentLayer::parseData(body, tag, json);
-
-    const Json& data = json["data"];
-    switch (Settlement{data["ret"].textInt()}) {
-    case Settlement::Paid: return checkPayed();
-    case Settlement::BalanceTooLow:
-        // Only for what the player still sees and last confirmed: a closed or covered screen, or an amount that he has
-        // since replaced, must not send him to the platform to pay.
-        if (inView() && toInt(CommonUtil::valueForKeyInData(body, "amount")) == confirmedAmount)
-            askForTopUp(data["ban"].textInt());
-        return;
-    default: return Toast::show(data["msg"].text());
-    }
-}
-
-void RechargeLayer::askForTopUp(int shortfall)
-{
-    DataCenter& store = *DataCenter::getInstance();
-    unsettledAmount = confirmedAmount;
-    topUp = newOrder();
-    store.openTopUp = topUp;
-    store.paySucceeded = false;
-    schedule(&RechargeLayer::checkRefresh, 0.1f);
-    OSNative::saveGameCoinsWithNum(shortfall, topUp);
-}
-
-void RechargeLayer::checkRefresh()
-{
-    DataCenter& store = *DataCenter::getInstance();
-    // A later top-up, here or on another screen, is the one that the platform's word is about now.
-    if (store.openTopUp != topUp)
-        return stopWaiting();
-    // The news keeps until the player can see the screen again.
-    if (!store.paySucceeded || !inView())
-        return;
-    store.paySucceeded = false;
-    const int yuan = unsettledAmount;
-    stopWaiting();
-    pay(yuan);
-}
-
-void RechargeLayer::stopWaiting()
-{
-    unschedule(&RechargeLayer::checkRefresh);
-    unsettledAmount = 0;
-    if (topUp.empty())
-        return;
-    // Once nobody waits for it, the platform's word of this top-up is stale.
-    DataCenter& store = *DataCenter::getInstance();
-    if (store.openTopUp == std::exchange(topUp, {})) {
-        store.openTopUp.clear();
-        store.paySucceeded = false;
-    }
-}
-
-int RechargeLayer::purchased() const
-{
-    return profileValue(&SelfInfo::total_pay);
-}
-
-void RechargeLayer::announcePurchase()
-{
-    Toast::show("充值成功");
-    // These payments have no order id.
-    TDCCVirtualCurrency::onChargeSuccess("");
+    else if (button == kConfirmButton)
+        Payments::getInstance()->confirm(selectedAmount, *this);
 }

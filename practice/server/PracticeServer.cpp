@@ -148,6 +148,11 @@ void PracticeServer::editPlayer(const std::function<void(Player&)>& edit, const 
     parts->game.withRole(key, [&](Call& call) { edit(call.player()); });
 }
 
+int PracticeServer::platformBalance(const std::string& account) const
+{
+    return parts->game.platformBalance(account);
+}
+
 void PracticeServer::grant(const std::string& items, const std::optional<RoleKey>& key)
 {
     parts->game.withRole(key, [&](Call& call) { call.grant(parseItems(items)); });

@@ -84,6 +84,8 @@ public:
     void createRole(const RoleKey& key, const std::string& nickname);
     Player player(const std::optional<RoleKey>& key = {}) const;
     void editPlayer(const std::function<void(Player&)>& edit, const std::optional<RoleKey>& key = {});
+    // What the account holds at the payment platform, in yuan.
+    int platformBalance(const std::string& account) const;
     // Gives packed items, such as "1:0:500,6:40170:2".
     void grant(const std::string& items, const std::optional<RoleKey>& key = {});
 

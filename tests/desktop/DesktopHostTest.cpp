@@ -72,11 +72,10 @@ TEST_F(Host, APurchaseIsReportedOnlyOnceTheServerHasBookedIt)
         {false, R"({"code":0})", true},      {true, R"({"code":0})", false}, {false, R"({"code":1})", false},
         {false, R"({"code":"404"})", false}, {false, "Not found", false},
     };
-    bool checked = false;
-    runningScene()->observe("checkpay", [&] { checked = true; });
+    Texts reported;
+    host.paidTopUp = [&reported](const std::string& order) { reported.push_back(order); };
     for (const auto& [cancels, answer, bought] : cases) {
-        store().paySucceeded = checked = false;
-        store().openTopUp = "7";
+        reported.clear();
         host.payment.cancels = cancels;
         server.answerWith(answer);
         OSNative::saveGameCoinsWithNum(300, "7");
@@ -84,40 +83,38 @@ TEST_F(Host, APurchaseIsReportedOnlyOnceTheServerHasBookedIt)
         OSNative::showPay(25, "1");
         pass(1);
 
+        // A month card that is bought is checked with the game server.
         EXPECT_EQ(server.takeRequests().size(), cancels ? 0u : bought ? 3u : 2u);
-        EXPECT_EQ(store().paySucceeded, bought) << answer;
-        EXPECT_EQ(checked, bought) << answer;
+        EXPECT_EQ(reported, bought ? Texts{"7"} : Texts{}) << answer;
     }
 }
 
 TEST_F(Host, TakesOnePaymentAtATimeAndNamesTheTopUpItReports)
 {
     Texts booked;
-    int cards = 0;
-    runningScene()->observe("checkpay", [&] { ++cards; });
+    Texts reported;
+    host.paidTopUp = [&reported](const std::string& order) { reported.push_back(order); };
     server.answerWith(R"({"code":0})");
     host.payment.seconds = 1;
 
-    store().openTopUp = "2";
     OSNative::saveGameCoinsWithNum(300, "1");
     pass(0.25f);
     OSNative::saveGameCoinsWithNum(200, "2");
     OSNative::showPay(25, "3");
     pass(2);
-    // The first top-up's report is not the open one's.
-    EXPECT_FALSE(store().paySucceeded);
+    EXPECT_EQ(reported, Texts{"1"});
 
     OSNative::showPay(25, "4");
     pass(0.25f);
     OSNative::showPay(25, "5");
     pass(2);
-    EXPECT_EQ(cards, 1);
 
     OSNative::saveGameCoinsWithNum(200, "2");
     pass(2);
-    EXPECT_TRUE(store().paySucceeded);
+    EXPECT_EQ(reported, (Texts{"1", "2"}));
     for (const std::string& request : server.takeRequests())
         booked.push_back(request.substr(0, request.find(' ')));
+    // One month card, and its check.
     EXPECT_EQ(booked, (Texts{"/pay-server/platform/topUp", "/pay-server/platform/monthCard", "/pay/payResult",
                              "/pay-server/platform/topUp"}));
     EXPECT_EQ(logged.find("showPay(25, 4)"), logged.npos);

@@ -12,6 +12,8 @@ public class AppActivity {
     private static final AppActivity INSTANCE = new AppActivity();
     private static final List<String> calls = new ArrayList<>();
     private static final List<WeakReference<Object>> crossings = new ArrayList<>();
+    /** The order of the last top-up that the game asked for, which the platform's report names. */
+    private static String lastOrder;
 
     private native void nativeStart();
     private native void loginSuccessForJava(int ignored, long userId);
@@ -19,7 +21,7 @@ public class AppActivity {
     private native void wxLoginSuccessForJava(String openKey, String openId, String payToken, String pf, String pfKey);
     private native void loginCancel();
     private native void updateUserInfo();
-    private native void qqPaySuccess();
+    private native void qqPaySuccess(String order);
 
     // What the game calls.
 
@@ -37,7 +39,11 @@ public class AppActivity {
     public static void umengEventBegin(String event) { note("umengEventBegin", event); }
     public static void umengEventEnd(String event) { note("umengEventEnd", event); }
     public static Object getIns() { return crossing(new AppActivity()); }
-    public void saveGameCoinsWithNum(int count) { note("saveGameCoinsWithNum", count); }
+    public void saveGameCoinsWithNum(int count, String order) {
+        note("saveGameCoinsWithNum", count, order);
+        // A copy: the game's own string must be free to go.
+        lastOrder = new String(order);
+    }
 
     // What the test calls.
 
@@ -52,7 +58,7 @@ public class AppActivity {
     static void reportTheRest() {
         INSTANCE.loginCancel();
         INSTANCE.updateUserInfo();
-        INSTANCE.qqPaySuccess();
+        INSTANCE.qqPaySuccess(lastOrder);
     }
     static String listCalls() { return String.join(" ", calls); }
 

@@ -1,6 +1,7 @@
 // The shared library inside a real, checking Java VM, beside AppActivity.java.
 #include "Classes/core/OSNative.h"
 #include "Classes/data/DataCenter.h"
+#include "engine/base/Log.h"
 #include "engine/base/Notifications.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Application.h"
@@ -102,10 +103,11 @@ TEST_F(JavaBridge, EveryCallReachesItsHostMethodAndLeaksNothing)
     EXPECT_EQ(OSNative::getVersionName(), "1.2");
     EXPECT_EQ(OSNative::getPackageName(), "com.brivanta.game");
 
-    EXPECT_EQ(askJava("listCalls"), "showQQLogin() showWXLogin() setLoginServer(a,b) role(true,12) "
-                                    "showWebview(http://host/act/help,2) closeWebview() showPay(25,1700000000) "
-                                    "saveGameCoinsWithNum(300) umengEvent(guide_a,index,) umengEventBegin(begin) "
-                                    "umengEventEnd(end)");
+    EXPECT_EQ(askJava("listCalls"),
+              "showQQLogin() showWXLogin() setLoginServer(a,b) role(true,12) "
+              "showWebview(http://host/act/help,2) closeWebview() showPay(25,1700000000) "
+              "saveGameCoinsWithNum(300,1700000001) umengEvent(guide_a,index,) umengEventBegin(begin) "
+              "umengEventEnd(end)");
     EXPECT_EQ(askJava("countLeaks"), "0");
 }
 
@@ -143,11 +145,17 @@ TEST_F(JavaBridge, CallbacksReachTheStoreAndTheObservers)
     store.loginUid.clear();
     runInJava("logInWithWeChat");
     EXPECT_EQ(login(), (std::vector<std::string>{"2", "id2", "key2", "id2", "", "pf2", "pfkey2"}));
-    // The phone's report names no order: it is about the open top-up.
-    store.openTopUp = "1700000001";
+    // The phone's report names the order that the game gave the host, which the game did not ask for here.
+    store.updateSelfInfo(engine::Json::parse(R"({"stone":"1"})"));
+    OSNative::saveGameCoinsWithNum(300, "1700000001");
+    std::string lines;
+    engine::setVerbose(true);
+    engine::setLogSink([&lines](engine::LogLevel, std::string_view line) { lines.append(line).append("\n"); });
     runInJava("reportTheRest");
-    EXPECT_TRUE(store.paySucceeded);
-    EXPECT_EQ(heard, (std::vector<std::string>{"sdklogin", "sdklogincancel", "checkpay"}));
+    engine::setLogSink({});
+    engine::setVerbose(false);
+    EXPECT_NE(lines.find("no top-up of ours has that order"), lines.npos) << lines;
+    EXPECT_EQ(heard, (std::vector<std::string>{"sdklogin", "sdklogincancel"}));
 }
 
 /// SDL's start of the game, with the arguments that its activity passes: the program, then what the host hands. The

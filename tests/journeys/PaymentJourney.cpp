@@ -101,6 +101,8 @@ struct PaymentRun {
     int celebrations;
     ShopTest::Texts monthCards = {};
     Road road = kShopTopBar;
+    /// What the player still has at the platform: only what he put there himself and no purchase has used.
+    int platformLeft = 0;
 
     friend std::ostream& operator<<(std::ostream& out, const PaymentRun& run) { return out << run.name; }
 };
@@ -153,7 +155,10 @@ const PaymentRun kRuns[] = {
      {"10"},
      {"5"},
      0,
-     0},
+     0,
+     {},
+     kShopTopBar,
+     5},
     {"AnotherAmountDeclinedWhileThePlatformIsSlow",
      [](PaymentJourney& game) {
          game.host().payment.seconds = 6;
@@ -165,28 +170,93 @@ const PaymentRun kRuns[] = {
      {"10"},
      100,
      1},
-    {"AnotherAmountDeclinedWhileTheServerIsSlow",
+    // The prices are locked while a settlement is in flight, so that a second cannot take the first one's top-up.
+    {"AnotherAmountTappedWhileTheServerIsSlow",
      [](PaymentJourney& game) {
          game.server().hold(kSettle);
          game.buy(10);
+         game.expect("text=正在确认充值，请稍候");
          game.choose(1000);
-         game.decline();
+         game.expectNo("text:确定花费");
          game.server().release(kSettle);
      },
      {"10", "10"},
      {"10"},
      100,
      1},
-    {"ReplacedWhileTheServerIsSlow",
+    {"SameAmountConfirmedTwiceWhileTheServerIsSlow",
      [](PaymentJourney& game) {
          game.server().hold(kSettle);
          game.buy(100);
-         game.buy(1000);
+         game.choose(100);
+         game.expectNo("text:确定花费");
          game.server().release(kSettle);
      },
-     {"100", "1000", "1000"},
-     {"1000"},
-     10000,
+     {"100", "100"},
+     {"100"},
+     1000,
+     1},
+    // A question that was open before the settlement began is refused, with a word, when it is confirmed.
+    {"ConfirmedWhileAReportedTopUpIsSettled",
+     [](PaymentJourney& game) {
+         game.host().payment.seconds = 2;
+         game.buy(100);
+         game.server().hold(kSettle);
+         game.choose(10);
+         game.waitUntil([&game] { return game.server().heldCount() == 1; });
+         game.confirm();
+         game.expect("text=上一笔充值还在确认中，请稍候");
+         game.server().release(kSettle);
+     },
+     {"100", "100"},
+     {"100"},
+     1000,
+     1},
+    // The server acts on the settlement, but its answer is lost or spoiled on the way: the profile tells.
+    {"SettlementAnswerLost",
+     [](PaymentJourney& game) {
+         game.deposit(100);
+         game.server().rewrite(kSettle, [](const auto&, const std::string&) { return std::optional<std::string>{}; });
+         game.buy(100);
+     },
+     {"100"},
+     {"100"},
+     1000,
+     1},
+    {"SettlementAnswerLostForADoubledFirstPurchase",
+     [](PaymentJourney& game) {
+         game.deposit(30);
+         game.server().rewrite(kSettle, [](const auto&, const std::string&) { return std::optional<std::string>{}; });
+         game.buy(30);
+         game.waitFor("image=recharge/30-1_2.png");
+         EXPECT_EQ(game.count("image=recharge/first.png"), 2);
+     },
+     {"30"},
+     {"30"},
+     600,
+     1},
+    {"SettlementAnswerSpoiledAfterTheTopUp",
+     [](PaymentJourney& game) {
+         game.server().rewrite(kSettle, [](const auto&, const std::string& answer) {
+             return std::optional<std::string>{answer.find("1004") == answer.npos ? "<html>502 Bad Gateway</html>"
+                                                                                  : answer};
+         });
+         game.buy(100);
+     },
+     {"100", "100"},
+     {"100"},
+     1000,
+     1},
+    {"ReportRepeatedAfterTheScreenHasGone",
+     [](PaymentJourney& game) {
+         game.host().payment = {.seconds = 2, .repeatsAfter = 2};
+         game.buy(100);
+         game.close();
+         game.letTimePass(6);
+     },
+     {"100", "100"},
+     {"100"},
+     1000,
      1},
     {"AnotherAmountPaidWhileWaitingForTheTopUp",
      [](PaymentJourney& game) {
@@ -195,7 +265,7 @@ const PaymentRun kRuns[] = {
          game.buy(1000);
          game.letTimePass();
          game.buy(10);
-         HostCallbacks::qqPaySuccess();
+         HostCallbacks::qqPaySuccess("");
      },
      {"1000", "10"},
      {"10"},
@@ -224,20 +294,20 @@ const PaymentRun kRuns[] = {
      {"100"},
      1000,
      1},
-    {"ClosedAtThePlatformWhichKeepsTheBalanceForNextTime",
+    {"ClosedAtThePlatformAndOpenedAgain",
      [](PaymentJourney& game) {
          game.host().payment.seconds = 4;
          game.buy(100);
          game.close();
          game.letTimePass(5);
-         EXPECT_EQ(game.sent(kSettle, "amount").size(), 1u);
+         game.expect("class:MallTopInfo > text=" + std::to_string(game.store().selfInfo->stone));
          game.openRecharge();
          game.buy(100);
      },
+     {"100", "100", "100", "100"},
      {"100", "100"},
-     {"100"},
-     1000,
-     1},
+     2000,
+     2},
     {"Refused",
      [](PaymentJourney& game) {
          game.server().refuse(kSettle, 7, "支付维护中");
@@ -267,17 +337,17 @@ const PaymentRun kRuns[] = {
      {},
      0,
      0},
-    {"ATopUpAbandonedForAnotherAmountReportsLate",
+    {"ReportForAnotherAmountThanTheOneOpen",
      [](PaymentJourney& game) {
          game.host().payment.seconds = 4;
          game.buy(1000);
          game.buy(10);
      },
-     // The platform takes no second payment while its first is open, and the first's report has nobody waiting.
-     {"1000", "10"},
+     // The platform takes no second payment while its first is open; the first's report is settled for its own amount.
+     {"1000", "10", "1000"},
      {"1000"},
-     0,
-     0},
+     10000,
+     1},
     {"CheckLostAndRepeatedByTheHost",
      [](PaymentJourney& game) {
          game.server().drop(kCheck);
@@ -402,6 +472,7 @@ struct Outcome {
     ShopTest::Texts monthCards;
     int diamonds;
     int celebrations;
+    int platformLeft = 0;
 };
 
 /// What may come between the first purchase and the last, and how each kind of screen ends.
@@ -443,8 +514,9 @@ const Crossing kCrossings[] = {
          game.letTimePass(4);
          buyElsewhere(game);
      },
-     // The account's balance at the platform is the other role's as well.
-     {{"1000", "10"}, {"1000"}, {}, 100, 1},
+     // The account's balance at the platform is the other role's as well. What was paid after its role had left is
+     // not settled for the next one, and stays there.
+     {{"1000", "10"}, {"1000"}, {}, 100, 1, 990},
      {{"10", "10"}, {"10"}, {"25"}, 100, 1}},
     {"ClosedAndAnotherOpenedElsewhereBeforeTheServerAnswers",
      [](PaymentJourney& game, const Road& road) {
@@ -473,7 +545,7 @@ const Crossing kCrossings[] = {
      [](PaymentJourney& game, const Road& road) {
          buyFirst(game, road);
          game.letTimePass();
-         HostCallbacks::qqPaySuccess();
+         HostCallbacks::qqPaySuccess("");
          HostCallbacks::updateUserInfo();
          game.letTimePass();
          buyAgain(game, road);
@@ -488,9 +560,8 @@ const Crossing kCrossings[] = {
          buyElsewhere(game);
          game.letTimePass(10);
      },
-     // The platform takes no second payment while the first is open, and the first's report has nobody waiting for
-     // it: its money stays at the platform.
-     {{"1000", "10"}, {"1000"}, {}, 0, 0},
+     // The platform takes no second payment while the first is open, and the first's report is settled all the same.
+     {{"1000", "10", "1000"}, {"1000"}, {}, 10000, 1},
      {{"10"}, {}, {"25"}, 0, 0}},
     {"DoubleTapOnBuy",
      [](PaymentJourney& game, const Road& road) { buyFirstInHaste(game, road); },
@@ -503,8 +574,8 @@ const Crossing kCrossings[] = {
          closeRoad(game);
          game.letTimePass(3);
      },
-     // A top-up that nobody waits for any more stays at the platform; a month card is booked all the same.
-     {{"1000"}, {"1000"}, {}, 0, 0},
+     // What the platform took is settled whatever screen is up.
+     {{"1000", "1000"}, {"1000"}, {}, 10000, 1},
      {{}, {}, {"25"}, 0, 0}},
     {"CoveredWhileThePlatformReports",
      [](PaymentJourney& game, const Road& road) {
@@ -542,7 +613,8 @@ std::vector<PaymentRun> allRuns()
                             .diamonds = outcome.diamonds,
                             .celebrations = outcome.celebrations,
                             .monthCards = outcome.monthCards,
-                            .road = road});
+                            .road = road,
+                            .platformLeft = outcome.platformLeft});
         }
     }
     return runs;
@@ -563,6 +635,7 @@ TEST_P(PaymentRuns, CreditOnlyWhatThePlayerConfirmed)
     EXPECT_EQ(sent(kMonthCard, "amount"), run.monthCards);
     EXPECT_EQ(diamondsOfBothRoles() - before, run.diamonds);
     EXPECT_EQ(reported, Texts(run.celebrations, "onChargeSuccess()"));
+    EXPECT_EQ(server().platformBalance(store().openId), run.platformLeft);
     expectAgreement();
     const practice::Player player = server().player();
     const SelfInfo& profile = *store().selfInfo;
@@ -571,7 +644,7 @@ TEST_P(PaymentRuns, CreditOnlyWhatThePlayerConfirmed)
     const auto cardEnd = player.counters.find("monthCardEnd");
     EXPECT_EQ(profile.monthInfo.days_remain,
               cardEnd == player.counters.end() ? 0 : std::max(0, cardEnd->second - player.day));
-    for (const char* header : {"MallTopInfo", "TopInfo"})
+    for (const char* header : {"MallTopInfo", "TopInfo", "RechargeLayer"})
         if (sees(format("class:%s", header)))
             expect(format("class:%s > text=%d", header, profile.stone));
     if (sees("class:MonthLayer") && profile.monthInfo.days_remain > 0)
@@ -644,7 +717,7 @@ TEST_F(PaymentJourney, ANewVipLevelRebuildsThePagesBeneathTheRechargeScreen)
     EXPECT_EQ(find<PageView>()->getPageIndex(), 0);
 }
 
-TEST_F(PaymentJourney, AScreenOutOfSightKeepsTheHostsNewsUntilItIsSeenAgain)
+TEST_F(PaymentJourney, AReportIsSettledAndToldWhileAnotherScreenCoversTheRechargeScreen)
 {
     const int before = server().player().diamonds;
     openShop();
@@ -652,21 +725,16 @@ TEST_F(PaymentJourney, AScreenOutOfSightKeepsTheHostsNewsUntilItIsSeenAgain)
     host().payment.seconds = 2;
     buy(1000);
     tap("image=recharge/sm1.png");
-    letTimePass(3);
-    HostCallbacks::updateUserInfo();
+    waitFor("text=充值成功");
     letTimePass();
-    // The covered screen leaves the news to the check that stores it wherever the player is.
-    EXPECT_EQ(sent(kSettle, "amount"), Texts{"1000"});
-    EXPECT_EQ(server().requests(kCheck).size(), 1u);
 
-    tap("class:VipLayer > image:signin/gb01");
-    letTimePass();
+    expect("class:VipLayer");
     EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "1000"}));
     EXPECT_EQ(server().player().diamonds - before, 10000);
     expectAgreement();
 }
 
-TEST_F(PaymentJourney, OnlyTheScreenThatAskedForTheLatestTopUpActsOnIt)
+TEST_F(PaymentJourney, ATopUpIsSettledAfterTheScreenThatAskedForItHasClosed)
 {
     const int before = server().player().diamonds;
     openShop();
@@ -681,10 +749,11 @@ TEST_F(PaymentJourney, OnlyTheScreenThatAskedForTheLatestTopUpActsOnIt)
     close();
     letTimePass(3);
 
-    // The 10 stays at the platform for the next purchase, as it does whenever a screen closes before the top-up.
-    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "10"}));
+    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "10", "10"}));
     EXPECT_EQ(sent(kTopUp, "amount"), Texts{"10"});
-    EXPECT_EQ(server().player().diamonds, before);
+    EXPECT_EQ(server().player().diamonds - before, 100);
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    expectAgreement();
 }
 
 TEST_F(PaymentJourney, TheMonthCardRunsThirtyDaysAndACancelledOneNone)

@@ -1,6 +1,7 @@
 #include "practice/server/core/Game.h"
 
 #include "practice/server/core/Realms.h"
+#include "practice/server/features/Payment.h"
 
 #include <ctime>
 #include <iostream>
@@ -116,6 +117,14 @@ void Game::withRole(const std::optional<RoleKey>& key, const std::function<void(
         call.enter(role);
         work(call);
     });
+}
+
+int Game::platformBalance(const std::string& account)
+{
+    const std::lock_guard lock(mutex);
+    int balance = 0;
+    transact(Form(), RoleKey{account, Realm::Fresh}, [&](Call& call) { balance = platformBalanceOf(call); });
+    return balance;
 }
 
 } // namespace practice

@@ -26,6 +26,7 @@ public:
     void withRole(const std::optional<RoleKey>& key, const std::function<void(Call&)>& work);
     // What each request acted on granted, from the one with that place on.
     std::vector<Granted> grants(std::size_t from);
+    int platformBalance(const std::string& account);
 
 private:
     HttpAnswer runRoute(const HttpRequest& request);

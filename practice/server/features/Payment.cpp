@@ -1,5 +1,7 @@
 // Recharging and the month card. No real money is involved: the desktop host stands for the payment platform, and
 // tells the "/platform/" routes what its player has bought there.
+#include "practice/server/features/Payment.h"
+
 #include "practice/server/core/Realms.h"
 #include "practice/server/features/Feature.h"
 #include "practice/server/features/Mail.h"
@@ -17,12 +19,6 @@ constexpr const char* kMonthCardEnd = "monthCardEnd"; // the first day without i
 constexpr int kMonthCardDays = 30;
 
 enum class Settlement { Paid = 0, BalanceTooLow = 1004 };
-
-// An account has one platform balance, in yuan, for both servers.
-int& balanceOf(Call& call)
-{
-    return call.shared<int>("balance/" + call.key().account);
-}
 
 // Enters the role that a request names by "openid" and "sid". Gives whether the platform has vouched for the key.
 bool enterPayer(Call& call)
@@ -47,7 +43,7 @@ Json topUp(Call& call)
 {
     const int yuan = call.form.number("amount", 1, kLargestTopUp);
     enterPlatformCustomer(call);
-    return {{"balance", balanceOf(call) += yuan}};
+    return {{"balance", platformBalanceOf(call) += yuan}};
 }
 
 // Both the counter's name and the profile's key.
@@ -61,11 +57,11 @@ Json settle(Call& call)
 {
     const int yuan = call.form.number("amount");
     require(std::ranges::count(kAmounts, yuan) == 1, "没有这个充值金额");
-    const int available = enterPayer(call) ? balanceOf(call) : 0;
+    const int available = enterPayer(call) ? platformBalanceOf(call) : 0;
     if (available < yuan)
         return {{"ret", Settlement::BalanceTooLow}, {"ban", yuan - available}, {"msg", "余额不足"}};
 
-    balanceOf(call) -= yuan;
+    platformBalanceOf(call) -= yuan;
     const bool doubled =
         std::ranges::count(kDoubledOnce, yuan) == 1 && std::exchange(call.player().counters[paidKey(yuan)], 1) == 0;
     call.grant(ItemType::Diamonds, yuan * kDiamondsPerYuan * (doubled ? 2 : 1));
@@ -109,6 +105,11 @@ void describe(Call& call, Json& info, Scope)
 }
 
 } // namespace
+
+int& platformBalanceOf(Call& call)
+{
+    return call.shared<int>("balance/" + call.key().account);
+}
 
 void addPayment(Routes& routes)
 {
