@@ -23,8 +23,8 @@ constexpr int kRows = 3;
 constexpr int kDiamondsPerYuan = 10;
 /// The order of the screens opened over this one, above all that it rebuilds.
 constexpr int kScreensAbove = 1;
-/// Over a price that cannot be bought now.
-constexpr Color kLockedTint{140, 140, 140};
+/// Of a price that cannot be bought now.
+constexpr int kLockedOpacity = 110;
 
 constexpr char kBuy[] = "dialogBuy";
 constexpr char kPurseIcon[] = "recharge/zs.png";
@@ -117,8 +117,8 @@ void RechargeLayer::buildPrices()
                                   first + Vec2{column * (cell.width + gap.x), -row * (cell.height + gap.y)});
         if (locked) {
             button->setEnabled(false);
-            button->setCascadeColor(true);
-            button->setColor(kLockedTint);
+            button->setCascadeOpacity(true);
+            button->setOpacity(kLockedOpacity);
         }
     }
     if (locked)

@@ -190,6 +190,7 @@ const PaymentRun kRuns[] = {
          game.buy(100);
          game.choose(100);
          game.expectNo("text:确定花费");
+         game.shot("settling");
          game.server().release(kSettle);
      },
      {"100", "100"},
@@ -206,6 +207,7 @@ const PaymentRun kRuns[] = {
          game.waitUntil([&game] { return game.server().heldCount() == 1; });
          game.confirm();
          game.expect("text=上一笔充值还在确认中，请稍候");
+         game.shot("refused");
          game.server().release(kSettle);
      },
      {"100", "100"},
@@ -252,6 +254,8 @@ const PaymentRun kRuns[] = {
          game.host().payment = {.seconds = 2, .repeatsAfter = 2};
          game.buy(100);
          game.close();
+         game.waitFor("text=充值成功");
+         game.shot("toldElsewhere");
          game.letTimePass(6);
      },
      {"100", "100"},
