@@ -760,6 +760,26 @@ TEST_F(PaymentJourney, ATopUpIsSettledAfterTheScreenThatAskedForItHasClosed)
     expectAgreement();
 }
 
+TEST_F(PaymentJourney, ATopUpWhoseSettlementNeverReachedTheServerIsSettledOnceItIsBack)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    host().payment.seconds = 2;
+    buy(100);
+    server().drop(kSettle);
+    wait(6);
+    EXPECT_GT(sent(kSettle, "amount").size(), 2u);
+    EXPECT_EQ(server().platformBalance(store().openId), 100);
+
+    server().restore(kSettle);
+    letTimePass(10);
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(reported, Texts{"onChargeSuccess()"});
+    expectAgreement();
+}
+
 TEST_F(PaymentJourney, TheMonthCardRunsThirtyDaysAndACancelledOneNone)
 {
     tap("image=month/card.png");

@@ -309,7 +309,7 @@ TEST_F(AnswerDoor, AnOlderAnswerThatDisagreesAsksForTheProfileOnceAndItsAnswerSe
     answerTo(door::stamp(), "10");
     answerTo(older, "20");
     settle();
-    EXPECT_EQ(server.takeRequests(), Texts{"/pay/vipPriv token=the next role's"});
+    EXPECT_EQ(server.takeRequests(), Texts{"/pay/vipPriv token=the%20next%20role%27s"});
 }
 
 } // namespace
