@@ -92,7 +92,7 @@ RoleEnhanceLayer::Gauge RoleEnhanceLayer::buildGauge(Node& item, const Disciplin
 {
     const float middle = item.getWidth() / 2;
     item.place(Sprite::create(discipline.heading), {.at = {middle, 274}});
-    Sprite* strip = item.place(spriteOrBlank("enhance/image3.png", {560, 44}), {.at = {middle, 204}});
+    Sprite* strip = item.place(spriteOrBlank("enhance/image3.png"), {.at = {middle, 204}});
     const Label* header = strip->place(Label::create(discipline.caption, font::trebuchet(28)),
                                        {.at = {26, strip->getHeight() / 2}, .anchor = Anchor::Left});
     const Label* caption = item.place(Label::create(discipline.caption, font::trebuchet(22, kDark)),

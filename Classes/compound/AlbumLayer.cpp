@@ -26,7 +26,7 @@ void AlbumLayer::onEnter()
     Layer::onEnter();
     OSNative::umengEvent("enterAlbum");
 
-    place(Tab::create(this, "package/role.png", "package/clothes.png", "package/shoes.png"),
+    place(Tab::create(this, {kPlayersTab, kClothesTab, kShoesTab}),
           {.at = {320, windowSize().height - page::kTickerHeight - page::kTitleHeight + 22},
            .anchor = Anchor::Top,
            .order = 1});

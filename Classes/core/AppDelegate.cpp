@@ -6,6 +6,7 @@
 #include "Classes/core/Session.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/home/LoginLayer.h"
+#include "Classes/widgets/PictureRooms.h"
 #include "analytics/Analytics.h"
 #include "engine/Engine.h"
 
@@ -20,6 +21,7 @@ constexpr float kVolume = 0.4f;
 
 AppDelegate::AppDelegate()
 {
+    page::giveRoomsOfPictures();
     LoginLayer::prepare();
 }
 

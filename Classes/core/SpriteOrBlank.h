@@ -5,16 +5,20 @@
 
 #include <initializer_list>
 
-/// The picture, or an empty sprite when it is missing, for a caller that needs a node either way: one that other
-/// pieces hang on by its centre, or whose actions a playback's steps are chained to.
+/// The picture, or a blank sprite when it is missing, for a caller that needs a node either way: one that other pieces
+/// hang on, or whose actions a playback's steps are chained to. The blank has the picture's listed room, if it has one
+/// (see textures::setRooms), so that pieces placed by its corner do not stray.
 inline engine::Sprite* spriteOrBlank(std::string_view path)
 {
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    return sprite ? sprite : engine::Sprite::create();
+    if (engine::Sprite* sprite = engine::Sprite::create(path))
+        return sprite;
+    engine::Sprite* blank = engine::Sprite::create();
+    if (const auto room = engine::textures::roomOf(path))
+        blank->setContentSize(*room);
+    return blank;
 }
 
-/// The same, with the room that the picture would take when it is missing, for a frame whose pieces are placed by its
-/// corner and would otherwise stray.
+/// The same, with a room that depends on the screen or on the contents, for when the picture is missing.
 inline engine::Sprite* spriteOrBlank(std::string_view path, engine::Size room)
 {
     if (engine::Sprite* sprite = engine::Sprite::create(path))
@@ -24,20 +28,30 @@ inline engine::Sprite* spriteOrBlank(std::string_view path, engine::Size room)
     return blank;
 }
 
-/// Shows the picture on a sprite that frames others or, when it is missing, gives the sprite the picture's room.
+/// Shows the picture on a sprite that frames others or, when it is missing, gives the sprite the room given.
 inline void setPictureOrRoom(engine::Sprite& sprite, std::string_view path, engine::Size room)
 {
     if (!sprite.setPicture(path))
         sprite.setContentSize(room);
 }
 
-/// The size of the first of the pictures that is there, or `otherwise`: for a layout measured from a picture that may
-/// be missing.
+/// The same, with the picture's listed room.
+inline void setPictureOrRoom(engine::Sprite& sprite, std::string_view path)
+{
+    if (!sprite.setPicture(path))
+        sprite.setContentSize(engine::textures::roomOf(path).value_or(engine::Size{}));
+}
+
+/// The size of the first of the pictures that is there or listed, or `otherwise`: for a layout measured from a picture
+/// that may be missing.
 inline engine::Size firstPictureSize(std::initializer_list<std::string_view> paths, engine::Size otherwise)
 {
     for (const std::string_view path : paths)
         if (const engine::SpriteFrame* picture = engine::textures::load(path))
             return picture->getSize();
+    for (const std::string_view path : paths)
+        if (const auto room = engine::textures::roomOf(path))
+            return *room;
     return otherwise;
 }
 

@@ -76,10 +76,7 @@ void WaitDialog::onEnter()
     Layer::onEnter();
     shieldTouches();
 
-    // The room that the animation, the loading picture and the tip are placed in, where the panel is missing.
-    constexpr Size kPanelRoom{520, 290};
-
-    Sprite* panel = place(spriteOrBlank("waitdialog/bg.png", kPanelRoom), {.at = windowSize().centre()});
+    Sprite* panel = place(spriteOrBlank("waitdialog/bg.png"), {.at = windowSize().centre()});
     addAnimation(*panel);
     addCaptions(*panel);
     if (poll)

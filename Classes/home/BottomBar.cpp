@@ -38,7 +38,7 @@ bool BottomBar::init(BottomBarDelegate* listener)
     delegate = listener;
     setAnchor(Anchor::Bottom);
     setPosition({320, 0});
-    setPictureOrRoom(*this, "home/tabBg.png", {640, 96});
+    setPictureOrRoom(*this, "home/tabBg.png");
     return true;
 }
 

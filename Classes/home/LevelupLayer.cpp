@@ -19,7 +19,7 @@ void LevelupLayer::onEnter()
     DataCenter& store = *DataCenter::getInstance();
     addChild(ColorLayer::create({0, 0, 0, 150}));
 
-    Sprite* panel = place(spriteOrBlank("desc/bg.png", {454, 560}), {.at = getCentre()});
+    Sprite* panel = place(spriteOrBlank("desc/bg.png"), {.at = getCentre()});
     ImageView* top = panel->place(ImageView::create("levelup/top.png"), {.at = {panel->getWidth() / 2, 530}});
     panel->place(ImageView::create("levelup/t1.png"), {.at = {180, 320}});
     panel->place(Label::create(format("LV%d", store.selfInfo->role_level), font::verdana(30, kOrange)),

@@ -17,8 +17,8 @@ void PowerTipLayer::onEnter()
 {
     Layer::onEnter();
     listenToTouches({.ended = {this, &Node::removeFromParent}});
-    Sprite* panel = place(spriteOrBlank("home/tipBg.png", {400, 196}),
-                          {.at = {getWidth() / 2, getHeight() - 80}, .anchor = Anchor::Top});
+    Sprite* panel =
+        place(spriteOrBlank("home/tipBg.png"), {.at = {getWidth() / 2, getHeight() - 80}, .anchor = Anchor::Top});
 
     const std::string lines[] = {
         profileValue(&SelfInfo::vip_level) > kLastVipWithLimitedSkips

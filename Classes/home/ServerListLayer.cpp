@@ -21,7 +21,7 @@ void ServerListLayer::onEnter()
 {
     Layer::onEnter();
     shieldTouches();
-    Sprite* panel = place(spriteOrBlank("serverlist/bg.png", {550, 656}), {.at = getCentre()});
+    Sprite* panel = place(spriteOrBlank("serverlist/bg.png"), {.at = getCentre()});
     const ServerInfo* current = DataCenter::getInstance()->currentServer;
     currentLabel = panel->place(Label::create(current ? current->s_name : "", font::trebuchet(26)),
                                 {.at = {panel->getWidth() / 2, 600}});

@@ -55,14 +55,14 @@ void SettingLayer::onEnter()
     }});
 
     addChild(createDimmer());
-    panel = place(spriteOrBlank(kPanel, {580, 690}), {.at = getCentre()});
+    panel = place(spriteOrBlank(kPanel), {.at = getCentre()});
     panel->place(Sprite::create("setting/sz.png"), {.at = {88, kTitleY}});
     page::placeButton(*panel, page::kCloseButton, {.at = {538, kTitleY}})->onTap({this, &Node::removeFromParent});
 
     const float middle = panel->getWidth() / 2;
     if (BuildSettings::get().channel == "appstore") { // which allows no gift codes
         buildSoundPanel(390, 202);
-        Sprite* frame = panel->place(spriteOrBlank("setting/bg03.png", {520, 110}), {.at = {middle, 154}});
+        Sprite* frame = panel->place(spriteOrBlank("setting/bg03.png"), {.at = {middle, 154}});
         buildLogout(*frame, frame->getCentre());
     } else {
         buildGiftPanel();
@@ -81,7 +81,7 @@ void SettingLayer::onExit()
 void SettingLayer::buildGiftPanel()
 {
     constexpr char kField[] = "setting/shuru.png";
-    Sprite* gift = panel->place(spriteOrBlank("setting/bg01.png", {520, 140}), {.at = {panel->getWidth() / 2, 524}});
+    Sprite* gift = panel->place(spriteOrBlank("setting/bg01.png"), {.at = {panel->getWidth() / 2, 524}});
     gift->place(Sprite::create("setting/t.png"), {.at = {96, 112}});
     const Size field = spriteOrBlank(kField)->getContentSize();
     giftCodeBox = gift->place(
@@ -94,7 +94,7 @@ void SettingLayer::buildGiftPanel()
 void SettingLayer::buildSoundPanel(float y, float boxesY)
 {
     constexpr float kSwitchY = 40;
-    Sprite* sound = panel->place(spriteOrBlank("setting/bg02.png", {520, 320}), {.at = {panel->getWidth() / 2, y}});
+    Sprite* sound = panel->place(spriteOrBlank("setting/bg02.png"), {.at = {panel->getWidth() / 2, y}});
     sound->place(Sprite::create("setting/tt.png"), {.at = {12, 292}, .anchor = Anchor::Left});
     addSoundBox(*sound, "setting/yy02.png", "setting/yy01.png", {162, boxesY}, setting::kMusic, switchMusic);
     addSoundBox(*sound, "setting/yx02.png", "setting/yx01.png", {338, boxesY}, setting::kEffects);
@@ -122,8 +122,11 @@ void SettingLayer::setShowSkill()
 
 void SettingLayer::handleButtonStatus()
 {
-    const char* picture = settings().getBool(setting::kShowSkillMovies, true) ? "setting/on.png" : "setting/off.png";
+    const bool shown = settings().getBool(setting::kShowSkillMovies, true);
+    const char* picture = shown ? "setting/on.png" : "setting/off.png";
     movieSwitch->setPictures(picture, picture);
+    // The switch's picture shows its state by where the knob lies.
+    page::wordsWithoutPicture(*movieSwitch, picture, shown ? "开" : "关");
 }
 
 void SettingLayer::redeem()

@@ -70,7 +70,7 @@ void TopInfo::buildIdentity(const SelfInfo& profile)
                  {.at = level->getCentre() + Vec2{0, 8}, .scale = 19 / 13.f});
 
     // The digits are placed from the mark's corner.
-    Sprite* vip = place(spriteOrBlank("home/vip.png", {80, 30}), {.at = {114, kUpperY}});
+    Sprite* vip = place(spriteOrBlank("home/vip.png"), {.at = {114, kUpperY}});
     vip->place(CharMapLabel::create(std::to_string(profile.vip_level), "home/vipNumbers.png", {16, 20}),
                {.at = {54, vip->getHeight() / 2 - 2}});
 

@@ -13,7 +13,7 @@ public:
 
     bool init()
     {
-        setPictureOrRoom(*this, "home/msgBg.png", {640, 56});
+        setPictureOrRoom(*this, "home/msgBg.png");
         return true;
     }
     void onEnter() override;

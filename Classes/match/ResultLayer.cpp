@@ -39,8 +39,7 @@ void ResultLayer::show()
 
     CommonUtil::playEffect(won ? "sound/win.mp3" : "sound/lose.mp3");
     addChild(ColorLayer::create(kDimming));
-    panel = place(spriteOrBlank(won ? "result/image1.png" : "result/image10.png", {612, 900}),
-                  {.at = windowSize().centre()});
+    panel = place(spriteOrBlank(won ? "result/image1.png" : "result/image10.png"), {.at = windowSize().centre()});
     showHeader(won);
     showRows();
     showRewards();
@@ -53,7 +52,7 @@ void ResultLayer::show()
 
 void ResultLayer::showHeader(bool won)
 {
-    auto* header = panel->place(spriteOrBlank(won ? "result/image5.png" : "result/image11.png", {580, 64}),
+    auto* header = panel->place(spriteOrBlank(won ? "result/image5.png" : "result/image11.png"),
                                 {.at = {panel->getWidth() / 2, 852}});
     showScore(*header);
     if (replay->result.star != kUnrated)

@@ -31,7 +31,9 @@ void MallLayer::onEnter()
     OSNative::umengEvent("enterMall");
 
     const Vec2 tabsAt{kCentreX, windowSize().height - page::kTickerHeight - MallTopInfo::kRoom + 22};
-    tabBar = place(Tab::create(this, "mall/tab_lottery.png", "mall/tab_exchange.png", "mall/tab_evolve.png"),
+    tabBar = place(Tab::create(this, {{"mall/tab_lottery.png", "抽卡"},
+                                      {"mall/tab_exchange.png", "兑换"},
+                                      {"mall/tab_evolve.png", "球鞋合成"}}),
                    {.at = tabsAt, .anchor = Anchor::Top, .order = 1});
     place(Sprite::create("package/bg.jpg"), {.at = tabsAt - Vec2{0, 62 + 8}, .anchor = Anchor::Top, .order = -1});
     if (!tabBar)

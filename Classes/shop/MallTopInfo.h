@@ -13,7 +13,7 @@ public:
 
     bool init()
     {
-        setPictureOrRoom(*this, "home/infoBg.png", {640, 125});
+        setPictureOrRoom(*this, "home/infoBg.png");
         return true;
     }
     void onEnter() override;

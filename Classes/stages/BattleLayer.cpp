@@ -71,7 +71,10 @@ void BattleLayer::show()
 {
     const float top = windowSize().height - page::kTickerHeight;
     header = TopInfo::addTo(*this);
-    tabBar = place(Tab::create(this, "instance/cgs.png", "instance/tzs.png", "instance/hd.png", "instance/qgls.png"),
+    tabBar = place(Tab::create(this, {{"instance/cgs.png", "闯关赛"},
+                                      {"instance/tzs.png", "挑战赛"},
+                                      {"instance/hd.png", "活动"},
+                                      {"instance/qgls.png", "全国联赛"}}),
                    {.at = {320, top - kHeaderHeight + kTabBarOverlap}, .anchor = Anchor::Top, .order = 1});
     place(Sprite::create(kBackground), {.at = getMiddleRect().centre(), .order = -1});
     tabAction(kCampaign);

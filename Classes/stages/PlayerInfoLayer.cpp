@@ -12,7 +12,7 @@ void PlayerInfoLayer::init(int shownUser)
     userid = shownUser;
     page::addBackground(*this, page::kListBackground);
     page::addTitle(*this, "ladder/title.png");
-    topBorder = place(spriteOrBlank("ladder/topbd.png", {620, 212}),
+    topBorder = place(spriteOrBlank("ladder/topbd.png"),
                       {.at = {getWidth() / 2, getHeight() - 107}, .anchor = Anchor::Top, .order = 1});
 }
 

@@ -11,7 +11,7 @@ void TickerLayer::onEnter()
 {
     Layer::onEnter();
     addChild(createDimmer());
-    Sprite* panel = place(spriteOrBlank("league/image21.png", {620, 150}), {.at = getCentre()});
+    Sprite* panel = place(spriteOrBlank("league/image21.png"), {.at = getCentre()});
     const float line = panel->getHeight() / 2;
     Sprite* clock = panel->place(spriteOrBlank("league/icon21.png"), {.at = {94, line}});
     countdownLabel = clock->place(BitmapLabel::create("league/555.fnt", "13"), {.at = clock->getCentre()});

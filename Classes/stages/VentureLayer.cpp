@@ -70,7 +70,7 @@ void VentureLayer::show()
     const float height = getHeight();
     place(Sprite::create("package/bg2.jpg"),
           {.at = {getWidth() / 2, height - 195}, .anchor = Anchor::Top, .order = -1});
-    buildStanding(*place(spriteOrBlank("ladder/bg.png", {640, 180}),
+    buildStanding(*place(spriteOrBlank("ladder/bg.png"),
                          {.at = {320, height - 36}, .anchor = Anchor::Top, .order = kPanelOrder}));
     opponentList = addList(*this, height - 291, 10);
     buildBottomBar(*page::addBottomBar(*this, "ladder/bottomBg.png"));

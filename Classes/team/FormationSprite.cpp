@@ -21,9 +21,9 @@ bool FormationSprite::init()
 {
     twoRows = team::openCount() >= kSlotsInRow;
     if (twoRows)
-        setPictureOrRoom(*this, "home/teamBg.png", {640, 344});
+        setPictureOrRoom(*this, "home/teamBg.png");
     else
-        setPictureOrRoom(*this, "team/bg.png", {640, 224});
+        setPictureOrRoom(*this, "team/bg.png");
     return true;
 }
 

@@ -73,7 +73,7 @@ Widget* StrategyLayer::buildRow(const Strategy& tactic)
     row->place(Sprite::create("strategy/s.png"), {.at = {100, 108}});
     row->place(Sprite::create(format("strategy/s%s.png", tactic.t_ico.c_str())), {.at = {110, 148}});
     row->place(BitmapLabel::create(font::kNumbers, format("LV.%d", tactic.level)), {.at = {98, 32}});
-    row->place(spriteOrBlank("strategy/kuang1.png", {410, 80}), {.at = {174, 128}, .anchor = Anchor::Left})
+    row->place(spriteOrBlank("strategy/kuang1.png"), {.at = {174, 128}, .anchor = Anchor::Left})
         ->place(Label::create(tactic.t_desc, font::trebuchet(22, kDark, {380, 60})),
                 {.at = {14, 68}, .anchor = Anchor::TopLeft});
     page::placeButton(*row, {"strategy/icon3.png", "strategy/icon3-2.png", "升级"},

@@ -13,7 +13,7 @@ public:
 
     bool init()
     {
-        setPictureOrRoom(*this, "team/bg.png", {640, 224});
+        setPictureOrRoom(*this, "team/bg.png");
         return true;
     }
     void onEnter() override;

@@ -21,7 +21,7 @@ void DialLayer::onEnter()
     Layer::onEnter();
     listenToTouches({.ended = {this, &DialLayer::close}});
     addChild(ColorLayer::create({0, 0, 0, 150}));
-    buildWinnings(*place(spriteOrBlank("dial/bg.png", {560, 720}), {.at = getCentre()}));
+    buildWinnings(*place(spriteOrBlank("dial/bg.png"), {.at = getCentre()}));
     wheel = place(spriteOrBlank("dial/2.png"), {.at = getCentre() - Vec2{0, 78}});
     place(Sprite::create("dial/1.png"), {.at = wheel->getPosition()});
     rotateToIndex();

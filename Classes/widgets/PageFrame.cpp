@@ -106,6 +106,11 @@ Label& rimmed(Label& words)
 
 } // namespace
 
+Label* rimmedWords(std::string words, float size, Color ink)
+{
+    return &rimmed(*Label::create(std::move(words), font::trebuchet(size, ink)));
+}
+
 void wordsWithoutPicture(Button& button, const char* normal, std::string words, float size, Color ink)
 {
     if (textures::load(normal)) {
@@ -152,8 +157,7 @@ void wordsWithoutPicture(ImageView& view, const char* picture, std::string words
 {
     view.removeChildByTag(kWordsTag);
     if (!textures::load(picture))
-        view.place(&rimmed(*Label::create(std::move(words), font::trebuchet(size, kWordsInk))),
-                   {.at = view.getCentre(), .tag = kWordsTag});
+        view.place(rimmedWords(std::move(words), size), {.at = view.getCentre(), .tag = kWordsTag});
 }
 
 } // namespace page

@@ -59,6 +59,9 @@ engine::Button* addButton(engine::Node& parent, const ButtonPictures& pictures, 
 /// The same, for a button made elsewhere.
 engine::Button* placeButton(engine::Node& parent, const ButtonPictures& pictures, const engine::Placement& placement);
 
+/// Words that stand in for a missing picture, with a dark rim that keeps them readable on light wood and dark panels.
+engine::Label* rimmedWords(std::string words, float size, engine::Color ink = kWordsInk);
+
 /// The words size of a sign that stands alone, such as a close button's cross.
 inline constexpr float kSignSize = 44;
 /// A red cross in its picture; without it, a sign that every player reads as closing.

@@ -14,16 +14,15 @@ constexpr float kThreeTabsX[] = {120, 320, 520};
 constexpr float kFourTabsX[] = {90, 246, 396, 550};
 constexpr float kTitleY = 30;
 constexpr int kRedDotTag = 126;
+constexpr float kTitleWordsSize = 26;
 
 } // namespace
 
-bool Tab::init(TabDelegate* listener, std::vector<std::string> titles)
+bool Tab::init(TabDelegate* listener, std::vector<TabTitle> tabTitles)
 {
     delegate = listener;
-    titlePictures = std::move(titles);
-    if (titlePictures.back().empty())
-        titlePictures.pop_back();
-    setPictureOrRoom(*this, "instance/tabBg.png", {640, 84});
+    titles = std::move(tabTitles);
+    setPictureOrRoom(*this, "instance/tabBg.png");
     return true;
 }
 
@@ -38,12 +37,14 @@ void Tab::onEnter()
 
 void Tab::buildTabs()
 {
-    const float* xs = titlePictures.size() == 4 ? kFourTabsX : kThreeTabsX;
-    for (int index = 0; index < std::ssize(titlePictures); ++index) {
+    const float* xs = titles.size() == 4 ? kFourTabsX : kThreeTabsX;
+    for (int index = 0; index < std::ssize(titles); ++index) {
         ImageView* tab = place(ImageView::create(tabPicture(index == 0)),
                                {.at = {xs[index], 0}, .anchor = Anchor::Bottom, .tag = index});
         tab->onTap({this, &Tab::touchEvent});
-        tab->place(Sprite::create(titlePictures[index]), {.at = tab->getCentre() - Vec2{0, 2}});
+        const Vec2 titleAt = tab->getCentre() - Vec2{0, 2};
+        if (!tab->place(Sprite::create(titles[index].picture), {.at = titleAt}))
+            tab->place(page::rimmedWords(titles[index].words, kTitleWordsSize, kWhite), {.at = titleAt});
         tabs.push_back(tab);
     }
 }
@@ -61,7 +62,7 @@ void Tab::buildTitle()
 
 const char* Tab::tabPicture(bool selected) const
 {
-    if (titlePictures.size() == 4)
+    if (titles.size() == 4)
         return selected ? "instance/tab3.png" : "instance/tab4.png";
     return selected ? "instance/tab1.png" : "instance/tab2.png";
 }

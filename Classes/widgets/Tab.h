@@ -6,6 +6,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
+/// A tab's title: its picture, and the words that stand in for it while the picture is missing.
+struct TabTitle {
+    const char* picture;
+    const char* words;
+};
+
+/// The bag's first three tabs, which the album has too.
+inline constexpr TabTitle kPlayersTab{"package/role.png", "球员"};
+inline constexpr TabTitle kClothesTab{"package/clothes.png", "服装"};
+inline constexpr TabTitle kShoesTab{"package/shoes.png", "球鞋"};
+
 class TabDelegate {
 public:
     virtual void tabAction(int index) = 0;
@@ -17,14 +28,13 @@ protected:
 
 class Tab : public engine::Sprite {
 public:
-    /// The titles are pictures. Without a fourth the bar has three tabs.
-    static Tab* create(TabDelegate* delegate, const char* first, const char* second, const char* third,
-                       const char* fourth = "")
+    /// Three or four tabs.
+    static Tab* create(TabDelegate* delegate, std::vector<TabTitle> titles)
     {
-        return engine::create<Tab>(delegate, std::vector<std::string>{first, second, third, fourth});
+        return engine::create<Tab>(delegate, std::move(titles));
     }
 
-    bool init(TabDelegate* listener, std::vector<std::string> titles);
+    bool init(TabDelegate* listener, std::vector<TabTitle> titles);
     void onEnter() override;
 
     /// Acts as a tap on the tab.
@@ -45,7 +55,7 @@ private:
     void touchEvent(engine::Widget* sender);
 
     TabDelegate* delegate = nullptr;
-    std::vector<std::string> titlePictures;
+    std::vector<TabTitle> titles;
     std::vector<engine::ImageView*> tabs;
     engine::Label* titleLabel = nullptr;
     engine::Button* backButton = nullptr;

@@ -306,6 +306,12 @@ Map<SpriteFrame>& cache()
     return pictures;
 }
 
+std::map<std::string, Size, std::less<>>& rooms()
+{
+    static auto& sizes = *new std::map<std::string, Size, std::less<>>;
+    return sizes;
+}
+
 /// Screens evict their pictures and load them again all the time; this decodes each version of a file only once.
 std::optional<Size> measureOnce(std::string_view path, const std::filesystem::path& file)
 {
@@ -556,6 +562,19 @@ SpriteFrame* textures::load(std::string_view path)
     Ref<SpriteFrame>& frame = cache()[std::string(path)];
     frame = loadFrame(path, *file);
     return frame;
+}
+
+void textures::setRooms(std::map<std::string, Size, std::less<>> sizes)
+{
+    rooms() = std::move(sizes);
+}
+
+std::optional<Size> textures::roomOf(std::string_view path)
+{
+    if (const SpriteFrame* picture = load(path))
+        return picture->getSize();
+    const auto room = rooms().find(path);
+    return room == rooms().end() ? std::nullopt : std::optional(room->second);
 }
 
 void textures::evict(std::string_view path)

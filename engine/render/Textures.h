@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -155,6 +156,11 @@ namespace textures {
 
 /// The whole file as a frame; null when it is missing or corrupt.
 SpriteFrame* load(std::string_view path);
+/// The sizes that pictures have, by path, for laying out without them: whatever is built on a missing picture that is
+/// listed keeps that room. It replaces the list given before.
+void setRooms(std::map<std::string, Size, std::less<>> sizes);
+/// The picture's own size or, when it is missing, its listed room; nothing when it is neither there nor listed.
+std::optional<Size> roomOf(std::string_view path);
 /// Drops the file from the cache. Whatever shows it goes on showing it.
 void evict(std::string_view path);
 void clear();

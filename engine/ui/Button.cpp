@@ -128,7 +128,12 @@ void Button::fit()
 {
     if (!normalPicture.isEmpty() || askedSize)
         return Widget::setContentSize(normalPicture.chooseSize(askedSize));
-    Widget::setContentSize(fingerRoom(title ? title->getContentSize() : Size{}));
+    const Size words = title ? title->getContentSize() : Size{};
+    if (!normalPicture.hasRoom())
+        return Widget::setContentSize(fingerRoom(words));
+    // The missing picture's room, grown to hold the title.
+    const Size room = normalPicture.chooseSize({});
+    Widget::setContentSize({std::max(words.width, room.width), std::max(words.height, room.height)});
 }
 
 } // namespace engine

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// A picture button, with touch enabled. It has the normal picture's size, unless it is nine-part. Without a picture
-/// it has the size it was given, else its title's grown to at least a fingertip.
+/// it has the size it was given, else the missing picture's listed room (textures::setRooms) grown to hold its title,
+/// else its title's grown to at least a fingertip.
 class Button : public Widget {
 public:
     static Button* create(std::string_view normal = {}, std::string_view pressed = {});

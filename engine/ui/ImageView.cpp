@@ -55,7 +55,8 @@ void ImageView::fit()
 {
     const Size size = picture.chooseSize(askedSize);
     // A view that is tapped for its picture must still be found by a finger when the picture is missing.
-    Widget::setContentSize(picture.isEmpty() && !askedSize && isTouchEnabled() ? fingerRoom(size) : size);
+    const bool sizeless = picture.isEmpty() && !askedSize && !picture.hasRoom();
+    Widget::setContentSize(sizeless && isTouchEnabled() ? fingerRoom(size) : size);
 }
 
 } // namespace engine

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// A picture that can take touches. It has the picture's size, unless it is nine-part, and exists even without one:
-/// then it is empty, or a fingertip while it takes touches, unless it was given a size.
+/// then it has the size it was given, else the missing picture's listed room (textures::setRooms), else it is empty, or
+/// a fingertip while it takes touches.
 class ImageView : public Widget {
 public:
     static ImageView* create(std::string_view path = {});

@@ -4,13 +4,18 @@ namespace engine {
 
 void Picture::load(std::string_view path)
 {
-    if (!path.empty())
-        setFrame(textures::load(path));
+    if (path.empty())
+        return;
+    SpriteFrame* frame = textures::load(path);
+    setFrame(frame);
+    if (!frame)
+        room = textures::roomOf(path);
 }
 
 void Picture::setFrame(SpriteFrame* frame)
 {
     getSprite().setFrame(frame);
+    room.reset();
     if (stretched)
         stretched->setFrame(frame);
 }
@@ -33,7 +38,7 @@ Sprite& Picture::getSprite() const
 Size Picture::chooseSize(std::optional<Size> asked) const
 {
     if (isEmpty())
-        return asked.value_or(Size{});
+        return asked ? *asked : room.value_or(Size{});
     return stretched && asked ? *asked : sprite->getContentSize();
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/widgets/BaseIcon.h"
 #include "Classes/widgets/GuideLayer.h"
 #include "Classes/widgets/GuideListener.h"
+#include "Classes/widgets/PictureRooms.h"
 #include "desktop/Launch.h"
 #include "tests/Classes/widgets/BareStageTest.h"
 #include "tests/support/ThinnedArt.h"
@@ -110,4 +111,22 @@ TEST_F(MissingPicturesTest, TheTeamsTotalsKeepTheirIconsBesideTheirNumbers)
     ASSERT_EQ(numbers.size(), 3u);
     EXPECT_LT(expect("image:home/att")->getWorldBox().right(), numbers[0]->getWorldBox().left());
     EXPECT_LT(expect("image:home/def")->getWorldBox().right(), numbers[1]->getWorldBox().left());
+}
+
+namespace {
+
+using RoomsOfPictures = BareStageTest;
+
+} // namespace
+
+TEST_F(RoomsOfPictures, AreTheSizesThatThePicturesHaveInTheArt)
+{
+    std::string last;
+    for (const page::PictureRoom& room : page::pictureRooms()) {
+        const SpriteFrame* picture = textures::load(room.path);
+        ASSERT_TRUE(picture) << room.path << " is not in the art";
+        EXPECT_EQ(picture->getSize(), room.size) << room.path;
+        EXPECT_LT(last, room.path) << "out of order, or twice";
+        last = room.path;
+    }
 }

@@ -28,7 +28,7 @@ T* put(T* node, Vec2 at)
 
 TEST_F(WidgetsTest, TheTabBarReportsTapsAndGivesWayToATitle)
 {
-    Tab* bar = runningScene()->place(Tab::create(this, "package/role.png", "package/clothes.png", "package/shoes.png"),
+    Tab* bar = runningScene()->place(Tab::create(this, {kPlayersTab, kClothesTab, kShoesTab}),
                                      {.at = {320, 1080}, .anchor = Anchor::Top});
     tap(bar->getTabRect(2).centre());
     bar->showTab(3);
@@ -85,7 +85,10 @@ TEST_F(WidgetsTest, TheIntroPopupClosesOnlyOutsideItsPanelOrByItsButtons)
 
 TEST_F(WidgetsTest, ATabHasAtMostOneRedDot)
 {
-    Tab* bar = put(Tab::create(this, "instance/cgs.png", "instance/tzs.png", "instance/hd.png", "instance/qgls.png"),
+    Tab* bar = put(Tab::create(this, {{"instance/cgs.png", "闯关赛"},
+                                      {"instance/tzs.png", "挑战赛"},
+                                      {"instance/hd.png", "活动"},
+                                      {"instance/qgls.png", "全国联赛"}}),
                    {320, 1000});
     store().freeShoes["30012"] = 3;
     bar->setIndexRedIcon();

@@ -86,6 +86,32 @@ TEST_F(WidgetTest, AWidgetTappedForAMissingPictureIsStillAFingertip)
     EXPECT_EQ(roomy->getContentSize(), Size(120, 50));
 }
 
+TEST_F(WidgetTest, WhatIsBuiltOnAMissingPictureKeepsItsListedRoom)
+{
+    textures::setRooms({{"gone.png", {200, 60}}});
+    EXPECT_EQ(textures::roomOf("gone.png"), Size(200, 60));
+    EXPECT_EQ(textures::roomOf("red.png"), Size(100, 40));
+    EXPECT_EQ(textures::roomOf("missing.png"), std::nullopt);
+
+    ImageView* view = ImageView::create("gone.png");
+    EXPECT_EQ(view->getContentSize(), Size(200, 60));
+    view->setPicture("missing.png");
+    EXPECT_EQ(view->getContentSize(), Size());
+    EXPECT_EQ(Button::create("gone.png")->getContentSize(), Size(200, 60));
+    // The title widens the room, and the picture's coming back gives its own size.
+    Button* titled = Button::create("gone.png");
+    titled->setTitle("a title far wider than the room it stands in");
+    EXPECT_GT(titled->getWidth(), 200);
+    EXPECT_EQ(titled->getHeight(), 60);
+    view->setPicture("gone.png");
+    view->setTouchEnabled(true);
+    EXPECT_EQ(view->getContentSize(), Size(200, 60));
+    titled->setPictures("red.png");
+    EXPECT_EQ(titled->getContentSize(), Size(100, 40));
+    textures::setRooms({});
+    EXPECT_EQ(ImageView::create("gone.png")->getContentSize(), Size());
+}
+
 TEST_F(WidgetTest, APictureFadesWithItsWidgetAndCoversNegativeOrders)
 {
     auto* view = scene->place(ImageView::create("red.png"), {.at = {100, 100}, .opacity = 128});
