@@ -22,6 +22,21 @@ constexpr auto kSettleWait = 70s;
 /// Frames of answers that each set off another request.
 constexpr int kLongestChain = 200;
 
+/// "x 674–854, y 40–112", in design units.
+std::string spanOf(const Rect& box)
+{
+    return format("x %g–%g, y %g–%g", box.left(), box.right(), box.bottom(), box.top());
+}
+
+/// A finger lands only on the screen.
+void checkOnScreen(Vec2 point, const std::string& name)
+{
+    const Size window = windowSize();
+    if (!Rect{{}, window}.contains(point))
+        throw Failure(format("%s lies outside the %gx%g window, where no finger can touch", name.c_str(), window.width,
+                             window.height));
+}
+
 int framesIn(float seconds)
 {
     return truncateToInt(std::round(static_cast<double>(seconds) * Driver::kFramesPerSecond));
@@ -58,6 +73,7 @@ void Driver::moveTo(Vec2 point)
 {
     if (!finger)
         throw Failure("the finger is not down");
+    checkOnScreen(point, Target(point).getName());
     finger = point;
     director().touch(TouchPhase::Moved, point);
     frame();
@@ -93,13 +109,20 @@ void Driver::flick(Vec2 from, Vec2 to)
 
 Vec2 Driver::aimAt(const Target& target)
 {
-    if (const auto point = target.getPoint())
+    if (const auto point = target.getPoint()) {
+        checkOnScreen(*point, target.getName());
         return *point;
+    }
     const Ref<Node> node = &expect(target);
+    // A finger lands on what it sees, and what has no size shows nothing.
+    if (node->getWorldBox().isEmpty())
+        throw Failure(format("%s (a %s at %s) has no size", target.getName().c_str(), classOf(*node).c_str(),
+                             spanOf(node->getWorldBox()).c_str()));
     scrollTo(node.get());
     const auto part = partInView(*node);
     if (!part)
-        throw Failure(target.getName() + " cannot be scrolled into view");
+        throw Failure(format("%s (a %s over %s) cannot be scrolled into view", target.getName().c_str(),
+                             classOf(*node).c_str(), spanOf(node->getWorldBox()).c_str()));
     const Vec2 centre = node->getWorldBox().centre();
     return part->contains(centre) ? centre : part->centre();
 }

@@ -48,7 +48,8 @@ void Monkey::step(Driver& driver)
 bool Monkey::canReach(Node* node)
 {
     const Ref<Widget> widget = as<Widget>(node);
-    const auto part = widget ? partInView(*widget) : std::nullopt;
+    // A finger meets only what has a size and lies on the screen.
+    const auto part = widget && !widget->getWorldBox().isEmpty() ? partInView(*widget) : std::nullopt;
     if (!part)
         return false;
     // A widget remembers where its last touch began, which may have been its very middle.

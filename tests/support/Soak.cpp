@@ -149,7 +149,7 @@ private:
             overlay::dismiss(overlay::kExitPromptTag);
         else if (inMatch && dice.chance(40))
             driver().skip(15);
-        else if (guide && !guide->isWaitingForTarget() && dice.chance(50))
+        else if (guide && !guide->isWaitingForTarget() && isOnScreen(guide->getTouchRect().centre()) && dice.chance(50))
             tapAndPause(guide->getTouchRect().centre());
         else if (atLogin && dice.chance(30))
             signIn();
@@ -168,12 +168,13 @@ private:
     bool tapIfInReach(const Target& target)
     {
         Node* node = target.find();
-        const Vec2 centre = node ? node->getWorldBox().centre() : Vec2{};
         if (!Monkey::canReach(node))
             return false;
-        tapAndPause(centre);
+        tapAndPause(node);
         return true;
     }
+
+    static bool isOnScreen(Vec2 point) { return Rect{{}, windowSize()}.contains(point); }
 
     void signIn()
     {

@@ -1,12 +1,16 @@
 #include "tests/engine/ui/WidgetStage.h"
 
+#include "tests/support/Monkey.h"
 #include "tests/support/Script.h"
+
+#include <gmock/gmock.h>
 
 using namespace engine;
 
 namespace {
 
 using DriverTest = WidgetStage;
+using drive::Target;
 
 TEST_F(DriverTest, TargetsChooseAmongMatchesAndAreScrolledIntoView)
 {
@@ -31,6 +35,40 @@ TEST_F(DriverTest, ACoveredButtonStaysCoveredAndAHiddenOneIsNotSeen)
     driver.waitFor("text:ok");
     driver.wait(2);
     EXPECT_THROW(driver.tap("text:ok"), drive::Failure);
+}
+
+TEST_F(DriverTest, AFingerTouchesOnlyTheScreenAndWhatHasASize)
+{
+    const Size window = windowSize();
+    // Half off the screen, it is touched on the half that shows; wholly off, not at all.
+    addButton(scene, {window.width, 300}, "edge");
+    driver.tap("text:edge");
+    EXPECT_EQ(trace, "edge");
+    addButton(scene, {window.width + 100, 600}, "off");
+    Widget* flat = scene->place(Layout::create({0, 40}), {.at = {300, 700}});
+    flat->setTouchEnabled(true);
+    flat->onTap([this] { trace += "flat"; });
+
+    const struct {
+        Target target;
+        const char* said;
+    } refused[] = {
+        {"text:off", "nothing visible matches text:off"},
+        {"class:Layout", "class:Layout (a Layout at x 300–300, y 700–740) has no size"},
+        {Vec2{-1, 300}, "-1 300 lies outside"},
+        {Vec2{window.width + 100, 600}, "740 600 lies outside"},
+        {Vec2{300, window.height + 1}, "lies outside"},
+    };
+    for (const auto& [target, said] : refused) {
+        try {
+            driver.tap(target);
+            ADD_FAILURE() << target.getName() << " was tapped";
+        } catch (const drive::Failure& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr(said));
+        }
+    }
+    EXPECT_EQ(trace, "edge");
+    EXPECT_FALSE(drive::Monkey::canReach(flat));
 }
 
 TEST_F(DriverTest, AScriptAnswersEveryLineAndGoesOnAfterAnError)
