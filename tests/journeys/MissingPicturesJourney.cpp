@@ -231,6 +231,7 @@ TEST_P(RoomsWithoutAPicture, KeepTheirButtonsOnTheScreenAndWorking)
     const Room& room = GetParam();
     room.open(*this);
     settle();
+    wait(1); // for popups to grow to their size
     shot("open");
     for (const std::string& button : room.buttons) {
         const Node* node = waitFor(button);
