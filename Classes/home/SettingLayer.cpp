@@ -32,12 +32,34 @@ void switchMusic(bool on)
         audio::stopMusic();
 }
 
-void addSoundBox(Node& parent, const char* box, const char* mark, Vec2 at, const char* key, Callback<bool> apply = {})
+/// A sound box's pictures, and the words that they carry, off and on.
+struct SoundBox {
+    const char* box;
+    const char* mark;
+    const char* off;
+    const char* on;
+};
+
+constexpr SoundBox kMusicBox{"setting/yy02.png", "setting/yy01.png", "音乐关", "音乐开"};
+constexpr SoundBox kEffectsBox{"setting/yx02.png", "setting/yx01.png", "音效关", "音效开"};
+
+/// Without the box's picture, words on it tell the state.
+void showSoundWords(CheckBox& checkBox, const SoundBox& look, bool on)
 {
-    CheckBox* checkBox = parent.place(CheckBox::create(box, mark), {.at = at});
+    constexpr int kWordsTag = 1;
+    checkBox.removeChildByTag(kWordsTag);
+    if (!textures::load(on ? look.mark : look.box))
+        checkBox.place(page::rimmedWords(on ? look.on : look.off, 26), {.at = checkBox.getCentre(), .tag = kWordsTag});
+}
+
+void addSoundBox(Node& parent, const SoundBox& look, Vec2 at, const char* key, Callback<bool> apply = {})
+{
+    CheckBox* checkBox = parent.place(CheckBox::create(look.box, look.mark), {.at = at});
     checkBox->setChecked(settings().getBool(key));
-    checkBox->onChange([=](CheckBox*, bool on) {
+    showSoundWords(*checkBox, look, checkBox->isChecked());
+    checkBox->onChange([=](CheckBox* changed, bool on) {
         store(key, on);
+        showSoundWords(*changed, look, on);
         apply(on);
         CommonUtil::playEffect("sound/button_click.wav");
     });
@@ -96,8 +118,8 @@ void SettingLayer::buildSoundPanel(float y, float boxesY)
     constexpr float kSwitchY = 40;
     Sprite* sound = panel->place(spriteOrBlank("setting/bg02.png"), {.at = {panel->getWidth() / 2, y}});
     sound->place(Sprite::create("setting/tt.png"), {.at = {12, 292}, .anchor = Anchor::Left});
-    addSoundBox(*sound, "setting/yy02.png", "setting/yy01.png", {162, boxesY}, setting::kMusic, switchMusic);
-    addSoundBox(*sound, "setting/yx02.png", "setting/yx01.png", {338, boxesY}, setting::kEffects);
+    addSoundBox(*sound, kMusicBox, {162, boxesY}, setting::kMusic, switchMusic);
+    addSoundBox(*sound, kEffectsBox, {338, boxesY}, setting::kEffects);
 
     sound->place(Sprite::create("setting/skipTitle.png"), {.at = {12, 104}, .anchor = Anchor::Left});
     movieSwitch = sound->place(Button::create(), {.at = {sound->getWidth() / 2, kSwitchY}});

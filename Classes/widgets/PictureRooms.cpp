@@ -7,9 +7,11 @@ using namespace engine;
 namespace page {
 namespace {
 
-/// By path, in byte order: bars, panels, rows, backgrounds, list items, switches and tabs, and the small pictures that
-/// a neighbour is placed after. Each is the size that the picture has.
+/// By path, in byte order: bars, panels, rows, backgrounds, list items, fields, check boxes, switches, tabs and the
+/// buttons at the screen's edge, and the small pictures that a neighbour is placed after. Each is the size that the
+/// picture has.
 constexpr PictureRoom kRooms[] = {
+    {"account/input.png", {440, 72}},
     {"act_holiday/bg.png", {600, 336}},
     {"act_holiday/nameBg.png", {170, 36}},
     {"act_level/bg.png", {600, 250}},
@@ -55,6 +57,12 @@ constexpr PictureRoom kRooms[] = {
     {"home/msgBg.png", {640, 56}},
     {"home/purple.png", {108, 108}},
     {"home/tabBg.png", {640, 96}},
+    {"home/tab_activity.png", {100, 96}},
+    {"home/tab_battle.png", {100, 96}},
+    {"home/tab_home.png", {100, 96}},
+    {"home/tab_ladder.png", {100, 96}},
+    {"home/tab_mall.png", {100, 96}},
+    {"home/tab_team.png", {100, 96}},
     {"home/teamBg.png", {640, 344}},
     {"home/testIcon.png", {88, 88}},
     {"home/tipBg.png", {400, 196}},
@@ -127,6 +135,8 @@ constexpr PictureRoom kRooms[] = {
     {"message/t4.png", {609, 146}},
     {"month/bg2.png", {570, 870}},
     {"notice/bg.png", {580, 690}},
+    {"package/checkAll1.png", {110, 44}},
+    {"package/checkAll2.png", {110, 44}},
     {"recharge/100-1.png", {236, 228}},
     {"recharge/100-1_2.png", {236, 228}},
     {"recharge/bd.png", {244, 236}},
@@ -134,6 +144,9 @@ constexpr PictureRoom kRooms[] = {
     {"recharge/t.png", {640, 160}},
     {"recharge/zs.png", {34, 34}},
     {"replace/bottomBarBg.png", {640, 110}},
+    {"replay/qtvres/fight_skip.png", {72, 72}},
+    {"replay/qtvres/fight_speed_x1.png", {72, 72}},
+    {"replay/qtvres/fight_speed_x2.png", {72, 72}},
     {"result/image1.png", {612, 900}},
     {"result/image10.png", {612, 900}},
     {"result/image11.png", {580, 64}},
@@ -145,6 +158,11 @@ constexpr PictureRoom kRooms[] = {
     {"setting/bg03.png", {520, 110}},
     {"setting/off.png", {150, 50}},
     {"setting/on.png", {150, 50}},
+    {"setting/shuru.png", {364, 58}},
+    {"setting/yx01.png", {120, 124}},
+    {"setting/yx02.png", {120, 124}},
+    {"setting/yy01.png", {120, 124}},
+    {"setting/yy02.png", {120, 124}},
     {"signin/gb01.png", {58, 58}},
     {"signin/gb02.png", {58, 58}},
     {"signin/titleBg.png", {640, 69}},
@@ -157,6 +175,7 @@ constexpr PictureRoom kRooms[] = {
     {"talk/talkBg.png", {640, 200}},
     {"team/bg.png", {640, 224}},
     {"team/empty.png", {240, 340}},
+    {"team/icon1.png", {56, 108}},
     {"team/image1.png", {610, 176}},
     {"team/image11.png", {280, 540}},
     {"team/image2.png", {610, 176}},

@@ -3,6 +3,7 @@
 #include "Classes/home/MainLayer.h"
 #include "Classes/widgets/GuideLayer.h"
 #include "desktop/Launch.h"
+#include "engine/platform/TextInput.h"
 #include "tests/Classes/cards/CardsTest.h"
 #include "tests/Classes/stages/StagesTest.h"
 #include "tests/support/ThinnedArt.h"
@@ -207,6 +208,17 @@ const Room kRooms[] = {
      [](auto&) {
          return !settings().getBool(setting::kShowSkillMovies, true) &&
                 GameTest::count("class:SettingLayer > text=关") == 2;
+     }},
+    {{"setting/shuru.png"},
+     [](auto& test) { test.tap("image=home/btn_set.png"); },
+     {"class:SettingLayer > class:EditBox"},
+     [](auto&) { return textInput::focused(); }},
+    {{"setting/yy02.png", "setting/yy01.png", "setting/yx02.png", "setting/yx01.png"},
+     [](auto& test) { test.tap("image=home/btn_set.png"); },
+     {"class:SettingLayer > class:CheckBox#1", "class:SettingLayer > class:CheckBox#2"},
+     [](auto&) {
+         return !settings().getBool(setting::kMusic, true) && GameTest::sees("class:CheckBox > text=音乐关") &&
+                GameTest::sees("class:CheckBox > text=音效开");
      }},
     {{"instance/tab3.png", "instance/tab4.png"},
      [](auto& test) { test.tap("image=home/btn_bag.png"); },
