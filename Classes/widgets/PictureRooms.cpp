@@ -7,9 +7,9 @@ using namespace engine;
 namespace page {
 namespace {
 
-/// By path, in byte order: bars, panels, rows, backgrounds, list items, fields, check boxes, switches, tabs and the
-/// buttons at the screen's edge, and the small pictures that a neighbour is placed after. Each is the size that the
-/// picture has.
+/// By path, in byte order: bars, panels, rows, backgrounds, list items, fields, check boxes, switches, tabs, the
+/// buttons at the screen's edge and those of a row measured by its first, and the small pictures that a neighbour is
+/// placed after. Each is the size that the picture has.
 constexpr PictureRoom kRooms[] = {
     {"account/input.png", {440, 72}},
     {"act_holiday/bg.png", {600, 336}},
@@ -174,6 +174,11 @@ constexpr PictureRoom kRooms[] = {
     {"talk/npc.png", {190, 334}},
     {"talk/talkBg.png", {640, 200}},
     {"team/bg.png", {640, 224}},
+    {"team/btn_enhance.png", {142, 64}},
+    {"team/btn_evolve.png", {142, 64}},
+    {"team/btn_replace.png", {142, 64}},
+    {"team/btn_train.png", {142, 64}},
+    {"team/compound1.png", {142, 64}},
     {"team/empty.png", {240, 340}},
     {"team/icon1.png", {56, 108}},
     {"team/image1.png", {610, 176}},

@@ -170,6 +170,12 @@ const Room kRooms[] = {
      {"class:ShirtCardDetailLayer > image=team/btn_replace.png", "image=team/btn_evolve.png",
       "image=team/btn_train.png", "image=team/compound1.png"},
      opens("ReplaceShirtLayer")},
+    // The team screen spaces its buttons by the first one's size.
+    {{"team/btn_train.png"},
+     [](auto& test) { test.tap("image:home/tab_team"); },
+     {"class:FormationLayer > text=升级", "class:FormationLayer > image=team/btn_enhance.png",
+      "class:FormationLayer > image=team/btn_evolve.png", "class:FormationLayer > image=team/btn_replace.png"},
+     opens("RoleTrainLayer")},
     {{"evolve/opBg.png"},
      [](auto& test) {
          test.give(kPlayers.blue);
