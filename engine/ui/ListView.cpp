@@ -108,6 +108,7 @@ void ListView::layOut()
         item->setPosition(corner + (item->getPosition() - drawn.origin));
         filled += lengthOf(drawn.size) + itemMargin;
     }
+    noteContentMoved();
 }
 
 void ListView::fitContainerTo(float length)

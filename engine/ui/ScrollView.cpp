@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,11 @@ namespace engine {
 namespace {
 
 constexpr char kMotionTimer[] = "scroll";
+constexpr char kRevealTimer[] = "reveal";
+
+/// Widgets are built this many lengths of the view before they come into it, and forgotten beyond three times as far.
+constexpr float kBuildAhead = 1;
+constexpr float kForgetBeyond = 3;
 
 /// The share of the finger's movement that the content follows beyond its ends.
 constexpr float kOverdragShare = 0.4f;
@@ -55,6 +61,24 @@ ScrollView* ScrollView::create(Size size, Direction direction)
 ScrollView::ScrollView() : Viewport(Direction::Vertical), container(engine::create<Container>(this))
 {
     Viewport::adoptChild(container);
+}
+
+ScrollView::~ScrollView()
+{
+    forgetWatched();
+}
+
+void ScrollView::onExit()
+{
+    Viewport::onExit();
+    forgetWatched();
+}
+
+void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld)
+{
+    // The content may have been placed directly since the last frame.
+    reveal();
+    Viewport::visit(renderer, parentToWorld);
 }
 
 void ScrollView::setDirection(Direction value)
@@ -104,6 +128,7 @@ void ScrollView::setOffset(float value)
         container->setPositionY(value - getRange());
     else
         container->setPositionX(-value);
+    revealSoon();
 }
 
 float ScrollView::getRange() const
@@ -210,6 +235,150 @@ void ScrollView::glide(float initialSpeed)
         if (atRest)
             stop();
     });
+}
+
+void ScrollView::noteContentMoved()
+{
+    if (watched.empty() && live.empty())
+        return;
+    unsorted = true;
+    revealSoon();
+}
+
+void ScrollView::watch(Widget& widget)
+{
+    widget.deferred->watcher = this;
+    widget.deferred->slot = watched.size();
+    // Until it is sorted in, it is nowhere.
+    watched.push_back({&widget, INFINITY, INFINITY});
+    unsorted = true;
+    // Besides the moves that it is told of, it looks every frame: the container may be placed directly.
+    container->schedule(kRevealTimer, 0, [this](float) { reveal(); });
+    revealSoon();
+}
+
+void ScrollView::unwatch(Widget& widget)
+{
+    Widget::Deferred& deferred = *widget.deferred;
+    deferred.watcher = nullptr;
+    watched[deferred.slot].widget = nullptr;
+    ++unwatchedCount;
+    if (std::exchange(deferred.live, false))
+        std::erase(live, &widget);
+}
+
+void ScrollView::keepLive(Widget& widget)
+{
+    if (!std::exchange(widget.deferred->live, true))
+        live.push_back(&widget);
+    // One built on demand may lie far away.
+    if (!revealing) {
+        liveChanged = true;
+        revealSoon();
+    }
+}
+
+void ScrollView::forgetWatched()
+{
+    for (const Watched& entry : watched)
+        if (entry.widget)
+            entry.widget->deferred->watcher = nullptr;
+    for (Widget* widget : live)
+        widget->deferred->live = false;
+    watched.clear();
+    live.clear();
+    unwatchedCount = 0;
+}
+
+void ScrollView::revealSoon()
+{
+    if (!std::exchange(revealRequested, true))
+        director().layOutSoon(*this, {this, &ScrollView::reveal});
+}
+
+void ScrollView::reveal()
+{
+    revealRequested = false;
+    if (!isRunning())
+        return;
+    if (watched.empty() && live.empty()) {
+        container->unschedule(kRevealTimer);
+        return;
+    }
+    finishLayout();
+    const float viewStart = isVertical() ? -container->getPosition().y : -container->getPosition().x;
+    const std::pair shown{viewStart, viewStart + lengthOf(getContentSize())};
+    if (!unsorted && !liveChanged && shown == revealedPart)
+        return;
+    revealedPart = shown;
+    liveChanged = false;
+    revealing = true;
+    if (unsorted)
+        sortWatched();
+    else if (unwatchedCount > watched.size() / 4)
+        dropUnwatched();
+
+    const float length = shown.second - shown.first;
+    const float nearStart = shown.first - kBuildAhead * length;
+    const float nearEnd = shown.second + kBuildAhead * length;
+    const auto first = std::ranges::lower_bound(watched, nearStart - longestWatched, {}, &Watched::start);
+    // Building may watch more widgets, which only marks the list unsorted for the next look.
+    for (auto i = static_cast<std::size_t>(first - watched.begin()); i < watched.size() && watched[i].start < nearEnd;
+         ++i) {
+        Widget* widget = watched[i].widget;
+        if (widget && watched[i].end > nearStart)
+            widget->buildNow();
+    }
+
+    const float farStart = shown.first - kForgetBeyond * length;
+    const float farEnd = shown.second + kForgetBeyond * length;
+    for (Widget* widget : std::vector(live)) {
+        const auto span = spanOf(*widget);
+        if (span && span->second > farStart && span->first < farEnd)
+            continue;
+        widget->deferred->live = false;
+        std::erase(live, widget);
+        widget->unbuild();
+    }
+    revealing = false;
+}
+
+std::optional<std::pair<float, float>> ScrollView::spanOf(const Widget& widget) const
+{
+    Rect box = widget.getBoundingBox();
+    const Node* above = widget.getParent();
+    for (; above && above != container; above = above->getParent())
+        box = above->getTransform().bounds(box);
+    if (!above)
+        return std::nullopt;
+    return isVertical() ? std::pair{box.bottom(), box.top()} : std::pair{box.left(), box.right()};
+}
+
+void ScrollView::sortWatched()
+{
+    unsorted = false;
+    std::erase_if(watched, [](const Watched& entry) { return !entry.widget; });
+    unwatchedCount = 0;
+    longestWatched = 0;
+    for (Watched& entry : watched) {
+        // One that is not in the container is never near.
+        const auto span = spanOf(*entry.widget).value_or(std::pair{INFINITY, INFINITY});
+        entry.start = span.first;
+        entry.end = span.second;
+        if (std::isfinite(span.first))
+            longestWatched = std::max(longestWatched, span.second - span.first);
+    }
+    std::ranges::stable_sort(watched, {}, &Watched::start);
+    for (std::size_t slot = 0; slot < watched.size(); ++slot)
+        watched[slot].widget->deferred->slot = slot;
+}
+
+void ScrollView::dropUnwatched()
+{
+    std::erase_if(watched, [](const Watched& entry) { return !entry.widget; });
+    unwatchedCount = 0;
+    for (std::size_t slot = 0; slot < watched.size(); ++slot)
+        watched[slot].widget->deferred->slot = slot;
 }
 
 } // namespace engine

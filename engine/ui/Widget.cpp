@@ -1,6 +1,6 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/ui/Viewport.h"
+#include "engine/ui/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +21,67 @@ std::uint8_t blend(int first, int second)
 Widget::Widget()
 {
     setAnchor(Anchor::Centre);
+}
+
+Widget::~Widget()
+{
+    if (deferred && deferred->watcher)
+        deferred->watcher->unwatch(*this);
+}
+
+void Widget::buildWhenSeen(Callback<> build, Callback<> forget)
+{
+    if (deferred && deferred->watcher)
+        deferred->watcher->unwatch(*this);
+    deferred = std::make_unique<Deferred>(std::move(build), std::move(forget));
+    if (isRunning())
+        startWatching();
+}
+
+void Widget::buildNow()
+{
+    if (!deferred || deferred->built)
+        return;
+    deferred->built = true;
+    // What cannot be forgotten needs no more watching.
+    if (deferred->watcher && !deferred->forget)
+        deferred->watcher->unwatch(*this);
+    else if (deferred->watcher)
+        deferred->watcher->keepLive(*this);
+    deferred->build();
+}
+
+bool Widget::isBuilt() const
+{
+    return !deferred || deferred->built;
+}
+
+void Widget::unbuild()
+{
+    if (!deferred || !deferred->built || !deferred->forget)
+        return;
+    deferred->built = false;
+    removeAllChildren();
+    deferred->forget();
+}
+
+void Widget::startWatching()
+{
+    if (deferred->watcher || (deferred->built && !deferred->forget))
+        return;
+    for (Node* above = getParent(); above; above = above->getParent())
+        if (auto* view = as<ScrollView>(above)) {
+            view->watch(*this);
+            return;
+        }
+    buildNow();
+}
+
+void Widget::onEnter()
+{
+    Node::onEnter();
+    if (deferred && isRunning())
+        startWatching();
 }
 
 void Widget::setTouchEnabled(bool value)
@@ -52,6 +113,8 @@ void Widget::onTap(Callback<Widget*> handler)
 
 void Widget::onExit()
 {
+    if (deferred && deferred->watcher)
+        deferred->watcher->unwatch(*this);
     pressed = false;
     letGoOfViewports();
     Node::onExit();

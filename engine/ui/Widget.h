@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class ScrollView;
 class Viewport;
 
 /// A node that can take touches inside its content size. It anchors at its centre and starts with touch disabled.
@@ -15,6 +16,7 @@ public:
     static constexpr float kFingerWidth = 88;
 
     Widget();
+    ~Widget() override;
 
     bool isTouchEnabled() const { return touchEnabled; }
     void setTouchEnabled(bool value);
@@ -30,6 +32,17 @@ public:
     /// The touch that is on the widget, or last was.
     const Touch& getTouch() const { return touch; }
 
+    /// Puts off building what the widget shows until a scrolling view around it brings it near the screen, so that a
+    /// list of thousands builds a screenful of them. The widget must have its size, which building keeps. With
+    /// `forget`, what was built is removed again once the widget is scrolled far away, its actions with it, and
+    /// `forget` lets go of what pointed into it; it is built again when it comes back. Outside a scrolling view it is
+    /// built on entering the stage.
+    void buildWhenSeen(Callback<> build, Callback<> forget = {});
+    /// Builds at once what is put off, for a caller that needs the parts; nothing when they are there.
+    void buildNow();
+    bool isBuilt() const;
+
+    void onEnter() override;
     void onExit() override;
 
 protected:
@@ -47,6 +60,22 @@ protected:
     std::shared_ptr<TouchListener> getOwnTouchListener() override;
 
 private:
+    friend class ScrollView;
+    struct Deferred {
+        Callback<> build;
+        Callback<> forget;
+        bool built = false;
+        /// The scrolling view that tells the widget when to build and when to forget, and the widget's place in its
+        /// list; whether it is in its list of those that have something to forget.
+        ScrollView* watcher = nullptr;
+        std::size_t slot = 0;
+        bool live = false;
+    };
+
+    void startWatching();
+    /// Removes what was built, for a widget that can build it again.
+    void unbuild();
+
     TouchListener& ownListener();
     bool isReachableAt(Vec2 world);
     bool beginTouch(const Touch& finger);
@@ -62,6 +91,7 @@ private:
     /// While a finger is down: the viewports that its drag could move, the nearest first, and the one that it does.
     std::vector<Viewport*> heldViewports;
     Viewport* draggedViewport = nullptr;
+    std::unique_ptr<Deferred> deferred;
     bool touchEnabled = false;
     bool enabled = true;
     bool pressed = false;

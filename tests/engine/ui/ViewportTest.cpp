@@ -165,6 +165,92 @@ TEST_F(ViewportTest, ALongListSkipsFarRowsButNotWhatHangsIntoView)
     EXPECT_EQ(image.at(300, 1136 - 350), kBlack);
 }
 
+TEST_F(ViewportTest, ALongListBuildsWhatComesNearTheViewAndForgetsWhatIsScrolledFarAway)
+{
+    struct Rows {
+        std::vector<Widget*> all;
+        int built = 0;
+        int forgotten = 0;
+
+        bool shows(int index) const { return !all[index]->getChildren().empty(); }
+        int spinning() const
+        {
+            int count = 0;
+            for (const Widget* row : all)
+                for (const Node* child : row->getChildren())
+                    count += child->countActions();
+            return count;
+        }
+    } rows;
+    // The list shows three rows; each row spins a picture for ever once it is built.
+    ListView* list = addList(0);
+    for (int i = 0; i < 2000; ++i) {
+        Widget* row = rows.all.emplace_back(Layout::create({400, 100}));
+        row->buildWhenSeen(
+            [this, &rows, row, i] {
+                ++rows.built;
+                row->place(Sprite::create("blue.png"), {.at = {50, 50}})->run(forever(rotateBy(1, 360)));
+                addButton(row, {200, 50}, std::to_string(i));
+            },
+            [&rows] { ++rows.forgotten; });
+        list->addItem(row);
+    }
+    driver.frame();
+    EXPECT_TRUE(rows.shows(0) && rows.shows(5));
+    EXPECT_FALSE(rows.shows(7));
+    EXPECT_EQ(rows.built, 6);
+    EXPECT_EQ(rows.spinning(), 6);
+
+    // Far down, the rows there are built and those at the top forgotten, their spinning with them; back at the top,
+    // they are built again.
+    list->jumpToPercent(50);
+    driver.frame();
+    EXPECT_FALSE(rows.shows(0));
+    EXPECT_TRUE(rows.shows(1000));
+    EXPECT_EQ(rows.forgotten, 6);
+    EXPECT_LE(rows.spinning(), 10);
+    driver.tap(rows.all[1000]->toWorld({200, 50}));
+    EXPECT_EQ(trace, "1000");
+
+    // A container placed directly is seen within a frame, and a row asked for is built at once, wherever it lies.
+    list->getContainer()->setPositionY(list->getContainer()->getPosition().y - 50'000);
+    driver.frame();
+    EXPECT_TRUE(rows.shows(500));
+    rows.all[1900]->buildNow();
+    EXPECT_TRUE(rows.shows(1900));
+    driver.frame();
+    EXPECT_FALSE(rows.shows(1900));
+
+    list->jumpToPercent(0);
+    driver.frame();
+    EXPECT_TRUE(rows.shows(0));
+    EXPECT_FALSE(rows.shows(1000));
+    EXPECT_LE(rows.spinning(), 10);
+}
+
+TEST_F(ViewportTest, CellsOfAGridInAListAreBuiltOnceNearTheViewAndAWidgetOutsideAnyListAtOnce)
+{
+    Grid made = addGrid(500);
+    int built = 0;
+    for (Layout* cell : made.cells)
+        cell->buildWhenSeen([&built] { ++built; });
+    driver.frame();
+    // The three rows in view and three beyond it on either side, of four cells.
+    EXPECT_EQ(built, 24);
+    made.list->jumpToPercent(100);
+    driver.frame();
+    made.list->jumpToPercent(0);
+    driver.frame();
+    EXPECT_EQ(built, 48);
+
+    Widget* alone = Widget::create();
+    alone->buildWhenSeen([&built] { ++built; });
+    EXPECT_FALSE(alone->isBuilt());
+    scene->addChild(alone);
+    EXPECT_TRUE(alone->isBuilt());
+    EXPECT_EQ(built, 49);
+}
+
 TEST_F(ViewportTest, AGridInAListDrawsOnlyTheCellsInSightYetTakesTapsOnAny)
 {
     struct Counter : Node {
