@@ -6,11 +6,27 @@
 
 using namespace engine;
 
-void AwardWidget::buildItems(Award* award)
+Button* AwardWidget::getButton()
+{
+    buildNow();
+    return button;
+}
+
+void AwardWidget::showWhenSeen(Award* award, Callback<> addParts)
 {
     setUserObject(award);
     setPicture("act_level/bg.png");
-    const ListView* strip = place(buildItemStrip(award->award, 420, 24), {.at = {50, 20}});
+    buildWhenSeen(
+        [this, award, addParts = std::move(addParts)] {
+            addItems(*award);
+            addParts();
+        },
+        [this] { button = nullptr; });
+}
+
+void AwardWidget::addItems(const Award& award)
+{
+    const ListView* strip = place(buildItemStrip(award.award, 420, 24), {.at = {50, 20}});
     for (Widget* icon : strip->getItems())
         icon->setTouchEnabled(true);
 }
@@ -40,29 +56,30 @@ void AwardWidget::addMark(std::string_view picture)
 void NewbieWidget::init(NewbiewAward* gift, Callback<Widget*> claim)
 {
     setTouchEnabled(true);
-    buildItems(gift);
-    place(Label::create(format("注册第%d日", gift->days), font::trebuchet(28)), {.at = getCentre() + Vec2{0, 96}});
-
-    switch (gift->status) {
-    case AwardStatus::Claimable: return addClaimButton(std::move(claim));
-    case AwardStatus::Claimed: return addClaimedMark();
-    case AwardStatus::NotReached: return addMark("act_newbie/notGet.png");
-    case AwardStatus::NotDue: return addLockedButton();
-    }
+    showWhenSeen(gift, [this, gift, claim = std::move(claim)] {
+        place(Label::create(format("注册第%d日", gift->days), font::trebuchet(28)), {.at = getCentre() + Vec2{0, 96}});
+        switch (gift->status) {
+        case AwardStatus::Claimable: return addClaimButton(claim);
+        case AwardStatus::Claimed: return addClaimedMark();
+        case AwardStatus::NotReached: return addMark("act_newbie/notGet.png");
+        case AwardStatus::NotDue: return addLockedButton();
+        }
+    });
 }
 
 void LevelWidget::init(LevelAward* reward, Callback<Widget*> claim)
 {
     setTag(reward->level);
-    buildItems(reward);
-    const std::string badge = format("act_level/%d.png", reward->level);
-    if (!place(Sprite::create(badge), {.at = getCentre() + Vec2{0, 100}}))
-        log("协议与图片资源不符，没有找到资源:%s", badge.c_str());
+    showWhenSeen(reward, [this, reward, claim = std::move(claim)] {
+        const std::string badge = format("act_level/%d.png", reward->level);
+        if (!place(Sprite::create(badge), {.at = getCentre() + Vec2{0, 100}}))
+            log("协议与图片资源不符，没有找到资源:%s", badge.c_str());
 
-    switch (reward->status) {
-    case AwardStatus::Claimable: return addClaimButton(std::move(claim));
-    case AwardStatus::Claimed: return addClaimedMark();
-    case AwardStatus::NotReached: return addLockedButton();
-    default: return;
-    }
+        switch (reward->status) {
+        case AwardStatus::Claimable: return addClaimButton(claim);
+        case AwardStatus::Claimed: return addClaimedMark();
+        case AwardStatus::NotReached: return addLockedButton();
+        default: return;
+        }
+    });
 }

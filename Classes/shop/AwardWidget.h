@@ -9,18 +9,21 @@ struct ButtonPictures;
 
 class AwardWidget : public engine::ImageView {
 public:
-    /// Null for a row that shows a mark instead.
-    engine::Button* getButton() const { return button; }
+    /// Null for a row that shows a mark instead. It builds the row, if it had not been.
+    engine::Button* getButton();
 
 protected:
+    /// Shows the row's picture at once, and its items and what `addParts` adds once it comes near the screen. What a
+    /// long list scrolls far away is removed, its glowing items with it, until it comes back.
     /// Keeps the record alive: a late answer may replace the store's list under the row.
-    void buildItems(Award* award);
+    void showWhenSeen(Award* award, engine::Callback<> addParts);
     void addClaimButton(engine::Callback<engine::Widget*> claim);
     void addLockedButton();
     void addMark(std::string_view picture);
     void addClaimedMark() { addMark("act_newbie/got.png"); }
 
 private:
+    void addItems(const Award& award);
     void addButton(const ButtonPictures& pictures);
 
     engine::Button* button = nullptr;

@@ -58,7 +58,7 @@ LevelWidget* LevelLayout::rowOf(int level) const
 
 Rect LevelLayout::claimButtonRect(int level) const
 {
-    const LevelWidget* row = rowOf(level);
+    LevelWidget* row = rowOf(level);
     const Button* button = row ? row->getButton() : nullptr;
     if (!button)
         return {};

@@ -22,17 +22,25 @@ void MailWidget::init(MailInfo* mail)
         setPictures("message/t3.png", "message/t4.png");
     else
         setPictures(kPlainPicture, "message/t2.png");
-    buildTexts(*mail);
-    buildPicture(*mail);
+    // The message sizes the row, so it comes at once; in a long list the rest waits until the row comes near the
+    // screen.
+    buildMessage(*mail);
+    buildWhenSeen([this, mail] {
+        buildHeader(*mail);
+        buildPicture(*mail);
+    });
 }
 
-void MailWidget::buildTexts(const MailInfo& mail)
+void MailWidget::buildMessage(const MailInfo& mail)
 {
     Label* message = Label::create(mail.email_text, font::trebuchet(24, {12, 12, 12}, {400, 0}));
     const Size least = ImageView::create(kPlainPicture)->getContentSize();
     setContentSize({least.width, std::max(least.height, message->getHeight() + 66)});
     place(message, {.at = {172, getHeight() - 52}, .anchor = Anchor::TopLeft});
+}
 
+void MailWidget::buildHeader(const MailInfo& mail)
+{
     const std::string header =
         format("%s 来自 %s", CommonUtil::timeString(mail.send_time).c_str(), mail.send_userid == 0 ? "系统消息" : "");
     place(Label::create(header, font::trebuchet(22, {108, 46, 23})),

@@ -20,7 +20,8 @@ public:
     void init(MailInfo* mail);
 
 private:
-    void buildTexts(const MailInfo& mail);
+    void buildMessage(const MailInfo& mail);
+    void buildHeader(const MailInfo& mail);
     void buildPicture(const MailInfo& mail);
     void buildFace(std::string_view packed, engine::Vec2 at);
 };

@@ -12,4 +12,7 @@ public:
     }
 
     void init(const TotalLoginAward& award, engine::Callback<engine::Widget*> claim);
+
+private:
+    void show(const TotalLoginAward& award, const engine::Callback<engine::Widget*>& claim);
 };

@@ -25,10 +25,16 @@ void LadderWidget::init(ArenaListItem* shown)
 
 void LadderWidget::onEnter()
 {
+    ImageView::onEnter();
+    // A long ladder builds the rows near the screen only.
+    buildWhenSeen({this, &LadderWidget::show});
+}
+
+void LadderWidget::show()
+{
     constexpr float kUpperLine = 82;
     constexpr float kLowerLine = 40;
     constexpr TextStyle kValueStyle = font::trebuchet(28, {19, 19, 19});
-    ImageView::onEnter();
     const bool occupied = opponent->userid != 0;
 
     place(occupied ? arena::avatar(*opponent) : vacantAvatar(), {.at = {60, 60}});
@@ -46,10 +52,13 @@ void LadderWidget::onEnter()
     button = page::placeButton(*this, occupied ? kChallenge : kTakePlace, {.at = {514, kLowerLine}});
     button->setZoomsWhenPressed(true);
     button->setUserObject(opponent);
+    if (challenge)
+        button->onTap(challenge);
 }
 
 void LadderWidget::setTouchCallback(Callback<Widget*> handler)
 {
+    challenge = std::move(handler);
     if (button)
-        button->onTap(std::move(handler));
+        button->onTap(challenge);
 }

@@ -11,11 +11,14 @@ public:
     void init(ArenaListItem* shown);
     void onEnter() override;
 
-    /// Hears the row's button, whose user object is the record. Does nothing before the row has entered the stage.
+    /// Hears the row's button, whose user object is the record.
     void setTouchCallback(engine::Callback<engine::Widget*> handler);
     ArenaListItem* getData() const { return opponent; }
 
 private:
+    void show();
+
     engine::Ref<ArenaListItem> opponent;
     engine::Button* button = nullptr;
+    engine::Callback<engine::Widget*> challenge;
 };

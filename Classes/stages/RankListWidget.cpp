@@ -19,12 +19,15 @@ void RankListWidget::onEnter()
 {
     Widget::onEnter();
     setContentSize({windowSize().width, kRowHeight});
-    addRank();
-    if (rank->userid != 0)
-        addPlayer();
-    else
-        place(Sprite::create(arena::kVacantFace), {.at = kAvatarAt});
-    arena::addSeparator(*this);
+    // A long ranking builds the rows near the screen only.
+    buildWhenSeen([this] {
+        addRank();
+        if (rank->userid != 0)
+            addPlayer();
+        else
+            place(Sprite::create(arena::kVacantFace), {.at = kAvatarAt});
+        arena::addSeparator(*this);
+    });
 }
 
 void RankListWidget::addRank()

@@ -8,10 +8,15 @@ void RankRuleWidget::onEnter()
 {
     Widget::onEnter();
     setContentSize({windowSize().width, 200});
-    place(Sprite::create(format("rankrule/%d.png", rule->rankFrom)), {.at = {74, 100}});
-    ListView* prizes = place(ListView::create({472, 220}, Direction::Horizontal), {.at = {154, 20}});
-    prizes->setItemMargin(8);
-    for (const std::string& packed : rule->awards)
-        prizes->addItem(stages::prizeIcon(packed));
-    arena::addSeparator(*this);
+    // A long list builds the rows near the screen only, and forgets those far away with their glowing prizes.
+    buildWhenSeen(
+        [this] {
+            place(Sprite::create(format("rankrule/%d.png", rule->rankFrom)), {.at = {74, 100}});
+            ListView* prizes = place(ListView::create({472, 220}, Direction::Horizontal), {.at = {154, 20}});
+            prizes->setItemMargin(8);
+            for (const std::string& packed : rule->awards)
+                prizes->addItem(stages::prizeIcon(packed));
+            arena::addSeparator(*this);
+        },
+        [] {});
 }

@@ -5,6 +5,7 @@
 #include "Classes/shop/AwardWidget.h"
 #include "Classes/shop/MailWidget.h"
 #include "Classes/shop/VipLayer.h"
+#include "Classes/widgets/BaseIcon.h"
 #include "tests/Classes/shop/ShopTest.h"
 
 using namespace engine;
@@ -176,6 +177,36 @@ TEST_F(ShopScreens, TheTutorialFindsTheLevelRewardsAndGoesOnOnlyAfterAClaim)
     EXPECT_EQ(*advances, 1);
 }
 
+TEST_F(ShopScreens, ALongAwardListBuildsTheRowsOnScreenAndTheTutorialStillFindsItsReward)
+{
+    // Two thousand rewards of two lots of diamonds each, which glow; that of level 20 can be claimed.
+    std::string rows;
+    for (int level = 5; level <= 10'000; level += 5)
+        rows += format(R"(%s{"level":%d,"award":"2:0:100,2:0:200","status":%d})", level == 5 ? "" : ",", level,
+                       level == 20 ? 0 : 2);
+    server().replace("/user/levelAwardList", R"({"code":0,"data":[)" + rows + "]}");
+    allowMissing("act_level/*.png");
+    const auto glowing = [] { return findAll<BaseIcon>().size(); };
+    tap("image=home/tab_activity.png");
+    post("levelPage");
+    wait(1);
+    EXPECT_EQ(findAll<LevelWidget>().size(), 2000u);
+    EXPECT_LE(glowing(), 40u);
+
+    // Scrolled to the end, the rows at the top are gone with their glow, and the tutorial still finds level 20.
+    auto* list = as<ListView>(findAll<LevelWidget>().front()->getParent()->getParent());
+    list->jumpToPercent(100);
+    wait(0.1f);
+    EXPECT_LE(glowing(), 40u);
+    EXPECT_TRUE(findAll<LevelWidget>().front()->getChildren().empty());
+    EXPECT_FALSE(findAll<LevelWidget>().back()->getChildren().empty());
+    EXPECT_TRUE(askGuide("level20RewardPos"));
+    post("scroll20");
+    wait(1);
+    expectHookAt("level20RewardPos", "class:LevelWidget#4 > image:act_newbie/lq01");
+    EXPECT_LE(glowing(), 48u);
+}
+
 TEST_F(ShopScreens, ThePanelShowsOnlyOpenPagesAndJumpsToTheNewLevel)
 {
     server().replace(
@@ -292,7 +323,10 @@ TEST_F(ShopScreens, AMailShowsAFaceOnlyWhenItNamesOneAndGrowsWithItsText)
         mail->send_userid = 5;
         mail->email_ico = face;
         mail->email_text = std::move(text);
-        return MailWidget::create(mail);
+        // Off the stage a row has only its size, until it is asked for its parts.
+        MailWidget* row = MailWidget::create(mail);
+        row->buildNow();
+        return row;
     };
     for (const char* face : {"", "15,1,9", "0,1,9,3"})
         EXPECT_TRUE(rowOf(face, "好")->getChildrenOf<ImageView>().empty()) << face;
