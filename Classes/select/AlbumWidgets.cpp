@@ -20,11 +20,13 @@ void SelectWidget_roleAlbum::onEnter()
     AlbumWidget::onEnter();
     const AlbumRole& entry = *getData();
     setQualityFrame(entry.card_quality);
-    addPlayerBackground(entry.card_quality);
-    Sprite* portrait = addPortrait(entry.card_ico);
-    addEntryName(entry.card_name);
-    if (!DataCenter::getInstance()->hasRoleCard(entry.card_id))
-        shade(portrait);
+    buildWhenSeen([this, &entry] {
+        addPlayerBackground(entry.card_quality);
+        Sprite* portrait = addPortrait(entry.card_ico);
+        addEntryName(entry.card_name);
+        if (!DataCenter::getInstance()->hasRoleCard(entry.card_id))
+            shade(portrait);
+    });
 }
 
 void SelectWidget_clothesAlbum::onEnter()
@@ -33,11 +35,13 @@ void SelectWidget_clothesAlbum::onEnter()
     const AlbumClothes& entry = *getData();
     const CardKind kind{entry.type};
     setQualityFrame(entry.quality);
-    addItemBackground(entry.quality);
-    Sprite* picture = kind == CardKind::Shirt || kind == CardKind::Shorts ? addClothes(kind, entry.pic) : nullptr;
-    addEntryName(entry.name);
-    if (!DataCenter::getInstance()->hasClothesCard(entry.card_id))
-        shade(picture);
+    buildWhenSeen([this, &entry, kind] {
+        addItemBackground(entry.quality);
+        Sprite* picture = kind == CardKind::Shirt || kind == CardKind::Shorts ? addClothes(kind, entry.pic) : nullptr;
+        addEntryName(entry.name);
+        if (!DataCenter::getInstance()->hasClothesCard(entry.card_id))
+            shade(picture);
+    });
 }
 
 void SelectWidget_shoesAlbum::onEnter()
@@ -46,9 +50,11 @@ void SelectWidget_shoesAlbum::onEnter()
     const Shoes& entry = *getData();
     const int tier = quality::ofShoeGrade(entry.grade);
     setQualityFrame(tier);
-    addItemBackground(tier);
-    addShoes(entry);
-    addEntryName(entry.name);
-    if (entry.count != 0)
-        addCountBadge(entry.count);
+    buildWhenSeen([this, &entry, tier] {
+        addItemBackground(tier);
+        addShoes(entry);
+        addEntryName(entry.name);
+        if (entry.count != 0)
+            addCountBadge(entry.count);
+    });
 }

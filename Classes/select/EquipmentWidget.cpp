@@ -5,7 +5,8 @@ using namespace engine;
 void EquipmentWidget::onEnter()
 {
     PickerWidget::onEnter();
-    show();
+    showFrame();
+    buildWhenSeen({this, &EquipmentWidget::show});
 }
 
 void EquipmentWidget::setShowNameBg(bool shown)

@@ -5,7 +5,8 @@
 
 class EquipmentWidget : public PickerWidget {
 public:
-    /// The cell draws itself here, so whatever affects its picture is set before it enters.
+    /// The cell sets its frame here, and draws the rest once it comes near the screen, so whatever affects its picture
+    /// is set before it enters.
     void onEnter() override;
 
     /// Puts a plate behind the name, which then turns white.
@@ -14,6 +15,8 @@ public:
 protected:
     static constexpr float kLevelRightOfCentre = 40;
 
+    /// The frame gives the cell its size.
+    virtual void showFrame() = 0;
     virtual void show() = 0;
 
     void setEmptyFrame() { setPicture("icon/middle/cheng02.png"); }

@@ -27,8 +27,20 @@ void PickerWidget::disableFocus()
         focusFrame->setVisible(false);
 }
 
+void PickerWidget::addCheckMark(int order)
+{
+    checkMark = icon::addCheckMark(*this, order);
+    if (checkMark)
+        checkMark->setVisible(checkState);
+}
+
 void PickerWidget::addFocusFrame()
 {
     focusFrame =
         place(Sprite::create("replace/select.png"), {.at = getCentre() - Vec2{0, 15}, .order = -3, .hidden = true});
+    if (focusFrame && focusState && focusEnabled) {
+        focusFrame->setVisible(true);
+        if (nameLabel)
+            nameLabel->setColor(kWhite);
+    }
 }

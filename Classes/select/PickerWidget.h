@@ -13,7 +13,8 @@ public:
 
 protected:
     void setQualityFrame(int quality) { setPicture(icon::framePicture(quality, true)); }
-    void addCheckMark(int order) { checkMark = icon::addCheckMark(*this, order); }
+    // The marks show the state that the cell took before they were built.
+    void addCheckMark(int order);
     void addFocusFrame();
 
 private:

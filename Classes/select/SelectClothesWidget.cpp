@@ -4,6 +4,14 @@
 
 using namespace engine;
 
+void SelectClothesWidget::showFrame()
+{
+    if (const ClothesCard* card = getData())
+        setQualityFrame(card->card_quality);
+    else
+        setEmptyFrame();
+}
+
 void SelectClothesWidget::show()
 {
     frames::addSheet(icon::kSheet);
@@ -19,7 +27,6 @@ void SelectClothesWidget::show()
 
 void SelectClothesWidget::showCard(const ClothesCard& card)
 {
-    setQualityFrame(card.card_quality);
     addItemBackground(card.card_quality);
     addClothes(card.getKind(), card.pic);
     icon::addLevel(*this, card.level, kLevelRightOfCentre);
@@ -31,7 +38,6 @@ void SelectClothesWidget::showCard(const ClothesCard& card)
 
 void SelectClothesWidget::showEmptySlot()
 {
-    setEmptyFrame();
     addInside(Sprite::create("team/none_bg.png"));
     if (slotKind == CardKind::Shirt)
         addPlaceholder(*this, "team/none_shirt.png");

@@ -18,6 +18,7 @@ public:
     void setShowOnStatus(bool shown);
 
 private:
+    void showFrame() override;
     void show() override;
     void showCard(const ClothesCard& card);
     void showEmptySlot();

@@ -42,13 +42,14 @@ void SelectItemWidget::onEnter()
 {
     PickerWidget::onEnter();
     frames::addSheet(icon::kSheet);
-    show();
+    // The frame gives the cell its size at once; the rest waits until the cell comes near the screen.
+    setQualityFrame(looksOf(getData()).quality);
+    buildWhenSeen({this, &SelectItemWidget::show});
 }
 
 void SelectItemWidget::show()
 {
     const Looks looks = looksOf(getData());
-    setQualityFrame(looks.quality);
     addItemBackground(looks.quality);
     if (Sprite* picture = addInside(Sprite::create(looks.icon)))
         picture->setScale(looks.iconScale);

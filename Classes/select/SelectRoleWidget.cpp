@@ -8,7 +8,9 @@ void SelectRoleWidget::init(RoleCard* card)
 {
     PickerWidget::init(card);
     roleCard = card;
-    show();
+    // The frame gives the cell its size at once; in a list the rest waits until the cell comes near the screen.
+    setQualityFrame(roleCard->card_quality);
+    buildWhenSeen({this, &SelectRoleWidget::show});
 }
 
 void SelectRoleWidget::onEnter()
@@ -19,15 +21,16 @@ void SelectRoleWidget::onEnter()
 
 void SelectRoleWidget::show()
 {
-    setQualityFrame(roleCard->card_quality);
     addPlayerBackground(roleCard->card_quality);
     log("data->card_ico=%s", roleCard->card_ico.c_str());
     addPortrait(roleCard->card_ico);
     levelLabel = icon::addLevel(*this, roleCard->card_level, 38);
     showStars();
     addName(roleCard->card_name, 24);
+    nameLabel->setVisible(!nameHidden);
     if (roleCard->isInTeam())
         inTeamMark = icon::addMark(*this, "package/inTeam.png");
+    showInTeam(inTeamShown);
     addCheckMark(2);
     addFocusFrame();
 }
@@ -41,12 +44,15 @@ void SelectRoleWidget::showStars()
 
 void SelectRoleWidget::disableFocusAndHiddenName()
 {
-    nameLabel->setVisible(false);
+    nameHidden = true;
+    if (nameLabel)
+        nameLabel->setVisible(false);
     disableFocus();
 }
 
 void SelectRoleWidget::showInTeam(bool shown)
 {
+    inTeamShown = shown;
     if (inTeamMark)
         inTeamMark->setVisible(shown);
 }
@@ -59,6 +65,8 @@ void SelectRoleWidget::refresh(Object* changed)
         return;
     roleCard->card_level = card->card_level;
     roleCard->star = card->star;
+    if (!isBuilt())
+        return;
     levelLabel->setText(std::to_string(roleCard->card_level));
     showStars();
 }

@@ -27,4 +27,6 @@ private:
     engine::Sprite* inTeamMark = nullptr;
     engine::BitmapLabel* levelLabel = nullptr;
     std::vector<engine::Sprite*> stars;
+    bool nameHidden = false;
+    bool inTeamShown = true;
 };

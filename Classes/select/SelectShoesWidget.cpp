@@ -5,6 +5,14 @@
 
 using namespace engine;
 
+void SelectShoesWidget::showFrame()
+{
+    if (const Shoes* shoes = getData())
+        setQualityFrame(quality::ofShoeGrade(shoes->grade));
+    else
+        setEmptyFrame();
+}
+
 void SelectShoesWidget::show()
 {
     if (const Shoes* shoes = getData())
@@ -17,9 +25,7 @@ void SelectShoesWidget::show()
 
 void SelectShoesWidget::showShoes(const Shoes& shoes)
 {
-    const int tier = quality::ofShoeGrade(shoes.grade);
-    setQualityFrame(tier);
-    addItemBackground(tier);
+    addItemBackground(quality::ofShoeGrade(shoes.grade));
     addShoes(shoes);
     icon::addLevel(*this, shoes.grade, kLevelRightOfCentre);
     addNameWithPlate(shoes.name);
@@ -29,7 +35,6 @@ void SelectShoesWidget::showShoes(const Shoes& shoes)
 
 void SelectShoesWidget::showEmptySlot()
 {
-    setEmptyFrame();
     addItemBackground(quality::kOrange);
     addPlaceholder(*addInside(spriteOrBlank("team/none_bg.png")), "team/none_shoes.png");
     addNameWithPlate("");

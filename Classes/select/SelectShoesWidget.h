@@ -15,6 +15,7 @@ public:
     void setShowCount(bool shown);
 
 private:
+    void showFrame() override;
     void show() override;
     void showShoes(const Shoes& shoes);
     void showEmptySlot();

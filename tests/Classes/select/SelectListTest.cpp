@@ -7,13 +7,13 @@ namespace {
 
 class SelectListTest : public BareStageTest, public SelectLayoutTouchDelegate {
 protected:
-    /// Two sections: the players 1 to 5, then 101 to 140.
-    SelectList* openList(bool multiSelect)
+    /// Two sections: the players 1 to 5, then 101 to 100 + `purple`.
+    SelectList* openList(bool multiSelect, int purple = 40)
     {
         SelectSections sections;
         for (int id = 1; id <= 5; ++id)
             sections["1蓝色"].push_back(player(id));
-        for (int id = 101; id <= 140; ++id)
+        for (int id = 101; id <= 100 + purple; ++id)
             sections["2紫色"].push_back(player(id, 3));
         sections["3橙色"];
         SelectList* list = SelectRoleList::create(sections, multiSelect, !multiSelect);
@@ -85,6 +85,30 @@ TEST_F(SelectListTest, TheTutorialScrollsItsCardIntoViewAndTapsIt)
     tap({246, 150});
     post("selectrolecard3");
     EXPECT_EQ(heard, "138 138 loadNextGuide ");
+}
+
+TEST_F(SelectListTest, OfManyCardsOnlyThoseNearTheScreenAreBuiltYetEachShowsItsStateAndCanBeFound)
+{
+    const auto built = [] {
+        return std::ranges::count_if(findAll<SelectRoleWidget>(),
+                                     [](const Node* cell) { return cell->getChildren().size() > 0; });
+    };
+    const SelectList& list = *openList(true, 4000);
+    EXPECT_LT(built(), 100);
+
+    // Checked before it was built, a far cell shows its mark once the tutorial has brought it into view.
+    tap("class:CheckBox#2");
+    std::string where;
+    runningScene()->observe("selectrolecardRes3", [&](Object* answer) { where = Text::of(answer); });
+    store().guideRoleId3 = 3997;
+    post("selectrolecardReq3");
+    EXPECT_EQ(where, "96.000000,150.000000,108.000000,108.000000");
+    wait(0.1f);
+    EXPECT_LT(built(), 200);
+    expect("class:SelectRoleWidget#3902 > image:package/check");
+    tap({96, 150});
+    EXPECT_EQ(checkedIds(list).size(), 3999u);
+    EXPECT_EQ(heard, "all 3997 ");
 }
 
 TEST_F(SelectListTest, AListWithoutRecordsExplainsWhereToGetSome)
