@@ -11,6 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr float kUpperY = 104;
+constexpr float kNameX = 172;
+constexpr float kCoinsX = 400;
 constexpr float kBarsY = 60;
 constexpr int kFullStamina = 120;
 constexpr int kPowerTipOrder = 10;
@@ -48,7 +50,7 @@ void TopInfo::refresh()
     place(Sprite::create("home/name.png"), {.at = {2, 94}, .anchor = Anchor::Left});
     buildBars(*profile);
     buildIdentity(*profile);
-    addAmount("home/coin.png", 400, CommonUtil::formatCount(profile->silver_coin));
+    addAmount("home/coin.png", kCoinsX, CommonUtil::formatCount(profile->silver_coin));
     addAmount("home/diamond.png", 526, std::to_string(profile->stone));
 }
 
@@ -74,7 +76,11 @@ void TopInfo::buildIdentity(const SelfInfo& profile)
     vip->place(CharMapLabel::create(std::to_string(profile.vip_level), "home/vipNumbers.png", {16, 20}),
                {.at = {54, vip->getHeight() / 2 - 2}});
 
-    place(Label::create(profile.nickname, font::trebuchet(28)), {.at = {172, kUpperY}, .anchor = Anchor::Left});
+    // A long name ends in an ellipsis short of the coins.
+    constexpr float kGap = 8;
+    const float coinsLeft = kCoinsX - spriteOrBlank("home/coin.png")->getWidth() / 2;
+    place(Label::createFitting(profile.nickname, font::trebuchet(28), coinsLeft - kGap - kNameX),
+          {.at = {kNameX, kUpperY}, .anchor = Anchor::Left});
 }
 
 void TopInfo::addAmount(const char* picture, float x, std::string amount)

@@ -105,6 +105,38 @@ void Label::setOutline(Color color, int width)
     noteReshaped();
 }
 
+Label* Label::createFitting(std::string_view text, const TextStyle& style, float width)
+{
+    // Every letter that shows takes a point at least, so no more than this many can fit. A code point takes four bytes
+    // at most, which bounds what must be read to find them.
+    const auto most = static_cast<std::size_t>(std::max(width, 0.f)) + 1;
+    std::u32string codes = decodeUtf8(text.substr(0, 4 * most));
+    const bool cut = codes.size() > most || text.size() > 4 * most;
+    codes.resize(std::min(codes.size(), most));
+    const std::size_t lineEnd = codes.find(U'\n');
+    codes.resize(std::min(codes.size(), lineEnd));
+
+    Label* label = create(encodeUtf8(codes), {.size = style.size, .color = style.color, .font = style.font});
+    if (cut || lineEnd != std::u32string::npos || label->getWidth() > width)
+        label->cutToFit(width);
+    return label;
+}
+
+void Label::cutToFit(float width)
+{
+    constexpr char32_t kEllipsis = U'…';
+    if (letters.empty())
+        return setText(encodeUtf8(std::u32string{kEllipsis}));
+    const float room = width - face->getAdvance(kEllipsis, fontSize);
+    std::u32string kept;
+    for (const Letter& letter : letters) {
+        if (letter.pen.x + face->getAdvance(letter.code, fontSize) > room)
+            break;
+        kept += letter.code;
+    }
+    setText(encodeUtf8(kept + kEllipsis));
+}
+
 Rect Label::getDrawnArea() const
 {
     const auto outline = static_cast<float>(outlineWidth);
@@ -117,6 +149,7 @@ void Label::layOut()
     // The words may reach beyond a box that keeps its size.
     noteReshaped();
     letters.clear();
+    lineStarts.clear();
     textArea = {};
     plain = outlined = {};
     if (getText().empty()) {
@@ -144,6 +177,7 @@ void Label::layOut()
     Vec2 pen{0, textTop - font.getAscent(fontSize)};
     for (std::size_t row = 0; row < lines.size(); ++row, pen.y -= lineHeight) {
         pen.x = leadingSpace(align, getWidth() - widths[row]);
+        lineStarts.push_back({pen.y, letters.size()});
         for (const char32_t code : lines[row]) {
             letters.push_back({code, pen});
             pen.x += font.getAdvance(code, fontSize);
@@ -167,28 +201,38 @@ void Label::draw(Renderer& renderer, const Affine& toWorld)
 void Label::drawLetters(Renderer& renderer, const Affine& toWorld, Resolved& resolved, int outline, Color color)
 {
     if (resolved.outline != outline || resolved.glyphsVersion != Font::getGlyphsVersion())
-        resolved = {outline, Font::getGlyphsVersion(), std::vector<Resolved::Shape>(letters.size()), letters.size()};
-    if (resolved.missing > 0)
-        lookUpNearClip(renderer, toWorld, resolved);
+        resolved = {outline, Font::getGlyphsVersion(), std::vector<Resolved::Shape>(letters.size())};
 
-    // A letter that is known but far outside the clip costs the renderer no more than telling it apart here.
-    for (const Resolved::Shape& shape : resolved.shapes)
-        if (shape.page)
-            renderer.drawQuad(toWorld, shape.box, shape.source, color, {shape.page});
-}
-
-void Label::lookUpNearClip(Renderer& renderer, const Affine& toWorld, Resolved& resolved) const
-{
-    // Letters far outside the clip are not even rasterised.
+    // A glyph reaches this far from its pen at most. Letters far outside the clip are not even rasterised.
     const Rect clip = toWorld.inverse().bounds(renderer.getClip());
     const float reach = 2 * fontSize + static_cast<float>(resolved.outline);
     const Rect near = Rect::around(clip.centre(), {clip.size.width + 2 * reach, clip.size.height + 2 * reach});
-    for (std::size_t i = 0; i < letters.size(); ++i)
-        if (Resolved::Shape& shape = resolved.shapes[i]; !shape.found && near.contains(letters[i].pen)) {
+    forLettersIn(near, [&](std::size_t i) {
+        Resolved::Shape& shape = resolved.shapes[i];
+        if (!shape.found) {
             const Glyph& glyph = face->getGlyph(letters[i].code, fontSize, resolved.outline);
             shape = {glyph.page, true, {letters[i].pen + glyph.box.origin, glyph.box.size}, glyph.source};
-            --resolved.missing;
         }
+        if (shape.page)
+            renderer.drawQuad(toWorld, shape.box, shape.source, color, {shape.page});
+    });
+}
+
+template <class Visit>
+void Label::forLettersIn(const Rect& area, const Visit& visit) const
+{
+    // Baselines go down from line to line, and pens rightwards along a line.
+    const auto aboveArea = [&](const LineStart& line) { return line.baseline > area.top(); };
+    for (auto line = std::ranges::partition_point(lineStarts, aboveArea);
+         line != lineStarts.end() && line->baseline >= area.bottom(); ++line) {
+        const auto first = letters.begin() + static_cast<std::ptrdiff_t>(line->first);
+        const auto end = line + 1 == lineStarts.end()
+                             ? letters.end()
+                             : letters.begin() + static_cast<std::ptrdiff_t>((line + 1)->first);
+        auto letter = std::partition_point(first, end, [&](const Letter& each) { return each.pen.x < area.left(); });
+        for (; letter != end && letter->pen.x <= area.right(); ++letter)
+            visit(static_cast<std::size_t>(letter - letters.begin()));
+    }
 }
 
 void PictureText::addPiece(const Ref<SpriteFrame>& picture, const Rect& part, Vec2 at)

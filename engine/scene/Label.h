@@ -45,6 +45,9 @@ private:
 class Label : public TextNode {
 public:
     static Label* create(std::string text, const TextStyle& style);
+    /// One line that is never wider than `width`: a text that is cut ends in an ellipsis. Its cost does not grow with
+    /// the length of the text.
+    static Label* createFitting(std::string_view text, const TextStyle& style, float width);
 
     void setOutline(Color color, int width);
     int getOutlineWidth() const { return outlineWidth; }
@@ -61,6 +64,12 @@ private:
         Vec2 pen; ///< on the baseline
     };
 
+    /// Where a line's letters begin among them all.
+    struct LineStart {
+        float baseline;
+        std::size_t first;
+    };
+
     /// The glyphs that the letters are drawn with at one outline width, placed. Each is looked up when it first comes
     /// near the clip, and kept until the text, the outline or the font's glyphs change.
     struct Resolved {
@@ -74,11 +83,15 @@ private:
         int outline = -1;
         unsigned glyphsVersion = 0;
         std::vector<Shape> shapes; ///< by letter
-        std::size_t missing = 0;
     };
 
+    /// Looks up and draws the letters near the clip only, so that a frame costs what shows, however long the text.
+    /// Keeps the letters of a line that fit in `width` with an ellipsis after them.
+    void cutToFit(float width);
     void drawLetters(Renderer& renderer, const Affine& toWorld, Resolved& resolved, int outline, Color color);
-    void lookUpNearClip(Renderer& renderer, const Affine& toWorld, Resolved& resolved) const;
+    /// Calls back with the index of each letter whose pen lies in the area, line by line.
+    template <class Visit>
+    void forLettersIn(const Rect& area, const Visit& visit) const;
 
     std::string fontName;
     /// What the name resolves to, once there is text.
@@ -89,7 +102,9 @@ private:
     VerticalAlign verticalAlign = VerticalAlign::Top;
     Color outlineColor;
     int outlineWidth = 0;
+    /// Line by line from the top, each from the left.
     std::vector<Letter> letters;
+    std::vector<LineStart> lineStarts;
     /// Around the box and all the lines, outlines aside.
     Rect textArea;
     Resolved plain;

@@ -170,6 +170,16 @@ TEST_F(HomeTest, TheTickerCountsRunsDownAndThenPolls)
     EXPECT_EQ(sent(kBroadcasts), 3u);
 }
 
+TEST_F(HomeTest, ALongNameInTheHeaderEndsShortOfTheCoins)
+{
+    signInVeteran();
+    updateProfile(R"({"nickname": ")" + std::string(1'000'000, 'W') + R"("})");
+    const Node* name = expect("class:TopInfo > text:WWW");
+    EXPECT_TRUE(name->getShownText().ends_with("…"));
+    EXPECT_LT(name->getWorldBox().right(), expect("class:TopInfo > image:home/coin")->getWorldBox().left());
+    shot("long-name");
+}
+
 TEST_F(HomeTest, TheHeaderFollowsTheProfileAndOpensTheStaminaTip)
 {
     signInVeteran();

@@ -416,6 +416,27 @@ TEST_F(Pixels, ChineseTextHasItsShapeColourAndOutline)
     EXPECT_EQ(look({{50, 50}}), "K");
 }
 
+TEST_F(Pixels, ALongTextShowsTheLettersThatItsClipLetsThrough)
+{
+    // A cross ends a long first line, and another stands alone on the last of many lines.
+    constexpr int kLines = 2002;
+    std::string text(20'000, '-');
+    text += "十";
+    for (int line = 2; line < kLines; ++line)
+        text += "\n-";
+    text += "\n十";
+    auto* label = scene->place(Label::create(text, {.size = 40, .color = kRed}), {.anchor = Anchor::TopLeft});
+    const float lineHeight = label->getHeight() / kLines;
+    // Each cross's middle is brought to (50, 50) in turn.
+    const auto bringToMiddle = [&](Vec2 cross) {
+        label->setPosition(Vec2{50, 50} - cross + Vec2{0, label->getHeight()});
+    };
+    bringToMiddle({label->getWidth() - 20, label->getHeight() - lineHeight / 2});
+    EXPECT_EQ(look({{50, 50}, {50, 40}, {30, 30}}), "RRK");
+    bringToMiddle({20, lineHeight / 2});
+    EXPECT_EQ(look({{50, 50}, {50, 40}, {30, 30}}), "RRK");
+}
+
 TEST_F(Pixels, GlyphsWhosePageGaveWayAreDrawnAgain)
 {
     // Two crowds of large characters, each on pages beyond the glyphs' share: the second makes the first's pages,

@@ -165,6 +165,24 @@ TEST_F(Labels, WrapBetweenChineseCharactersAndWords)
             << text;
 }
 
+TEST_F(Labels, AFittingLabelEndsWhatItCutsWithAnEllipsis)
+{
+    // A Chinese character is as wide as the size, the ellipsis narrower.
+    const TextStyle style{.size = 20};
+    const std::pair<std::string, std::string> cases[] = {
+        {"篮球", "篮球"},        {"篮球比赛", "篮球比赛"},           {"篮球比赛场", "篮球比…"},
+        {"篮球\n比赛", "篮球…"}, {std::string(10'000'000, 'w'), ""},
+    };
+    for (const auto& [text, shown] : cases) {
+        const Label* label = Label::createFitting(text, style, 80);
+        EXPECT_LE(label->getWidth(), 80);
+        if (!shown.empty())
+            EXPECT_EQ(label->getText(), shown);
+        else
+            EXPECT_TRUE(label->getText().ends_with("…") && label->getText().size() < 100);
+    }
+}
+
 TEST_F(Labels, PictureTextKnowsItsSizeAtOnce)
 {
     writeQuarters("two words.png", 16);
