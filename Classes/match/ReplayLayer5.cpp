@@ -204,7 +204,8 @@ void ReplayLayer5::loadRound()
 {
     trace(__func__);
     // A round in which neither position has a player is passed over.
-    while (++roundIndex < std::ssize(repInfo->rounds)) {
+    const int rounds = static_cast<int>(std::min<std::ptrdiff_t>(std::ssize(repInfo->rounds), kMostRounds));
+    while (++roundIndex < rounds) {
         curRound = repInfo->rounds[roundIndex];
         log("roundIndex=%d,curRound->pos1Int=%d,curRound->pos2Int=%d", roundIndex, curRound->member1Pos,
             curRound->member2Pos);

@@ -23,6 +23,9 @@ public:
 private:
     static constexpr int kLanes = 5;
     static constexpr int kBallSlots = 10;
+    /// A match has a duel for each place of a ball on either side at most. A longer one, with the back key doing
+    /// nothing, would hold the player for hours, so the rounds after these are not played: the result is the server's.
+    static constexpr int kMostRounds = 2 * kBallSlots;
     static constexpr char kNumberFont[] = "replay/skill/repNumber.fnt";
 
     static constexpr int kIconOrder = 0;

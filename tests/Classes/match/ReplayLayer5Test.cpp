@@ -121,6 +121,13 @@ TEST_F(ReplayLayer5Test, EachSurplusBallAddsATenthToTheWinnersTotal)
     }
 }
 
+TEST_F(ReplayLayer5Test, AMatchOfEndlessRoundsEndsAfterAsManyDuelsAsThereArePlacesForBalls)
+{
+    storeSpeed(2);
+    play(wonBy(std::string(100'000, '1')));
+    EXPECT_EQ(stepsAmong({"iconAttack"}).size(), 20u);
+}
+
 TEST_F(ReplayLayer5Test, SkillValuesCountTooAndTheBarFollowsTheShare)
 {
     play({.rounds = {{.skill1 = 400, .skill2 = 200}}});
