@@ -1,5 +1,6 @@
 // Screens whose lists the server makes as long as it likes: each is entered and left with a long list and with one a
 // hundredth as long, side by side, and the long one may cost at most a hundred and fifty times as much.
+#include "Classes/data/DataCenter.h"
 #include "bench/Game.h"
 #include "bench/Stopwatch.h"
 #include "bench/Target.h"
@@ -10,6 +11,10 @@
 
 namespace {
 
+using namespace engine;
+
+constexpr int kSignedInCards = 1000;
+constexpr int kFirstCopiedId = 10'000'000;
 constexpr char kAwardList[] = "/user/levelAwardList";
 /// Each reward of the long page shows this many items, every one of them glowing.
 constexpr int kItemsPerReward = 20;
@@ -36,9 +41,24 @@ double openAndLeaveBag(bench::Game& game)
     return seconds;
 }
 
+/// The server answers a sign-in of no more than some twenty thousand cards within the size that the game accepts, so
+/// the store gets the rest as copies of those, outside the team.
+void growCollection(std::size_t cards)
+{
+    Vector<RoleCard>& stored = DataCenter::getInstance()->roleCards;
+    const std::size_t kinds = stored.size();
+    for (int id = 1; stored.size() < cards; ++id) {
+        const Ref<RoleCard> copy = makeRef<RoleCard>(*stored[static_cast<std::size_t>(id) % kinds]);
+        copy->id = kFirstCopiedId + id;
+        copy->card_pos = 0;
+        stored.push_back(copy);
+    }
+}
+
 void openAndLeaveBag(benchmark::State& state)
 {
-    bench::Game game({.cards = static_cast<int>(state.range())});
+    bench::Game game({.cards = kSignedInCards});
+    growCollection(static_cast<std::size_t>(state.range()));
     // The first opening also reads the pictures, which the benchmark of the bag's opening measures.
     openAndLeaveBag(game);
     for ([[maybe_unused]] const auto iteration : state)
@@ -53,17 +73,20 @@ std::string awardList(int rewards)
         items += ",2:0:100";
     std::string rows;
     for (int reward = 1; reward <= rewards; ++reward)
-        rows += engine::format(R"(%s{"level":%d,"award":"%s","status":2})", reward == 1 ? "" : ",", 5 * reward,
-                               items.c_str());
+        rows += format(R"(%s{"level":%d,"award":"%s","status":2})", reward == 1 ? "" : ",", 5 * reward, items.c_str());
     return R"({"code":0,"msg":"","data":[)" + rows + "]}";
 }
 
-/// Opening the level award page until its rows are drawn, and going home again.
+/// Opening the activity panel, whose level award page takes its list at once, and turning to that page until its rows
+/// are drawn, then going home again. The turn itself, the same for any list, is left out.
 double openAndLeaveAwards(bench::Game& game)
 {
     drive::Driver& driver = game.getDriver();
-    game.tap("image=home/tab_activity.png");
-    double seconds = tapAndDraw(game, "image=act_level/icon.png");
+    double seconds = tapAndDraw(game, "image=home/tab_activity.png");
+    game.tap("image=act_level/icon.png");
+    const bench::Stopwatch stopwatch;
+    game.getScreen().draw();
+    seconds += stopwatch.seconds();
     driver.expect("class:LevelWidget");
     seconds += tapAndDraw(game, "image:home/tab_home");
     driver.expectNo("class:LevelWidget");

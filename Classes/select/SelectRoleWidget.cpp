@@ -1,6 +1,7 @@
 #include "Classes/select/SelectRoleWidget.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/data/DataCenter.h"
 
 using namespace engine;
 
@@ -16,11 +17,17 @@ void SelectRoleWidget::init(RoleCard* card)
 void SelectRoleWidget::onEnter()
 {
     PickerWidget::onEnter();
-    observe("oneRoleChange", &SelectRoleWidget::refresh);
+    // Only a cell that shows its card follows it, so that a long list observes a screenful of cards.
+    if (isBuilt())
+        observe("oneRoleChange", &SelectRoleWidget::refresh);
 }
 
 void SelectRoleWidget::show()
 {
+    // The card may have changed while the cell was waiting to be built.
+    if (const RoleCard* current = DataCenter::getInstance()->getRoleById(roleCard->id); current && current != roleCard)
+        takeProgress(*current);
+    observe("oneRoleChange", &SelectRoleWidget::refresh);
     addPlayerBackground(roleCard->card_quality);
     log("data->card_ico=%s", roleCard->card_ico.c_str());
     addPortrait(roleCard->card_ico);
@@ -57,16 +64,19 @@ void SelectRoleWidget::showInTeam(bool shown)
         inTeamMark->setVisible(shown);
 }
 
+void SelectRoleWidget::takeProgress(const RoleCard& card)
+{
+    roleCard->card_level = card.card_level;
+    roleCard->star = card.star;
+}
+
 void SelectRoleWidget::refresh(Object* changed)
 {
     log("SelectRoleWidget::refresh");
     const auto* card = as<RoleCard>(changed);
     if (!card || card->id != roleCard->id)
         return;
-    roleCard->card_level = card->card_level;
-    roleCard->star = card->star;
-    if (!isBuilt())
-        return;
+    takeProgress(*card);
     levelLabel->setText(std::to_string(roleCard->card_level));
     showStars();
 }

@@ -21,6 +21,7 @@ public:
 private:
     void show();
     void showStars();
+    void takeProgress(const RoleCard& card);
     void refresh(engine::Object* changed);
 
     RoleCard* roleCard = nullptr;

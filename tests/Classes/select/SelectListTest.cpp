@@ -96,8 +96,13 @@ TEST_F(SelectListTest, OfManyCardsOnlyThoseNearTheScreenAreBuiltYetEachShowsItsS
     const SelectList& list = *openList(true, 4000);
     EXPECT_LT(built(), 100);
 
-    // Checked before it was built, a far cell shows its mark once the tutorial has brought it into view.
+    // Checked before it was built, a far cell shows its mark once the tutorial has brought it into view, and the
+    // level that its card reached meanwhile.
     tap("class:CheckBox#2");
+    const Ref<RoleCard> trained = player(3997, 3);
+    trained->card_level = 77;
+    store().roleCards.push_back(trained);
+    post("oneRoleChange", trained.get());
     std::string where;
     runningScene()->observe("selectrolecardRes3", [&](Object* answer) { where = Text::of(answer); });
     store().guideRoleId3 = 3997;
@@ -106,6 +111,8 @@ TEST_F(SelectListTest, OfManyCardsOnlyThoseNearTheScreenAreBuiltYetEachShowsItsS
     wait(0.1f);
     EXPECT_LT(built(), 200);
     expect("class:SelectRoleWidget#3902 > image:package/check");
+    expect("class:SelectRoleWidget#3902 > text=77");
+    shot("far");
     tap({96, 150});
     EXPECT_EQ(checkedIds(list).size(), 3999u);
     EXPECT_EQ(heard, "all 3997 ");

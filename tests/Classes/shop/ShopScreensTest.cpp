@@ -192,6 +192,7 @@ TEST_F(ShopScreens, ALongAwardListBuildsTheRowsOnScreenAndTheTutorialStillFindsI
     wait(1);
     EXPECT_EQ(findAll<LevelWidget>().size(), 2000u);
     EXPECT_LE(glowing(), 40u);
+    shot("top");
 
     // Scrolled to the end, the rows at the top are gone with their glow, and the tutorial still finds level 20.
     auto* list = as<ListView>(findAll<LevelWidget>().front()->getParent()->getParent());
@@ -200,6 +201,7 @@ TEST_F(ShopScreens, ALongAwardListBuildsTheRowsOnScreenAndTheTutorialStillFindsI
     EXPECT_LE(glowing(), 40u);
     EXPECT_TRUE(findAll<LevelWidget>().front()->getChildren().empty());
     EXPECT_FALSE(findAll<LevelWidget>().back()->getChildren().empty());
+    shot("end");
     EXPECT_TRUE(askGuide("level20RewardPos"));
     post("scroll20");
     wait(1);
