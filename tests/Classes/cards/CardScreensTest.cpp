@@ -8,6 +8,8 @@
 #include "Classes/cards/RoleTrainLayer.h"
 #include "Classes/cards/SellLayer.h"
 #include "Classes/core/Core.h"
+#include "Classes/select/SelectRoleList.h"
+#include "Classes/select/SelectRoleWidget.h"
 #include "tests/Classes/cards/CardsTest.h"
 
 using namespace engine;
@@ -213,6 +215,35 @@ TEST_F(CardsTest, AWornCardInTheBagIsNotSoldAndIsReplacedOnItsWearer)
     tap("image:replace/th01");
     EXPECT_EQ(sent("/card/jacketCardReplace", "role_card"), std::to_string(wearer->id));
     expectAgreement();
+}
+
+TEST_F(CardsTest, ABagOfTwentyThousandCardsBuildsTheCellsOnScreenAndLeavesAtOnce)
+{
+    // The store gets copies of the veteran's cards, outside the team.
+    Vector<RoleCard>& stored = store().roleCards;
+    const std::size_t kinds = stored.size();
+    for (int id = 1; stored.size() < 20'000; ++id) {
+        const Ref<RoleCard> copy = makeRef<RoleCard>(*stored[static_cast<std::size_t>(id) % kinds]);
+        copy->id = 10'000'000 + id;
+        copy->card_pos = 0;
+        stored.push_back(copy);
+    }
+    tap("image=home/btn_bag.png");
+    auto* list = find<SelectRoleList>();
+    const auto built = [list] {
+        return std::ranges::count_if(findAll<SelectRoleWidget>(list),
+                                     [](const SelectRoleWidget* cell) { return cell->isBuilt(); });
+    };
+    EXPECT_EQ(findAll<SelectRoleWidget>(list).size(), 20'000u);
+    EXPECT_LT(built(), 100);
+    shot("top");
+
+    list->jumpToPercent(60);
+    wait(0.1f);
+    EXPECT_LT(built(), 200);
+    shot("far");
+    tap("image=home/tab_home.png");
+    expectNo("class:SelectRoleList");
 }
 
 TEST_F(CardsTest, TheMenuOpensOverTheTappedCardAlthoughAShirtHasItsId)
