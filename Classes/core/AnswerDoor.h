@@ -62,6 +62,9 @@ public:
     bool isTold() const { return told; }
     /// Empty until told.
     const Gains& getGains() const { return gains; }
+    /// The player level that the answer's profile reached; 0 when it raised none.
+    int getLevelReached() const { return levelReached; }
+    void setLevelReached(int level) { levelReached = level; }
 
 private:
     friend engine::Ref<Grant> expectGrant(std::function<Gains()> tell);
@@ -73,6 +76,7 @@ private:
     std::function<Gains()> tell;
     Gains gains;
     bool told = false;
+    int levelReached = 0;
     std::int64_t landedAt = 0; ///< on the steady clock
 };
 

@@ -169,15 +169,21 @@ Ref<door::Grant> GetHandle::updateGet(const Json& answer)
     const Order order = orderNow();
     door::Gains cards = addCards(data, sent);
     Told told{.userInfo = data["user_info"], .names = namesOf(data["user_info"])};
+    Ref<door::Grant> grant;
     if (!door::answering()) {
         // The game's own change is told at once, against what was told before it.
         door::Gains gains = tellGains(order + 1, sent, cards, told);
         store->updateSelfInfo(told.userInfo);
-        return door::expectGrant([gains = std::move(gains)] { return gains; });
+        grant = door::expectGrant([gains = std::move(gains)] { return gains; });
+    } else {
+        store->updateSelfInfo(told.userInfo);
+        grant = door::expectGrant([this, self = Ref<GetHandle>(this), order, sent, cards = std::move(cards),
+                                   told = std::move(told)] { return tellGains(order, sent, cards, told); });
     }
-    store->updateSelfInfo(told.userInfo);
-    return door::expectGrant([this, self = Ref<GetHandle>(this), order, sent, cards = std::move(cards),
-                              told = std::move(told)] { return tellGains(order, sent, cards, told); });
+    // The server names the level only in an answer that raised it.
+    if (const Json& reached = data["user_info"]["role_level"]; !reached.isNull())
+        grant->setLevelReached(reached.textInt());
+    return grant;
 }
 
 GetItem* GetHandle::itemOfType(const door::Gains& gains, ItemCode type)

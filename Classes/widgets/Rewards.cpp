@@ -28,7 +28,9 @@ bool open(const door::Gains& gains, door::Sequence sent, int order)
 
 void reveal(door::Grant* grant, int order, engine::Callback<> otherwise)
 {
-    door::whenTold(grant, [sent = grant ? grant->getSent() : 0, order, otherwise](const door::Gains& gains) {
+    door::whenTold(grant, [sent = grant ? grant->getSent() : 0, level = grant ? grant->getLevelReached() : 0, order,
+                           otherwise](const door::Gains& gains) {
+        queueLevelGuide(level);
         if ((gains.empty() || !open(gains, sent, order)) && otherwise)
             otherwise();
     });
@@ -36,7 +38,11 @@ void reveal(door::Grant* grant, int order, engine::Callback<> otherwise)
 
 void revealEvenNothing(door::Grant* grant)
 {
-    door::whenTold(grant, [sent = grant ? grant->getSent() : 0](const door::Gains& gains) { open(gains, sent, 0); });
+    door::whenTold(grant, [sent = grant ? grant->getSent() : 0,
+                           level = grant ? grant->getLevelReached() : 0](const door::Gains& gains) {
+        queueLevelGuide(level);
+        open(gains, sent, 0);
+    });
 }
 
 bool showLevelUp(int order)
@@ -47,14 +53,18 @@ bool showLevelUp(int order)
 
 void queueLevelGuide(const engine::Json& data)
 {
+    // The server names the level only in an answer that raised it.
+    if (const engine::Json& reached = data["user_info"]["role_level"]; !reached.isNull())
+        queueLevelGuide(reached.textInt());
+}
+
+void queueLevelGuide(int level)
+{
     constexpr int kAwardStep = 5;
     constexpr int kFirstPromptedAward = 25; // the tutorial leads to the earlier ones
-    // The server names the level only in an answer that raised it.
-    const engine::Json& reached = data["user_info"]["role_level"];
-    if (reached.isNull())
+    if (level <= 0)
         return;
     DataCenter& store = *DataCenter::getInstance();
-    const int level = reached.textInt();
     if (level == 10 || level == 15 || level == 20)
         store.nextGuideName = engine::format("level%d", level);
     else if (level % kAwardStep == 0 && level >= kFirstPromptedAward)

@@ -193,3 +193,28 @@ TEST_F(RewardsTest, WithoutAGuideTheLevelUpPopupOffersTheAwardIfOneWaits)
         EXPECT_EQ(heard, awardLevel ? "levelAwardConfirm " : "");
     }
 }
+
+TEST_F(RewardsTest, AClaimThatRaisesTheLevelQueuesItsGuideOrAwardAsItsRevealOpens)
+{
+    const struct {
+        const char* level;
+        const char* heard;
+        int award;
+    } cases[] = {{"10", "level10 ", 0}, {"25", "", 25}, {"26", "", 0}};
+    overhear("level10");
+    for (const auto& [level, posted, award] : cases) {
+        SCOPED_TRACE(level);
+        store().updateSelfInfo(Json::parse(R"({"role_level": "9"})"));
+        store().awardLevel = 0;
+        const Ref<door::Grant> grant = GetHandle::getInstance()->updateGet(Json::parse(
+            format(R"({"data": {"user_info": {"role_level": "%s", "blue_role_card_fragment": "%s"}}})", level, level)));
+        EXPECT_EQ(store().nextGuideName, "") << "the profile alone queues nothing";
+        EXPECT_EQ(store().awardLevel, 0);
+        rewards::reveal(grant.get());
+        EXPECT_EQ(store().awardLevel, award);
+        wait(2);
+        tap({320, 100});
+        EXPECT_EQ(std::exchange(heard, {}), posted);
+        EXPECT_EQ(store().nextGuideName, "");
+    }
+}
