@@ -168,7 +168,9 @@ void RoleEnhanceLayer::storeAnswer(const std::string& body, const std::string& t
 
 void RoleEnhanceLayer::parseData(const std::string&, const std::string& tag, const Json& json)
 {
-    if (tag == "roleTrain" && json["data"]["is_burst"].textInt() != 0 && isRunning())
+    // The burst is shown even when the answer comes after the screen has closed: it is a passing word over the
+    // running scene, and the training it tells of has been kept.
+    if (tag == "roleTrain" && json["data"]["is_burst"].textInt() != 0)
         showBurst();
     if (tag == "trainData" || tag == "roleTrain")
         refreshData();

@@ -181,7 +181,7 @@ TEST_F(TeamJourney, SpecialTrainingSpendsManualsOrDiamondsAndRaisesTheTeamsTotal
     expectAgreement();
 }
 
-TEST_F(TeamJourney, ATrainingsBurstShowsOnlyOnItsOwnScreen)
+TEST_F(TeamJourney, ATrainingsBurstShowsEvenWhenItsAnswerComesAfterTheScreenHasGone)
 {
     constexpr char kTraining[] = "/train/cardTrain";
     signInVeteran();
@@ -201,7 +201,7 @@ TEST_F(TeamJourney, ATrainingsBurstShowsOnlyOnItsOwnScreen)
         server().release(kTraining);
         waitUntil([this] { return server().heldCount() == 0; });
         wait(0.1f);
-        EXPECT_EQ(sees("text=暴击"), stays);
+        EXPECT_TRUE(sees("text=暴击"));
         expectAgreement();
         wait(2);
         if (stays)
