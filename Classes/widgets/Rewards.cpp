@@ -24,13 +24,24 @@ bool open(const door::Gains& gains, door::Sequence sent, int order)
     return false;
 }
 
+/// Queues the guide of the level that a revealed answer reached. A guide that the answer's own screen queued in its
+/// show half stays: the screen's guide follows the profile's, so it is the one that starts.
+void queueLevelGuideBehindTheScreens(int level)
+{
+    std::string& pending = DataCenter::getInstance()->nextGuideName;
+    const std::string screens = pending;
+    queueLevelGuide(level);
+    if (!screens.empty())
+        pending = screens;
+}
+
 } // namespace
 
 void reveal(door::Grant* grant, int order, engine::Callback<> otherwise)
 {
     door::whenTold(grant, [sent = grant ? grant->getSent() : 0, level = grant ? grant->getLevelReached() : 0, order,
                            otherwise](const door::Gains& gains) {
-        queueLevelGuide(level);
+        queueLevelGuideBehindTheScreens(level);
         if ((gains.empty() || !open(gains, sent, order)) && otherwise)
             otherwise();
     });
@@ -40,7 +51,7 @@ void revealEvenNothing(door::Grant* grant)
 {
     door::whenTold(grant, [sent = grant ? grant->getSent() : 0,
                            level = grant ? grant->getLevelReached() : 0](const door::Gains& gains) {
-        queueLevelGuide(level);
+        queueLevelGuideBehindTheScreens(level);
         open(gains, sent, 0);
     });
 }

@@ -198,17 +198,22 @@ TEST_F(RewardsTest, AClaimThatRaisesTheLevelQueuesItsGuideOrAwardAsItsRevealOpen
 {
     const struct {
         const char* level;
+        const char* screens;
         const char* heard;
         int award;
-    } cases[] = {{"10", "level10 ", 0}, {"25", "", 25}, {"26", "", 0}};
+    } cases[] = {
+        {"10", "", "level10 ", 0}, {"25", "", "", 25}, {"26", "", "", 0}, {"15", "putonShirt", "putonShirt ", 0}};
     overhear("level10");
-    for (const auto& [level, posted, award] : cases) {
+    overhear("putonShirt");
+    int fragments = 0;
+    for (const auto& [level, screens, posted, award] : cases) {
         SCOPED_TRACE(level);
         store().updateSelfInfo(Json::parse(R"({"role_level": "9"})"));
         store().awardLevel = 0;
-        const Ref<door::Grant> grant = GetHandle::getInstance()->updateGet(Json::parse(
-            format(R"({"data": {"user_info": {"role_level": "%s", "blue_role_card_fragment": "%s"}}})", level, level)));
-        EXPECT_EQ(store().nextGuideName, "") << "the profile alone queues nothing";
+        store().nextGuideName = screens;
+        const Ref<door::Grant> grant = GetHandle::getInstance()->updateGet(Json::parse(format(
+            R"({"data": {"user_info": {"role_level": "%s", "blue_role_card_fragment": "%d"}}})", level, ++fragments)));
+        EXPECT_EQ(store().nextGuideName, screens) << "the profile alone queues nothing";
         EXPECT_EQ(store().awardLevel, 0);
         rewards::reveal(grant.get());
         EXPECT_EQ(store().awardLevel, award);
