@@ -5,9 +5,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
-#include <locale>
-#include <sstream>
+#include <locale.h>
 
 namespace engine {
 namespace {
@@ -21,6 +21,49 @@ std::string_view numberAtStartOf(std::string_view text)
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     return text;
+}
+
+/// The longest decimal at the start: a sign, digits with at most one point, and an exponent only when it has digits.
+/// Nothing else, so that every C++ library reads the same number: no hexadecimal, no infinity, no "nan".
+std::string_view decimalAtStartOf(std::string_view text)
+{
+    const auto isDigit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    std::size_t end = text.starts_with('-') ? 1 : 0;
+    const std::size_t digitsFrom = end;
+    while (isDigit(end))
+        ++end;
+    std::size_t digits = end - digitsFrom;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fraction = ++end;
+        while (isDigit(end))
+            ++end;
+        digits += end - fraction;
+        if (end - fraction == 0 && digits == 0)
+            return {};
+    }
+    if (digits == 0)
+        return {};
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        if (isDigit(exponent)) {
+            while (isDigit(exponent))
+                ++exponent;
+            end = exponent;
+        }
+    }
+    return text.substr(0, end);
+}
+
+/// A decimal as decimalAtStartOf cut it, in the C locale whatever the user's language: too large is infinite.
+double readDecimal(std::string_view number)
+{
+    if (number.empty())
+        return 0;
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string terminated(number);
+    return strtod_l(terminated.c_str(), nullptr, classic);
 }
 
 /// Takes one code point off the front of the text.
@@ -96,15 +139,15 @@ int toInt(std::string_view text)
 float toFloat(std::string_view text)
 {
     constexpr double kLargest = std::numeric_limits<float>::max();
-    text = numberAtStartOf(text);
-    // In the classic locale, which reads a point whatever the user's language. Not every C++ library's from_chars
-    // reads floating point.
-    std::istringstream stream{std::string(text)};
-    stream.imbue(std::locale::classic());
+    const std::string_view number = decimalAtStartOf(numberAtStartOf(text));
     double value = 0;
-    stream >> value;
-    // Too large a number reads as the largest double in one C++ library and as infinite in another.
-    return std::isnan(value) ? 0 : static_cast<float>(std::clamp(value, -kLargest, kLargest));
+#if defined(__cpp_lib_to_chars)
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range)
+        value = readDecimal(number);
+#else
+    value = readDecimal(number);
+#endif
+    return static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
 int truncateToInt(double value)

@@ -18,6 +18,7 @@ std::vector<std::string> split(std::string_view text, char delimiter);
 
 /// The number that the text starts with, after white space and a sign: 0 without digits, saturated when too large.
 int toInt(std::string_view text);
+/// The same for a decimal with a point, in any language: 0 without one, the largest float when too large.
 float toFloat(std::string_view text);
 
 /// Truncates towards zero like a cast, but saturates, and gives 0 for what is not a number.

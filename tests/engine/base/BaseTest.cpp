@@ -59,9 +59,24 @@ TEST(Strings, DecimalsTakeLeadingDigitsAndSaturate)
                                                  {"-99999999999", INT_MIN}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(toInt(text), value) << text;
-    EXPECT_EQ(toFloat(" 0.25s"), 0.25f);
-    EXPECT_EQ(toFloat("nan"), 0);
-    EXPECT_EQ(toFloat("-1e999"), -std::numeric_limits<float>::max());
+    // The leading decimal only, the same with either C++ library: an exponent without digits is not one, and
+    // neither hexadecimal nor the names of infinity are decimals.
+    const std::pair<const char*, float> decimals[] = {{" 0.25s", 0.25f},
+                                                      {"2e", 2},
+                                                      {"3.5e+x", 3.5f},
+                                                      {"-.5.5", -0.5f},
+                                                      {"7.", 7},
+                                                      {"1E2", 100},
+                                                      {".", 0},
+                                                      {"-", 0},
+                                                      {"0x10", 0},
+                                                      {"inf", 0},
+                                                      {"nan", 0},
+                                                      {"1e-999", 0},
+                                                      {"1e999", std::numeric_limits<float>::max()},
+                                                      {"-1e999", -std::numeric_limits<float>::max()}};
+    for (const auto& [text, value] : decimals)
+        EXPECT_EQ(toFloat(text), value) << text;
     EXPECT_EQ(truncateToInt(1e30), INT_MAX);
 }
 
