@@ -28,7 +28,7 @@ void play(const fs::path& dataFolder, const fs::path& resources)
     engine::Runtime::prepareDataFolder(dataFolder);
     engine::random::seed(std::random_device()());
     const engine::Runtime runtime(engine::Runtime::checkResources(resources), dataFolder / "settings");
-    engine::Window window("Brivanta");
+    engine::Window window("Brivanta", engine::Window::WholeDisplay{});
 
     androidLog::write(Priority::Debug, kTag, "SDL_main");
     // An activity that called the host's start-up entry has made the application already.

@@ -66,6 +66,16 @@ Window::Window(const std::string& title, std::optional<Size> size)
     director().setView({title, size.value_or(kPhone)});
 }
 
+Window::Window(const std::string& title, WholeDisplay) : Window(title, kPhone)
+{
+    SDL_Window* window = surface->getWindow();
+    SDL_DisplayMode display{};
+    if (SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0)
+        return;
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    director().setView({title, Size(display.w, display.h)});
+}
+
 Window::~Window() = default;
 
 bool Window::run(Application& application)

@@ -20,6 +20,10 @@ public:
     /// it takes the largest phone shape that fits the desktop. Throws std::runtime_error, whose text is one sentence
     /// for the player, when there is no display or no OpenGL ES 2.
     explicit Window(const std::string& title, std::optional<Size> size = std::nullopt);
+    /// The whole display, as a phone gives it to its game.
+    struct WholeDisplay {};
+    /// The view takes the display's shape, so that the design's width spans the screen and its height follows.
+    Window(const std::string& title, WholeDisplay);
     ~Window();
 
     /// Launches the application and runs frames until it ends or the window is closed. False when it did not launch.

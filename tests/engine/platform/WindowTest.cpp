@@ -71,6 +71,30 @@ TEST_F(Windows, TheMouseIsAFingerAndMinimisingCancelsIt)
     EXPECT_EQ(play(window), "moved(40,1120) ended(640,0) cancelled(320,568) background foreground ");
 }
 
+TEST_F(Windows, OnTheWholeDisplayTheDesignsWidthSpansTheScreenAndItsHeightFollows)
+{
+    Window window("", Window::WholeDisplay{});
+    SDL_DisplayMode display{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
+    EXPECT_EQ(director().getView()->pixels, Size(display.w, display.h));
+    director().setDesignSize({640, 1136});
+    const float height = 640.f * static_cast<float>(display.h) / static_cast<float>(display.w);
+    EXPECT_EQ(director().getWindowSize(), Size(640, height));
+
+    // The screen's corners are the stage's.
+    scene->listenToTouches(
+        {.moved =
+             [&](const Touch& touch) { witness.trace += format("moved(%g,%g) ", touch.location.x, touch.location.y); },
+         .ended =
+             [&](const Touch& touch) {
+                 witness.trace += format("ended(%g,%g) ", touch.location.x, touch.location.y);
+             }});
+    click(SDL_MOUSEBUTTONDOWN, display.w / 2, display.h / 2);
+    send({.motion = {.type = SDL_MOUSEMOTION, .x = 0, .y = 0}});
+    click(SDL_MOUSEBUTTONUP, display.w, display.h);
+    EXPECT_EQ(play(window), format("moved(0,%g) ended(640,0) ", height));
+}
+
 TEST_F(Windows, KeysGoToTheInputMethodThenTheFieldThenTheGame)
 {
     Window window("", Size{160, 284});
