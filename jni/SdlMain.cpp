@@ -1,9 +1,11 @@
 // The phone's start. SDL's activity calls SDL_main on the engine's thread once the drawing surface exists, with the
 // arguments that the host activity gives it: the folder where the game keeps what it stores, then the resource folder.
+#include "Classes/core/Session.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
 #include "jni/AndroidLog.h"
 #include "jni/Start.h"
 
@@ -34,7 +36,12 @@ void play(const fs::path& dataFolder, const fs::path& resources)
     // An activity that called the host's start-up entry has made the application already.
     if (!engine::Application::getInstance())
         phone::startGame();
-    if (!window.run(*engine::Application::getInstance()))
+    const bool launched = window.run(*engine::Application::getInstance());
+    // SDL may call again in the process that it kept, when the player starts the game again: that game begins afresh,
+    // as in a new process, and finds no screen, timer, session or store of this one.
+    engine::director().reset();
+    Session::dropSingletons();
+    if (!launched)
         throw std::runtime_error("The game could not start.");
 }
 

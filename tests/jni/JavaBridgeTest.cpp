@@ -213,6 +213,24 @@ TEST_F(SdlStart, OpensTheWindowAndRunsTheGameOnTheFoldersItIsHanded)
     EXPECT_NE(askJava("listCalls").find("umengEvent(enterLogin,,)"), std::string::npos);
 }
 
+TEST_F(SdlStart, ASecondStartInTheSameProcessBeginsAfresh)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    // The host signed the player in during the first game.
+    DataCenter::getInstance()->loginUid = "9007199254740993";
+    for (int round = 0; round < 2; ++round) {
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+        const auto [status, log] = start({data, BRIVANTA_RESOURCES_FOLDER});
+        EXPECT_EQ(status, EXIT_SUCCESS) << log;
+        // The game that starts next knows nothing of the one that ended.
+        EXPECT_EQ(DataCenter::getInstance()->loginUid, "") << round;
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    const std::string calls = askJava("listCalls");
+    EXPECT_NE(calls.find("umengEvent(enterLogin,,)"), calls.rfind("umengEvent(enterLogin,,)")) << calls;
+}
+
 TEST_F(SdlStart, RefusesFoldersThatItCannotUse)
 {
     const std::string empty = (folder / "empty").string();
