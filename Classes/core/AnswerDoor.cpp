@@ -203,9 +203,7 @@ Ref<Grant> expectGrant(std::function<Gains()> tell)
     made->landedAt = clock::steadyMilliseconds();
     if (!s_inHand) {
         made->sent = current();
-        made->gains = made->tell();
-        made->tell = nullptr;
-        made->told = true;
+        made->tellNow();
         return made;
     }
     made->sent = s_inHand->sent;
@@ -213,16 +211,20 @@ Ref<Grant> expectGrant(std::function<Gains()> tell)
     s_inHand->grant = made;
     // Told now if nothing older is awaited, so that an answer in order reveals as it always did. Others that this
     // answer settles are told once it has been handled whole.
-    if (waitsForOlder(made->sent, made->token)) {
+    if (waitsForOlder(made->sent, made->token))
         s_untold[made->sent] = made;
-    } else {
-        made->gains = made->tell();
-        made->tell = nullptr;
-        made->told = true;
-        if (s_tellWatch)
-            s_tellWatch(*made, 0);
-    }
+    else
+        made->tellNow();
     return made;
+}
+
+void Grant::tellNow()
+{
+    gains = tell();
+    tell = nullptr;
+    told = true;
+    if (s_tellWatch)
+        s_tellWatch(*this, clock::steadyMilliseconds() - landedAt);
 }
 
 Ref<Grant> nothingGranted()
@@ -259,11 +261,7 @@ void tellWhatIsSettled()
             ++untold;
             continue;
         }
-        grant.gains = grant.tell();
-        grant.tell = nullptr;
-        grant.told = true;
-        if (s_tellWatch)
-            s_tellWatch(grant, now - grant.landedAt);
+        grant.tellNow();
         untold = s_untold.erase(untold);
     }
 
@@ -280,11 +278,6 @@ void tellWhatIsSettled()
     std::ranges::stable_sort(ready, {}, [](const Waiting& waiting) { return waiting.grant->getSent(); });
     for (Waiting& waiting : ready)
         waiting.then(waiting.grant->getGains());
-}
-
-bool isWaiting()
-{
-    return !s_waiting.empty();
 }
 
 Sequence oldestUnsettled()

@@ -70,6 +70,7 @@ private:
     friend engine::Ref<Grant> expectGrant(std::function<Gains()> tell);
     friend void tellWhatIsSettled();
     friend engine::Ref<Grant> nothingGranted();
+    void tellNow();
 
     Sequence sent = 0;
     std::string token; ///< of the session it was sent in; empty outside any
@@ -92,8 +93,6 @@ engine::Ref<Grant> nothingGranted();
 void whenTold(Grant* grant, engine::Callback<const Gains&> then);
 /// Tells every grant whose older requests are settled, and runs what waits for them. Each answer ends with it.
 void tellWhatIsSettled();
-/// Whether a reveal is waiting for older answers.
-bool isWaiting();
 /// The oldest request whose grant may still be told, or that a grant still waits for: totals told by answers older
 /// than the newest one before it are no longer needed.
 Sequence oldestUnsettled();

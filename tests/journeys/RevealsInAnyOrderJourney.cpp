@@ -2,16 +2,18 @@
 // its own request, and nothing that the other one granted.
 #include "Classes/core/Core.h"
 #include "Classes/core/WaitDialog.h"
-#include "Classes/data/GetHandle.h"
 #include "Classes/stages/TaskWidget.h"
 #include "Classes/widgets/GetCardLayer.h"
 #include "practice/server/features/Progress.h"
 #include "tests/Classes/cards/CardsTest.h"
+#include "tests/support/Agreement.h"
 
 #include <algorithm>
 #include <map>
 
 using namespace engine;
+using drive::Shown;
+using drive::shownOf;
 
 namespace {
 
@@ -40,55 +42,6 @@ enum class Turn { InOrder, FirstAnsweredLast };
 std::ostream& operator<<(std::ostream& out, const Row& row)
 {
     return out << row.name;
-}
-
-/// What a reveal shows, or a request granted, that a reveal can show: cards by id, the rest by type and id.
-struct Shown {
-    std::vector<int> cards;
-    std::map<std::pair<int, int>, int> items;
-
-    bool operator==(const Shown&) const = default;
-    bool empty() const { return cards.empty() && items.empty(); }
-
-    friend std::ostream& operator<<(std::ostream& out, const Shown& shown)
-    {
-        for (const int card : shown.cards)
-            out << "card " << card << "; ";
-        for (const auto& [item, count] : shown.items)
-            out << item.first << ":" << item.second << " x" << count << "; ";
-        return out;
-    }
-};
-
-/// The kinds that a reveal shows; the currencies, experience and stamina have screens of their own.
-bool isRevealed(int type)
-{
-    return (type >= static_cast<int>(ItemCode::Shoes) && type <= static_cast<int>(ItemCode::OrangeShortsFragment)) ||
-           type == static_cast<int>(ItemCode::Formula) || type == static_cast<int>(ItemCode::Props) ||
-           type == static_cast<int>(ItemCode::Box);
-}
-
-Shown shownOf(const practice::Granted& granted)
-{
-    Shown shown{.cards = granted.cards};
-    for (const auto& [item, count] : granted.items)
-        if (isRevealed(static_cast<int>(item.first)))
-            shown.items[{static_cast<int>(item.first), item.second}] += count;
-    std::ranges::sort(shown.cards);
-    return shown;
-}
-
-Shown shownOf(const GetCardLayer& reveal)
-{
-    Shown shown;
-    for (BaseModel* gain : reveal.getItems()) {
-        if (const auto* card = as<Card>(gain))
-            shown.cards.push_back(card->id);
-        else if (const auto* item = as<GetItem>(gain))
-            shown.items[{static_cast<int>(item->type), item->id}] += item->count;
-    }
-    std::ranges::sort(shown.cards);
-    return shown;
 }
 
 class RevealOrder : public CardsTest, public testing::WithParamInterface<std::tuple<Row, Turn>> {

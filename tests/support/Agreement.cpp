@@ -2,12 +2,19 @@
 
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Fragments.h"
+#include "Classes/data/GetHandle.h"
 #include "Classes/data/RecordList.h"
+#include "Classes/widgets/GetCardLayer.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Label.h"
 #include "practice/server/model/Growth.h"
+#include "tests/support/Scenery.h"
+#include "tests/support/Target.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <ostream>
 #include <set>
 
 using engine::format;
@@ -112,7 +119,80 @@ void compareClaims(const engine::Vector<Award>& awards, int Award::*step, const 
     }
 }
 
+/// The kinds that a reveal shows; the currencies, experience and stamina are shown elsewhere.
+bool isRevealed(int type)
+{
+    return (type >= static_cast<int>(ItemCode::Shoes) && type <= static_cast<int>(ItemCode::OrangeShortsFragment)) ||
+           type == static_cast<int>(ItemCode::Formula) || type == static_cast<int>(ItemCode::Props) ||
+           type == static_cast<int>(ItemCode::Box);
+}
+
 } // namespace
+
+std::vector<std::string> badgeDisagreements(const practice::Player& truth)
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    Report report;
+    if (!store.selfInfo)
+        return {};
+    const int unread = mailsToRead(truth);
+    report.compare("unread mail", store.selfInfo->new_email, unread);
+    // A day that the store lists as claimable, and the server has not seen claimed.
+    const bool claimable = std::ranges::any_of(store.totalLoginAwards, [&](const TotalLoginAward* award) {
+        return award->status == AwardStatus::Claimable &&
+               countIn(truth.counters, format("award/loginDays/%d", award->login_days)) == 0;
+    });
+    if (Target("class:HomeLayer").find()) {
+        constexpr int kLargestShown = 99;
+        int shown = 0;
+        if (engine::Node* mail = Target("image=home/btn_msg.png").find())
+            for (engine::Node* node : shownNodes(mail))
+                if (const auto* label = engine::as<engine::Label>(node))
+                    shown = engine::toInt(label->getText());
+        report.compare("the mail badge", shown, std::min(unread, kLargestShown));
+        report.compare("the daily red dot",
+                       Target("image=home/btn_daily.png > image=home/notice3.png").find() != nullptr, claimable);
+    }
+    return report.lines;
+}
+
+std::string Shown::describe() const
+{
+    std::string text;
+    for (const int card : cards)
+        text += format("card %d; ", card);
+    for (const auto& [item, count] : items)
+        text += format("%d:%d x%d; ", item.first, item.second, count);
+    return text.empty() ? "nothing" : text;
+}
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown)
+{
+    return out << shown.describe();
+}
+
+Shown shownOf(const practice::Granted& granted)
+{
+    Shown shown{.cards = granted.cards};
+    for (const auto& [item, count] : granted.items)
+        if (isRevealed(static_cast<int>(item.first)))
+            shown.items[{static_cast<int>(item.first), item.second}] += count;
+    std::ranges::sort(shown.cards);
+    return shown;
+}
+
+Shown shownOf(const GetCardLayer& reveal)
+{
+    Shown shown;
+    for (BaseModel* gain : reveal.getItems()) {
+        if (const auto* card = engine::as<Card>(gain))
+            shown.cards.push_back(card->id);
+        else if (const auto* item = engine::as<GetItem>(gain))
+            shown.items[{static_cast<int>(item->type), item->id}] += item->count;
+    }
+    std::ranges::sort(shown.cards);
+    return shown;
+}
 
 std::vector<std::string> disagreements(const practice::Player& truth)
 {

@@ -3,8 +3,12 @@
 
 #include "practice/server/model/Player.h"
 
+#include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
+
+class GetCardLayer;
 
 namespace drive {
 
@@ -18,5 +22,23 @@ std::vector<std::string> disagreements(const practice::Player& truth);
 /// The mails that the server counts as asking for the player's attention: those not yet listed to him, and those
 /// whose reward waits. The home screen's badge shows as many.
 int mailsToRead(const practice::Player& truth);
+
+/// The same for what the home screen's badges and red dots say, and the counts behind them: the unread mail, and the
+/// daily awards that can still be claimed.
+std::vector<std::string> badgeDisagreements(const practice::Player& truth);
+
+/// What a reveal shows, or a request granted, of what a reveal can show: cards by id, the rest by type and id.
+struct Shown {
+    std::vector<int> cards; ///< in order
+    std::map<std::pair<int, int>, int> items;
+
+    bool operator==(const Shown&) const = default;
+    bool empty() const { return cards.empty() && items.empty(); }
+    std::string describe() const;
+    friend std::ostream& operator<<(std::ostream& out, const Shown& shown);
+};
+
+Shown shownOf(const practice::Granted& granted);
+Shown shownOf(const GetCardLayer& reveal);
 
 } // namespace drive

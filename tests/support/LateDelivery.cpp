@@ -37,6 +37,8 @@ LateDelivery::~LateDelivery()
 
 void LateDelivery::sent(const HttpRequest& request, unsigned serial)
 {
+    if (sentWatch)
+        sentWatch(request);
     std::uint32_t mixed = seed * 7919 + ++sentCount;
     for (const unsigned char letter : routeOf(request.url))
         mixed = mixed * 31 + letter;

@@ -3,6 +3,7 @@
 #include "engine/net/Http.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace drive {
@@ -29,6 +30,8 @@ public:
     void end();
     /// The answers kept back now; nothing should wait for them.
     int heldCount() const;
+    /// Sees each request once the server has acted on it, before the game can have its answer.
+    void watchSent(std::function<void(const engine::HttpRequest&)> watch) { sentWatch = std::move(watch); }
 
     void sent(const engine::HttpRequest& request, unsigned serial) override;
     bool opens(unsigned serial) override;
@@ -47,6 +50,7 @@ private:
     std::uint32_t sentCount = 0;
     std::map<unsigned, Kept> kept; ///< by the request's serial
     bool ended = false;
+    std::function<void(const engine::HttpRequest&)> sentWatch;
 };
 
 } // namespace drive

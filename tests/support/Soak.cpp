@@ -1,9 +1,11 @@
 #include "tests/support/Soak.h"
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/core/Overlay.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/home/LoginLayer.h"
 #include "Classes/match/PlaybackLayer.h"
+#include "Classes/widgets/GetCardLayer.h"
 #include "Classes/widgets/GuideLayer.h"
 #include "desktop/Launch.h"
 #include "engine/Engine.h"
@@ -14,6 +16,7 @@
 #include "tests/support/Saboteur.h"
 #include "tests/support/Scenery.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <unistd.h>
@@ -53,6 +56,8 @@ public:
             saboteur.emplace(server, seed);
         else if (answers == Answers::Late)
             late.emplace(seed);
+        if (late)
+            late->watchSent([this](const HttpRequest&) { noteGrant(); });
         options.loginServer = options.payServer = server.address();
         options.dataFolder = folder.path;
         giveDeviceId();
@@ -90,7 +95,11 @@ public:
                 driver().settle();
                 late->step();
             }
+            if (late)
+                checkReveals();
             move();
+            if (late)
+                checkReveals();
             if (director().hasEnded())
                 launch();
             if (surface)
@@ -98,7 +107,11 @@ public:
             if (isHomeward())
                 headHome();
         }
-        return late ? compareWithServer() : std::vector<std::string>{};
+        if (!late)
+            return {};
+        std::vector<std::string> found = compareWithServer();
+        found.insert(found.begin(), revealFindings.begin(), revealFindings.end());
+        return found;
     }
 
 private:
@@ -207,7 +220,7 @@ private:
         }
     }
 
-    /// With every answer in, the store must hold what the server holds.
+    /// With every answer in, the store must hold what the server holds, and so must the home screen's badges.
     std::vector<std::string> compareWithServer()
     {
         // Answers to what the last answers set off are not kept back either, and neither are those of the timers that
@@ -216,7 +229,44 @@ private:
         driver().settle();
         driver().wait(1);
         driver().settle();
-        return DataCenter::getInstance()->selfInfo ? disagreements(server.player()) : std::vector<std::string>{};
+        checkReveals();
+        if (!DataCenter::getInstance()->selfInfo)
+            return {};
+        std::vector<std::string> found = disagreements(server.player());
+        for (std::string& line : badgeDisagreements(server.player()))
+            found.push_back(std::move(line));
+        return found;
+    }
+
+    /// Notes what the server granted for the request that the game has just sent, which it has acted on already.
+    void noteGrant()
+    {
+        const door::Sequence sent = door::lastStamped();
+        if (sent == lastNoted)
+            return;
+        lastNoted = sent;
+        std::vector<practice::Granted> fresh = server.grants(grantsSeen);
+        grantsSeen += fresh.size();
+        if (!fresh.empty())
+            granted[sent] = std::move(fresh.back());
+    }
+
+    /// Every reveal on the scene shows what the server granted for its own request.
+    void checkReveals()
+    {
+        for (Node* node : shownNodes(runningScene())) {
+            const auto* reveal = as<GetCardLayer>(node);
+            if (!reveal || reveal->getAnswer() == 0 || !revealsSeen.insert(reveal->getAnswer()).second)
+                continue;
+            const auto grant = granted.find(reveal->getAnswer());
+            const Shown expected = grant == granted.end() ? Shown{} : shownOf(grant->second);
+            const Shown shown = shownOf(*reveal);
+            if (shown != expected)
+                revealFindings.push_back(
+                    format("the reveal of %s shows %s; the server granted %s",
+                           grant == granted.end() ? "a request that acted on nothing" : grant->second.path.c_str(),
+                           shown.describe().c_str(), expected.describe().c_str()));
+        }
     }
 
     static bool isAtHome()
@@ -239,6 +289,37 @@ private:
     Dice dice;
     Monkey monkey;
     int stepsAway = 0;
+    // What the server granted for each request of the game's, and the reveals already checked, by the request.
+    door::Sequence lastNoted = door::lastStamped();
+    std::size_t grantsSeen = 0;
+    std::map<door::Sequence, practice::Granted> granted;
+    std::set<door::Sequence> revealsSeen;
+    std::vector<std::string> revealFindings;
+};
+
+/// How long each grant waited for the answers to older requests, on the game's clock.
+class Waits {
+public:
+    Waits()
+    {
+        door::setTellWatch([this](const door::Grant&, std::int64_t waited) { milliseconds.push_back(waited); });
+    }
+    ~Waits() { door::setTellWatch({}); }
+
+    void print(std::ostream& out)
+    {
+        if (milliseconds.empty())
+            return;
+        std::ranges::sort(milliseconds);
+        const std::size_t percentile = (milliseconds.size() * 99 + 99) / 100 - 1;
+        out << format("grants told: %zu; waited for older answers at most %lld ms, at the 99th percentile %lld ms",
+                      milliseconds.size(), static_cast<long long>(milliseconds.back()),
+                      static_cast<long long>(milliseconds[percentile]))
+            << std::endl;
+    }
+
+private:
+    std::vector<std::int64_t> milliseconds;
 };
 
 } // namespace
@@ -247,6 +328,7 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
                            PictureLoss loss, bool drawn, std::ostream* trace)
 {
     std::set<std::string> classesSeen;
+    Waits waits;
     std::optional<Offscreen> surface;
     if (drawn)
         surface.emplace(Size{1, 1});
@@ -269,8 +351,9 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
             progress << "  finding: " << line << '\n';
         findings += static_cast<int>(found.size());
     }
+    waits.print(progress);
     if (findings > 0)
-        throw Failure(format("%d findings: the store and the server disagreed, as printed under each seed", findings));
+        throw Failure(format("%d findings: the game and the server disagreed, as printed under each seed", findings));
     return classesSeen;
 }
 

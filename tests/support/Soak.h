@@ -21,9 +21,10 @@ enum class Answers { Honest, Hostile, Late };
 /// Drawn, it draws every step on a surface of one pixel, which runs all of drawing but the rasterising.
 ///
 /// Gives the game's node classes that were seen. Throws Failure when, with honest or late answers and every picture,
-/// there is no way back to the home screen, and, after the last sitting, when a sitting with late answers ended with
-/// the store and the server apart; each of those disagreements is a finding, printed after its seed. A step that hangs
-/// ends the process.
+/// there is no way back to the home screen, and, after the last sitting, when a sitting with late answers opened a
+/// reveal that showed other than what the server granted for its request, or ended with the store, or the home
+/// screen's badges, and the server apart; each of those disagreements is a finding, printed after its seed. A step
+/// that hangs ends the process. At the end it prints how long the grants waited for the answers to older requests.
 ///
 /// With a trace, every line that the game logs goes to it too, with the server's port written "PORT".
 std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress,

@@ -63,10 +63,12 @@ protected:
     /// The names of the cards and the counts of the items; "untold" while the grant waits.
     static Texts namesOf(const door::Grant* grant)
     {
-        if (!grant->isTold())
-            return {"untold"};
+        return grant->isTold() ? namesOf(grant->getGains()) : Texts{"untold"};
+    }
+    static Texts namesOf(const door::Gains& gains)
+    {
         Texts names;
-        for (BaseModel* gain : grant->getGains()) {
+        for (BaseModel* gain : gains) {
             const auto* card = as<Card>(gain);
             names.push_back(card ? card->getName() : std::to_string(as<GetItem>(gain)->count));
         }
@@ -147,6 +149,42 @@ TEST_F(AnswerDoor, AnOlderProfileLeavesWhatANewerOneSetButStillAddsItsCards)
     deliver(screen, door::stamp(), R"({"code":0,"data":{"role_cards":[{"id":"77","star":"3"}]}})");
     deliver(screen, exchange, R"({"code":0,"data":{"role_cards":[{"id":"77","star":"1"}]}})");
     EXPECT_EQ(store().getRoleById(77)->star, 3);
+}
+
+TEST_F(AnswerDoor, ARevealWaitsUnderItsOwnWaitDialogNoLongerThanTheOlderRequestsTimeLimit)
+{
+    updateProfile(R"({"box":{"1":{"id":"1","name":"箱","num":"1"}}})");
+    auto* screen = overlay::show(create<Revealer>());
+    const std::string form = "token=" + store().token;
+    const auto boxes = [](const char* count) {
+        return format(R"({"code":0,"data":{"user_info":{"box":{"1":{"id":"1","num":"%s"}}}}})", count);
+    };
+    std::vector<Texts> told;
+    const auto reveal = [&] {
+        door::whenTold(screen->shown.back().get(), [&](const door::Gains& gains) { told.push_back(namesOf(gains)); });
+    };
+
+    // The older request is never answered.
+    door::stamp(form);
+    deliver(screen, door::stamp(form), boxes("3"));
+    reveal();
+    EXPECT_EQ(countOf<WaitDialog>(), 1u);
+    WaitDialog::close();
+    EXPECT_EQ(countOf<WaitDialog>(), 1u) << "no other answer closes it";
+    pass(50);
+    EXPECT_EQ(told, std::vector<Texts>{});
+    pass(11);
+    EXPECT_EQ(told, std::vector<Texts>{{"2"}}) << "told against what was told before the older request";
+    EXPECT_EQ(countOf<WaitDialog>(), 0u);
+
+    // Nothing is revealed to the next player.
+    door::stamp(form);
+    deliver(screen, door::stamp(form), boxes("4"));
+    reveal();
+    store().token = "the next role's";
+    pass(61);
+    EXPECT_EQ(told, std::vector<Texts>{{"2"}});
+    EXPECT_EQ(countOf<WaitDialog>(), 0u);
 }
 
 TEST_F(AnswerDoor, AnOlderAnswerBringsBackNoCardThatANewerOneRemoved)
