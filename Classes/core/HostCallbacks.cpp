@@ -68,6 +68,5 @@ void HostCallbacks::updateUserInfo()
 
 void HostCallbacks::qqPaySuccess(std::string_view order)
 {
-    if (DataCenter::getInstance()->selfInfo)
-        Payments::getInstance()->topUpPaid(order);
+    Payments::topUpPaid(order);
 }

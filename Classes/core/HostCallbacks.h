@@ -26,7 +26,8 @@ public:
     static void loginCancel();
     /// The host has taken a payment of its own, such as the month card's: the game asks the server what it bought.
     static void updateUserInfo();
-    /// The platform has paid the top-up of this order, which is then settled whatever screen is up. A report of an
-    /// order that the game did not ask for, or has settled already, changes nothing.
+    /// The platform has paid the top-up of this order, which is then settled whatever screen is up, or once its player
+    /// is back in the game. A report of an order that the game did not ask for, or has settled already, changes
+    /// nothing.
     static void qqPaySuccess(std::string_view order);
 };

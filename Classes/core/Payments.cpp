@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <map>
 #include <optional>
 
 using namespace engine;
@@ -22,6 +24,13 @@ using namespace engine;
 namespace {
 
 Ref<Payments> s_payments;
+
+// The platform takes the money whoever is signed in meanwhile, so what it was asked for and what it has paid outlive
+// the player's sign-in, and wait for him to be back on the server that asked.
+/// The top-ups asked of the platform and not yet reported, by order.
+std::map<std::string, Payments::Owed, std::less<>> s_topUps;
+/// Top-ups that the platform has paid, waiting for their settlement.
+std::deque<Payments::Owed> s_paid;
 
 enum class Settlement { Paid = 0, BalanceTooLow = 1004 };
 
@@ -72,6 +81,15 @@ bool coveredByScreen(const Node& node)
     return false;
 }
 
+/// The platform's account and the game server of the player in the game; empty while there is none.
+std::string currentPayer()
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    if (!store.selfInfo || !store.currentServer || store.openId.empty())
+        return {};
+    return store.openId + "@" + store.currentServer->server;
+}
+
 /// An answer that no server wrote, or none at all: the server may have settled all the same.
 bool outcomeUnknown(const HttpResponse& response, const std::optional<Envelope>& answer)
 {
@@ -95,9 +113,16 @@ void Payments::destroyInstance()
     s_payments = nullptr;
 }
 
+void Payments::forgetTopUps()
+{
+    s_topUps.clear();
+    s_paid.clear();
+}
+
 bool Payments::confirm(int amount, const Node& screen)
 {
-    if (isBusy() || !paid.empty()) {
+    const std::string payer = currentPayer();
+    if (isBusy() || std::ranges::any_of(s_paid, [&](const Owed& owed) { return owed.payer == payer; })) {
         Toast::show("上一笔充值还在确认中，请稍候");
         return false;
     }
@@ -114,17 +139,35 @@ void Payments::leave(const Node& screen)
 
 void Payments::topUpPaid(std::string_view order)
 {
-    const auto found = topUps.find(order);
-    if (found == topUps.end()) {
+    const auto found = s_topUps.find(order);
+    if (found == s_topUps.end()) {
         trace(__func__, "no top-up of ours has that order");
         return;
     }
-    const int amount = found->second;
-    topUps.erase(found);
+    const bool forThisPlayer = found->second.payer == currentPayer();
+    s_paid.push_back(std::move(found->second));
+    s_topUps.erase(found);
+    if (forThisPlayer)
+        getInstance()->resume();
+}
+
+void Payments::resume()
+{
     if (isBusy())
-        paid.push_back(amount);
-    else
+        return;
+    if (const int amount = takeOwed())
         settle(amount, true);
+}
+
+int Payments::takeOwed()
+{
+    const std::string payer = currentPayer();
+    const auto found = std::ranges::find_if(s_paid, [&](const Owed& owed) { return owed.payer == payer; });
+    if (payer.empty() || found == s_paid.end())
+        return 0;
+    const int amount = found->yuan;
+    s_paid.erase(found);
+    return amount;
 }
 
 void Payments::hostReportedPayment()
@@ -178,10 +221,10 @@ void Payments::settled(const HttpResponse& response)
 
 void Payments::openTopUp(int amount, int shortfall)
 {
-    if (topUps.size() >= kOrdersKept)
-        topUps.erase(topUps.begin());
+    if (s_topUps.size() >= kOrdersKept)
+        s_topUps.erase(s_topUps.begin());
     const std::string order = newOrder();
-    topUps.emplace(order, amount);
+    s_topUps.emplace(order, Owed{amount, currentPayer()});
     OSNative::saveGameCoinsWithNum(shortfall, order);
 }
 
@@ -213,7 +256,7 @@ void Payments::checked(const HttpResponse& response)
     // The server did not act on the settlement, so the money that the platform took is still there to settle, once
     // the payment server has had time to come back.
     if (checking == Check::AfterUnknownSettlement && paidAtPlatform && now.paid <= before.paid) {
-        paid.push_front(yuan);
+        s_paid.push_front({yuan, currentPayer()});
         return later([this] { finish(); });
     }
     failures = 0;
@@ -232,9 +275,7 @@ void Payments::finish()
     if (std::exchange(checkAgain, false)) {
         before = totals();
         check(Check::HostReport);
-    } else if (!paid.empty()) {
-        const int next = paid.front();
-        paid.pop_front();
+    } else if (const int next = takeOwed()) {
         settle(next, true);
         return;
     }

@@ -6,8 +6,6 @@
 #include "engine/base/Callback.h"
 #include "engine/net/Http.h"
 
-#include <deque>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,6 +21,8 @@ public:
     static Payments* getInstance();
     /// A settlement or check still in flight is then dropped when it is answered: its player has left.
     static void destroyInstance();
+    /// Forgets the top-ups asked of the platform, paid or not, which otherwise outlive the player's sign-in.
+    static void forgetTopUps();
 
     /// The player has confirmed an amount on the screen `asker`. While another settlement is in flight it is refused,
     /// with a word; it returns whether it was taken. The player is sent to the platform for a shortfall only while the
@@ -31,13 +31,22 @@ public:
     /// The screen has left the stage.
     static void leave(const engine::Node& asker);
     /// The platform reports that the top-up of this order is paid. One that the game did not ask for, or has settled
-    /// already, changes nothing.
-    void topUpPaid(std::string_view order);
+    /// already, changes nothing. It is settled at once while its player is in the game on the server that asked for
+    /// it, and else once he is back there.
+    static void topUpPaid(std::string_view order);
+    /// The player has entered the game: what the platform took for him on this server and was not settled is.
+    void resume();
     /// The host reports a purchase of its own, such as the month card: the profile is asked for, and what grew told.
     void hostReportedPayment();
 
     /// Whether a settlement or its check is in flight or still to be asked about.
     bool isBusy() const { return state != State::Idle; }
+
+    /// A top-up asked of the platform, and whom it is for: the platform's account and the game server.
+    struct Owed {
+        int yuan = 0;
+        std::string payer;
+    };
 
 private:
     enum class State { Idle, Settling, Checking };
@@ -58,6 +67,8 @@ private:
     void later(engine::Callback<> step);
     /// Ends the settlement, and starts on the next one that waits.
     void finish();
+    /// Takes out the first paid top-up that the player in the game is owed, or gives 0.
+    static int takeOwed();
     bool askerInView() const;
     static Totals totals();
 
@@ -72,8 +83,4 @@ private:
     int failures = 0;
     bool checkAgain = false;
     const engine::Node* asker = nullptr;
-    /// The amounts of the top-ups asked of the platform and not yet reported, by order.
-    std::map<std::string, int, std::less<>> topUps;
-    /// Top-ups that the platform has paid, waiting for their settlement.
-    std::deque<int> paid;
 };

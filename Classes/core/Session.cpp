@@ -40,6 +40,7 @@ void Session::enterGame(const Json& data, TellHost tellHost)
         OSNative::setGameRoleNameAndGameLevel(store.selfInfo->nickname, std::to_string(store.selfInfo->role_level));
     loadCards(data);
     nameAccountToAnalytics(store);
+    Payments::getInstance()->resume();
     openMainScene();
 }
 
@@ -70,7 +71,8 @@ void Session::returnToLogin()
 
 void Session::expire()
 {
-    // What the player had paid for and not yet seen is asked about no more: its answers would reach the next player.
+    // A settlement or check in flight is asked about no more, as its answers would reach the next player; the top-ups
+    // asked of the platform wait for their player's return.
     Payments::destroyInstance();
     DataCenter::getInstance()->loginUid.clear();
     returnToLogin();
@@ -100,6 +102,7 @@ void Session::dropSingletons()
     GetHandle::destroyInstance();
     HeartBeat::destroyInstance();
     Payments::destroyInstance();
+    Payments::forgetTopUps();
     RefreshPowerHandle::destroyInstance();
     GameRequest::destroyInstance();
     DataCenter::destroyInstance();

@@ -72,6 +72,15 @@ public:
         Session::logOut();
         letTimePass();
     }
+    /// Confirms 100 yuan with nothing at the platform, which then takes three seconds to take the money.
+    void startTopUpOf100()
+    {
+        openShop();
+        openRecharge();
+        host().payment.seconds = 3;
+        buy(100);
+        waitUntil([this] { return sent(kSettle, "amount").size() == 1; });
+    }
     void letTimePass(float seconds = 1)
     {
         wait(seconds);
@@ -777,6 +786,42 @@ TEST_F(PaymentJourney, ATopUpWhoseSettlementNeverReachedTheServerIsSettledOnceIt
     EXPECT_EQ(server().player().diamonds - before, 1000);
     EXPECT_EQ(server().platformBalance(store().openId), 0);
     EXPECT_EQ(reported, Texts{"onChargeSuccess()"});
+    expectAgreement();
+}
+
+TEST_F(PaymentJourney, ATopUpPaidWhileThePlayerSignsOutAndInAgainIsSettledOnHisReturn)
+{
+    const int before = server().player().diamonds;
+    startTopUpOf100();
+    Session::logOut();
+    letTimePass(0.1f);
+    signInVeteran();
+    letTimePass(4);
+
+    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"100", "100"}));
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(std::ranges::count(reported, "onChargeSuccess()"), 1);
+    expect(format("class:TopInfo > text=%d", server().player().diamonds));
+    expectAgreement();
+}
+
+TEST_F(PaymentJourney, ATopUpPaidWhileThePlayerIsOnAnotherServerWaitsForHisReturn)
+{
+    const int before = server().player().diamonds;
+    startTopUpOf100();
+    signInAsAnotherRole();
+    letTimePass(4);
+    EXPECT_EQ(sent(kSettle, "amount"), Texts{"100"});
+    EXPECT_EQ(server().platformBalance(store().openId), 100);
+
+    Session::logOut();
+    letTimePass(0.1f);
+    signInVeteran();
+    letTimePass(2);
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    expect(format("class:TopInfo > text=%d", server().player().diamonds));
     expectAgreement();
 }
 
