@@ -81,11 +81,12 @@ bool coveredByScreen(const Node& node)
     return false;
 }
 
-/// The platform's account and the game server of the player in the game; empty while there is none.
+/// The platform's account and the game server of the player in the game; empty while there is none, as once his
+/// session has ended.
 std::string currentPayer()
 {
     const DataCenter& store = *DataCenter::getInstance();
-    if (!store.selfInfo || !store.currentServer || store.openId.empty())
+    if (!store.selfInfo || !store.currentServer || store.openId.empty() || store.loginUid.empty())
         return {};
     return store.openId + "@" + store.currentServer->server;
 }

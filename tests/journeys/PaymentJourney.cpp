@@ -528,7 +528,7 @@ const Crossing kCrossings[] = {
          buyElsewhere(game);
      },
      // The account's balance at the platform is the other role's as well. What was paid after its role had left is
-     // not settled for the next one, and stays there.
+     // not settled for the next one, and waits there for its role's return.
      {{"1000", "10"}, {"1000"}, {}, 100, 1, 990},
      {{"10", "10"}, {"10"}, {"25"}, 100, 1}},
     {"ClosedAndAnotherOpenedElsewhereBeforeTheServerAnswers",
@@ -789,11 +789,21 @@ TEST_F(PaymentJourney, ATopUpWhoseSettlementNeverReachedTheServerIsSettledOnceIt
     expectAgreement();
 }
 
-TEST_F(PaymentJourney, ATopUpPaidWhileThePlayerSignsOutAndInAgainIsSettledOnHisReturn)
+/// A way for the player's session to end while the platform takes his money.
+struct SessionEnd {
+    const char* name;
+    void (*end)();
+
+    friend std::ostream& operator<<(std::ostream& out, const SessionEnd& way) { return out << way.name; }
+};
+
+class TopUpPaidAcrossASignIn : public PaymentJourney, public testing::WithParamInterface<SessionEnd> {};
+
+TEST_P(TopUpPaidAcrossASignIn, IsSettledOnThePlayersReturn)
 {
     const int before = server().player().diamonds;
     startTopUpOf100();
-    Session::logOut();
+    GetParam().end();
     letTimePass(0.1f);
     signInVeteran();
     letTimePass(4);
@@ -805,6 +815,11 @@ TEST_F(PaymentJourney, ATopUpPaidWhileThePlayerSignsOutAndInAgainIsSettledOnHisR
     expect(format("class:TopInfo > text=%d", server().player().diamonds));
     expectAgreement();
 }
+
+INSTANTIATE_TEST_SUITE_P(, TopUpPaidAcrossASignIn,
+                         testing::Values(SessionEnd{"LogOut", &Session::logOut},
+                                         SessionEnd{"Expiry", &Session::expire}),
+                         testing::PrintToStringParamName());
 
 TEST_F(PaymentJourney, ATopUpPaidWhileThePlayerIsOnAnotherServerWaitsForHisReturn)
 {
