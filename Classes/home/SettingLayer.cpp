@@ -65,6 +65,25 @@ void addSoundBox(Node& parent, const SoundBox& look, Vec2 at, const char* key, C
     });
 }
 
+/// The switch's picture shows its state by where the knob lies, between the words 关 and 开 on either side; without
+/// it, a plain track does the same, green with the knob at 开's end when on, grey with it at 关's end when off.
+void showSwitchLook(Button& button, const char* picture, bool on)
+{
+    constexpr int kLookTag = 2;
+    constexpr Color kOnTrack{46, 160, 60};
+    constexpr Color kOffTrack{140, 140, 140};
+    constexpr float kMargin = 4;
+    button.removeChildByTag(kLookTag);
+    if (textures::load(picture))
+        return;
+    const Size room = button.getContentSize();
+    Node* track = button.place(ColorLayer::create(on ? kOnTrack : kOffTrack, room),
+                               {.at = {0, 0}, .anchor = Anchor::BottomLeft, .tag = kLookTag});
+    const float side = std::max(room.height - 2 * kMargin, 0.f);
+    track->place(ColorLayer::create(kWhite, {side, side}),
+                 {.at = {on ? room.width - kMargin - side : kMargin, kMargin}, .anchor = Anchor::BottomLeft});
+}
+
 } // namespace
 
 void SettingLayer::onEnter()
@@ -147,8 +166,7 @@ void SettingLayer::handleButtonStatus()
     const bool shown = settings().getBool(setting::kShowSkillMovies, true);
     const char* picture = shown ? "setting/on.png" : "setting/off.png";
     movieSwitch->setPictures(picture, picture);
-    // The switch's picture shows its state by where the knob lies.
-    page::wordsWithoutPicture(*movieSwitch, picture, shown ? "开" : "关");
+    showSwitchLook(*movieSwitch, picture, shown);
 }
 
 void SettingLayer::redeem()

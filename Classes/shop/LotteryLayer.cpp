@@ -37,6 +37,9 @@ using Kind = Offer::Kind;
 
 constexpr int kTenDrawType = 1;
 
+/// The dark blue of the offers' panels.
+constexpr Color kPanelShade{38, 46, 92};
+
 template <ItemCode kType>
 void buyClothesBox(GameRequest& server, Reply reply)
 {
@@ -286,6 +289,8 @@ void LotteryLayer::show()
 Widget* LotteryLayer::buildPanel(const Offer& offer)
 {
     ImageView* panel = ImageView::create(offer.panel);
+    // The offers' words are white, for the dark panels; the shop's light floor would swallow them.
+    page::backingWithoutPicture(*panel, offer.panel, kPanelShade);
     Button* button = Button::create(offer.button.normal, offer.button.pressed);
     page::wordsWithoutPicture(*button, offer.button);
     button->onTap([this, &offer] { buy(offer); });

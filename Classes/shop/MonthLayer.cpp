@@ -74,11 +74,8 @@ void MonthLayer::show()
     ImageView* panel = ImageView::create("month/bg2.png");
     panel->setContentSize(kPanelRoom);
     place(panel, {.at = windowSize().centre() + Vec2{0, 10}});
-    if (!panel->getSprite()->getFrame()) {
-        // The panel's words are dark, and the dimmed screen beneath would swallow them.
-        constexpr Color kParchment{250, 238, 210};
-        panel->place(ColorLayer::create(kParchment, kPanelRoom), {.order = -1});
-    }
+    // The panel's words are dark, and the dimmed screen beneath would swallow them.
+    page::backingWithoutPicture(*panel, "month/bg2.png", {250, 238, 210});
     Sprite* parcel = panel->place(Sprite::create(), {.at = {panel->getWidth() / 2, 670}});
     parcel->run(forever(sequence(AnimateUtil::actionWith("month/gift.plist", 1.f / 24), delay(2))));
     page::addButton(*panel, shop::kCloseButton, {516, 824}, [this] { removeFromParent(); });

@@ -3,6 +3,7 @@
 #include "Classes/core/Fonts.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/ImageView.h"
 
 using namespace engine;
@@ -109,6 +110,13 @@ Label& rimmed(Label& words)
 Label* rimmedWords(std::string words, float size, Color ink)
 {
     return &rimmed(*Label::create(std::move(words), font::trebuchet(size, ink)));
+}
+
+void backingWithoutPicture(Node& node, const char* picture, Color shade)
+{
+    if (!textures::load(picture))
+        node.place(ColorLayer::create(shade, node.getContentSize()),
+                   {.at = {0, 0}, .anchor = Anchor::BottomLeft, .order = -1});
 }
 
 void wordsWithoutPicture(Button& button, const char* normal, std::string words, float size, Color ink)

@@ -62,6 +62,10 @@ engine::Button* placeButton(engine::Node& parent, const ButtonPictures& pictures
 /// Words that stand in for a missing picture, with a dark rim that keeps them readable on light wood and dark panels.
 engine::Label* rimmedWords(std::string words, float size, engine::Color ink = kWordsInk);
 
+/// Under words laid on a picture: while the picture is missing, a plain backing of the node's room in the picture's
+/// own shade, so that the words keep the ground they were coloured for.
+void backingWithoutPicture(engine::Node& node, const char* picture, engine::Color shade);
+
 /// The words size of a sign that stands alone, such as a close button's cross.
 inline constexpr float kSignSize = 44;
 /// A red cross in its picture; without it, a sign that every player reads as closing.

@@ -94,6 +94,9 @@ namespace {
 
 class RoomsWithoutAPicture;
 
+/// The skill-movie switch of the settings popup, after its close and gift-code buttons.
+constexpr char kMovieSwitch[] = "class:SettingLayer > class:Button#3";
+
 /// One row: with the pictures `gone`, `open` brings a veteran to a screen; each of its `buttons` lies whole in the
 /// window, and a tap on the first does what it does with all the art, which `done` tells.
 struct Room {
@@ -207,13 +210,18 @@ const Room kRooms[] = {
      },
      {"image=ladder/btn_exc1.png#1", "image=ladder/btn_exc1.png#2", "class:ScoreExchange > image:signin/gb01"},
      asks("/points/pointsExchange")},
-    // The switch shows its state in words, before the words on either side of it.
+    // The switch shows its state by where its knob lies, between the words on either side of it, which stay alone.
     {{"setting/on.png", "setting/off.png"},
      [](auto& test) { test.tap("image=home/btn_set.png"); },
-     {"class:SettingLayer > text=开#1"},
-     [](auto&) {
-         return !settings().getBool(setting::kShowSkillMovies, true) &&
-                GameTest::count("class:SettingLayer > text=关") == 2;
+     {kMovieSwitch},
+     [](auto& test) {
+         Node* movieSwitch = test.expect(kMovieSwitch);
+         const auto look = GameTest::findAll<ColorLayer>(movieSwitch);
+         const bool knobAtOff =
+             look.size() == 2 && look[1]->getWorldBox().centre().x < movieSwitch->getWorldBox().centre().x;
+         return !settings().getBool(setting::kShowSkillMovies, true) && knobAtOff &&
+                GameTest::count("class:SettingLayer > text=关") == 1 &&
+                GameTest::count("class:SettingLayer > text=开") == 1;
      }},
     {{"setting/shuru.png"},
      [](auto& test) { test.tap("image=home/btn_set.png"); },

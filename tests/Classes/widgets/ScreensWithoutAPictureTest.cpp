@@ -443,6 +443,32 @@ const Row kRows[] = {
          return drawn.centre();
      },
      [](auto& test, Node&) { return profileValue(&SelfInfo::stone) == test.diamonds - 30; }},
+    {"mall/czBg.png",
+     Player::Veteran,
+     [](auto& test) { return test.open(LotteryLayer::create()); },
+     {},
+     [](Node&) -> std::optional<Vec2> {
+         // The ten draws' white words lie on a dark backing of the panel's room, not on the shop's light floor.
+         const Node* button = Target("image=mall/cz01.png").find();
+         if (!button) {
+             ADD_FAILURE() << "no ten draws";
+             return std::nullopt;
+         }
+         const Node& panel = *button->getParent();
+         const auto words = panel.getChildrenOf<Label>();
+         const auto backings = panel.getChildrenOf<ColorLayer>();
+         if (words.empty() || backings.size() != 1) {
+             ADD_FAILURE() << backings.size() << " backings under the ten draws' words";
+             return std::nullopt;
+         }
+         const ColorLayer* backing = backings.front();
+         EXPECT_EQ(backing->getContentSize(), panel.getContentSize());
+         EXPECT_EQ(backing->getOpacity(), 255);
+         EXPECT_LT(backing->getColor().r + backing->getColor().g + backing->getColor().b, 3 * 128);
+         EXPECT_TRUE(backing->getWorldBox().contains(words.back()->getWorldBox().centre()));
+         return button->getWorldBox().centre();
+     },
+     [](auto& test, Node&) { return !test.server().requests("/shop/drawTenTimes").empty(); }},
     {"mall/btn_role1.png",
      Player::Veteran,
      [](auto& test) {
