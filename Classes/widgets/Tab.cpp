@@ -20,6 +20,11 @@ constexpr float kTitleWordsSize = 26;
 
 bool Tab::init(TabDelegate* listener, std::vector<TabTitle> tabTitles)
 {
+    // A fourth tab without a title makes a bar of three.
+    if (tabTitles.size() == 4 && !(tabTitles.back().picture && *tabTitles.back().picture))
+        tabTitles.pop_back();
+    if (tabTitles.size() != 3 && tabTitles.size() != 4)
+        return false;
     delegate = listener;
     titles = std::move(tabTitles);
     setPictureOrRoom(*this, "instance/tabBg.png");

@@ -28,7 +28,7 @@ protected:
 
 class Tab : public engine::Sprite {
 public:
-    /// Three or four tabs.
+    /// Three or four tabs; null for any other number.
     static Tab* create(TabDelegate* delegate, std::vector<TabTitle> titles)
     {
         return engine::create<Tab>(delegate, std::move(titles));

@@ -43,6 +43,22 @@ TEST_F(WidgetsTest, TheTabBarReportsTapsAndGivesWayToATitle)
     expectNo("text:活动");
 }
 
+TEST_F(WidgetsTest, ATabBarHasThreeTabsOrFour)
+{
+    for (const TabTitle none : {TabTitle{"", ""}, TabTitle{nullptr, nullptr}}) {
+        const Ref<Tab> bar = put(Tab::create(this, {kPlayersTab, kClothesTab, kShoesTab, none}), {320, 1000});
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(count("image=instance/tab1.png"), 1);
+        EXPECT_EQ(count("image=instance/tab2.png"), 2);
+        bar->showTab(3);
+        EXPECT_TRUE(bar->getTabRect(3).isEmpty());
+        bar->removeFromParent();
+    }
+    EXPECT_EQ(heard, "");
+    EXPECT_FALSE(Tab::create(this, {kPlayersTab, kClothesTab}));
+    EXPECT_FALSE(Tab::create(this, {kPlayersTab, kClothesTab, kShoesTab, kShoesTab, kShoesTab}));
+}
+
 TEST_F(WidgetsTest, AProgressBarNeverShowsASliver)
 {
     const struct {
