@@ -83,6 +83,9 @@ void BottomBar::hookTab(MainTab tab, const std::string& stem)
         postText(names.answer, format("%f,%f,80,80", at.x, at.y));
     });
     observe(names.action, [=, this] {
+        if (!delegate)
+            return;
+        index = tab;
         delegate->BottomBarClicked(tab);
         setFocusIndex(tab);
         guide::advance();
@@ -100,6 +103,8 @@ void BottomBar::setFocusIndex(MainTab tab)
 void BottomBar::touchEvent(Widget* button)
 {
     CommonUtil::playEffect("sound/button_click.wav");
+    if (!delegate)
+        return;
     OSNative::closeWebview();
     setFocusIndex(MainTab{button->getTag()});
     delegate->BottomBarClicked(index);

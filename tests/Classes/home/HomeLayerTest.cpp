@@ -5,6 +5,7 @@
 #include "Classes/home/MainLayer.h"
 #include "Classes/shop/Activity.h"
 #include "tests/Classes/home/HomeTest.h"
+#include "tests/Classes/widgets/BareStageTest.h"
 
 using namespace engine;
 
@@ -42,6 +43,19 @@ TEST_F(HomeTest, TheBarServesTheTutorial)
     EXPECT_EQ(heard, "166.000000,44.000000,80,80 next");
     expect("class:FormationLayer");
     EXPECT_EQ(find<BottomBar>()->getIndex(), MainTab::Team);
+}
+
+using BottomBarAlone = BareStageTest;
+
+TEST_F(BottomBarAlone, WithNobodyToTellTapsAndTheTutorialChangeNothing)
+{
+    const BottomBar* bar = runningScene()->place(BottomBar::create(nullptr));
+    overhear("loadNextGuide");
+    tap("image=home/tab_team.png");
+    post("battleTab");
+    EXPECT_EQ(bar->getIndex(), MainTab::Home);
+    EXPECT_TRUE(expect("image=home/tab_home.png")->getChildByTag(100)->isVisible());
+    EXPECT_EQ(heard, "");
 }
 
 TEST_F(HomeTest, DotsAndTheMailCountFollowTheStore)
