@@ -25,8 +25,9 @@ Vector<T> flatten(const Groups<T>& groups)
 void DataCenter::updateFragment(ItemCode type, int count)
 {
     log("updateFragment : type:%d,count:%d", static_cast<int>(type), count);
+    // Stamped as an answer's value is, so that an older answer landing later does not put the count back.
     if (const FragmentKind* kind = findFragment(type); kind && selfInfo)
-        selfInfo.get()->*kind->counter = count;
+        selfInfo->set(kind->key, selfInfo.get()->*kind->counter, count);
 }
 
 int DataCenter::getFragmentCountByType(ItemCode type) const

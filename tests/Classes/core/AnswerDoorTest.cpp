@@ -298,6 +298,11 @@ TEST_F(AnswerDoor, AChangeTheGameMakesItselfIsNewerThanWhatWasSentBefore)
     EXPECT_EQ(store().selfInfo->current_power, 7);
     deliver(screen, door::stamp(), R"({"code":0,"data":{"user_info":{"current_power":"5"}}})");
     EXPECT_EQ(store().selfInfo->current_power, 5);
+
+    const door::Sequence beforeTheFragments = door::stamp();
+    store().updateFragment(ItemCode::GeneralShortsFragment, 5);
+    deliver(screen, beforeTheFragments, R"({"code":0,"data":{"user_info":{"general_pants_fragment":"3"}}})");
+    EXPECT_EQ(store().selfInfo->general_pants_fragment, 5);
 }
 
 TEST_F(AnswerDoor, AnOlderAnswerThatDisagreesAsksForTheProfileOnceAndItsAnswerSettlesIt)
