@@ -1,9 +1,6 @@
 #include "Classes/shop/ItemStrip.h"
 
-#include "Classes/core/CommonUtil.h"
-#include "Classes/data/ItemHandle.h"
-#include "Classes/data/Quality.h"
-#include "Classes/widgets/BaseIcon.h"
+#include "Classes/widgets/IconParts.h"
 #include "engine/base/Strings.h"
 
 using namespace engine;
@@ -13,11 +10,6 @@ ListView* buildItemStrip(std::string_view packedItems, float width, float margin
     constexpr float kHeight = 220;
     ListView* strip = ListView::create({width, kHeight}, Direction::Horizontal);
     strip->setItemMargin(margin);
-    for (const std::string& item : split(packedItems, ',')) {
-        BaseIcon* icon = ItemHandle::loadNodeFrom(item);
-        if (icon->getQuality() > quality::kBlue)
-            CommonUtil::addRoundAnimateOnNode(icon);
-        strip->addItem(icon);
-    }
+    icon::addPrizes(*strip, split(packedItems, ','));
     return strip;
 }

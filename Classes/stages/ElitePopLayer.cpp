@@ -39,11 +39,7 @@ void addDrops(Node& row, const WrapItemInfo& difficulty)
     row.place(Sprite::create("instance/txt.png"), {.at = {28, 58}, .anchor = Anchor::Left});
     ListView* drops = row.place(ListView::create({400, 84}, Direction::Horizontal), {.at = {144, 22}});
     drops->setItemMargin(-30);
-    for (const std::string& packed : split(difficulty.show_drop, ',')) {
-        BaseIcon* icon = prizeIcon(packed);
-        icon->setScale(0.55f);
-        drops->addItem(icon);
-    }
+    icon::addPrizes(*drops, split(difficulty.show_drop, ','), 0.55f);
 }
 
 } // namespace

@@ -14,8 +14,7 @@ void RankRuleWidget::onEnter()
             place(Sprite::create(format("rankrule/%d.png", rule->rankFrom)), {.at = {74, 100}});
             ListView* prizes = place(ListView::create({472, 220}, Direction::Horizontal), {.at = {154, 20}});
             prizes->setItemMargin(8);
-            for (const std::string& packed : rule->awards)
-                prizes->addItem(stages::prizeIcon(packed));
+            icon::addPrizes(*prizes, rule->awards);
             arena::addSeparator(*this);
         },
         [] {});

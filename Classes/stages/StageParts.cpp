@@ -1,8 +1,6 @@
 #include "Classes/stages/StageParts.h"
 
 #include "Classes/core/SpriteOrBlank.h"
-#include "Classes/data/ItemHandle.h"
-#include "Classes/data/Quality.h"
 #include "Classes/data/Replay.h"
 
 using namespace engine;
@@ -59,14 +57,6 @@ void addFramedPortrait(Node& row, std::string_view frame, Vec2 at, Sprite* portr
 {
     Sprite* rim = row.place(spriteOrBlank(frame), {.at = at});
     rim->place(portrait, {.at = rim->getCentre(), .order = -1});
-}
-
-BaseIcon* prizeIcon(const std::string& packed)
-{
-    BaseIcon* icon = ItemHandle::loadNodeFrom(packed);
-    if (icon->getQuality() >= quality::kPurple)
-        CommonUtil::addRoundAnimateOnNode(icon);
-    return icon;
 }
 
 void reportMission(const std::string& mission, const Result2& result)

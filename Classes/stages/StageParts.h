@@ -36,8 +36,6 @@ float scrollRange(engine::ListView& list);
 
 /// Adds the frame with the portrait, which may be null, beneath it.
 void addFramedPortrait(engine::Node& row, std::string_view frame, engine::Vec2 at, engine::Sprite* portrait);
-/// The icon of a packed item, with a ring when it is purple or orange.
-BaseIcon* prizeIcon(const std::string& packed);
 
 /// Tells the analytics kit how the mission's match ended.
 void reportMission(const std::string& mission, const Result2& result);

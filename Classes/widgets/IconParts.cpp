@@ -4,8 +4,11 @@
 #include "Classes/core/Fonts.h"
 #include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/Card.h"
+#include "Classes/data/ItemHandle.h"
 #include "Classes/data/Quality.h"
+#include "Classes/widgets/BaseIcon.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/ListView.h"
 
 using namespace engine;
 
@@ -105,6 +108,30 @@ Sprite* addCheckMark(Node& icon, int order)
 {
     return icon.place(Sprite::create("package/check.png"),
                       {.at = {icon.getWidth(), 0}, .anchor = Anchor::BottomRight, .order = order, .hidden = true});
+}
+
+BaseIcon* prize(const std::string& packed)
+{
+    BaseIcon* icon = ItemHandle::loadNodeFrom(packed);
+    if (icon->getQuality() >= quality::kPurple)
+        CommonUtil::addRoundAnimateOnNode(icon);
+    return icon;
+}
+
+void addPrizes(ListView& list, std::vector<std::string> packedItems, float scale)
+{
+    if (packedItems.empty())
+        return;
+    // The list lays out by unscaled sizes, so a slot has the icon's own room, and the icon its scale inside.
+    const Size room = prize(packedItems.front())->getContentSize();
+    for (std::string& packed : packedItems) {
+        Widget* slot = Widget::create();
+        slot->setContentSize(room);
+        slot->buildWhenSeen([slot, packed = std::move(packed),
+                             scale] { slot->place(prize(packed), {.at = slot->getCentre(), .scale = scale}); },
+                            [] {});
+        list.addItem(slot);
+    }
 }
 
 } // namespace icon

@@ -5,6 +5,10 @@
 #include "engine/scene/Sprite.h"
 
 enum class CardKind;
+class BaseIcon;
+namespace engine {
+class ListView;
+}
 
 namespace icon {
 
@@ -38,5 +42,11 @@ engine::Sprite* addMark(engine::Node& icon, std::string_view picture);
 engine::Sprite* addCountBadge(engine::Node& icon, int count);
 /// Hidden at first.
 engine::Sprite* addCheckMark(engine::Node& icon, int order);
+
+/// The icon of a packed item, with a ring of light when it is purple or orange.
+BaseIcon* prize(const std::string& packed);
+/// Adds the packed items' prize icons to a list. A reward may hold any number of items, so each icon waits in a slot
+/// of the icons' room until it comes near the list's window, and goes again with its ring once scrolled far away.
+void addPrizes(engine::ListView& list, std::vector<std::string> packedItems, float scale = 1);
 
 } // namespace icon
