@@ -60,10 +60,13 @@ Widget* ServerListLayer::buildRow(ServerInfo* server)
     row->setContentSize({kListSize.width, Widget::kFingerWidth});
     row->setUserObject(server);
     row->onTap({this, &ServerListLayer::serverTouchEvent});
-    row->place(Label::create(server->s_name, font::trebuchet(30, {68, 0, 0})), {.at = row->getCentre()});
-    if (server->server_status >= 1 && server->server_status <= std::ssize(kStatusIcons))
-        row->place(ImageView::create(kStatusIcons[server->server_status - 1]),
-                   {.at = {row->getWidth() - 60, row->getHeight() / 2}});
+    // A long list of servers builds the rows' words near the screen only.
+    row->buildWhenSeen([row, server] {
+        row->place(Label::create(server->s_name, font::trebuchet(30, {68, 0, 0})), {.at = row->getCentre()});
+        if (server->server_status >= 1 && server->server_status <= std::ssize(kStatusIcons))
+            row->place(ImageView::create(kStatusIcons[server->server_status - 1]),
+                       {.at = {row->getWidth() - 60, row->getHeight() / 2}});
+    });
     return row;
 }
 

@@ -18,9 +18,15 @@ void ActInnerWidget::init(ActInner* stage)
 
 void ActInnerWidget::onEnter()
 {
+    Button::onEnter();
+    // A long list of stages builds the rows near the screen only.
+    buildWhenSeen({this, &ActInnerWidget::show});
+}
+
+void ActInnerWidget::show()
+{
     constexpr float kUpperLine = 106;
     constexpr Color kYellow{255, 255, 0};
-    Button::onEnter();
     const ActInner& stage = *getUserObject<ActInner>();
     addFramedPortrait(*this, "instance/whiteIcon.png", {72, getHeight() / 2},
                       Sprite::create(icon::portraitPath(stage.act_pic)));

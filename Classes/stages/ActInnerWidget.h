@@ -12,5 +12,7 @@ public:
     void onEnter() override;
 
 private:
+    void show();
+
     bool open = false;
 };

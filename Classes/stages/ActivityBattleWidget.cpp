@@ -47,6 +47,9 @@ void ActivityBattleWidget::init(ActOut* activity)
 void ActivityBattleWidget::onEnter()
 {
     Button::onEnter();
-    const bool open = getUserObject<ActOut>()->status != 0;
-    place(Sprite::create(open ? "instance/open.png" : "instance/close.png"), {.at = {38, 112}});
+    // A long list of activities builds the marks near the screen only.
+    buildWhenSeen([this] {
+        const bool open = getUserObject<ActOut>()->status != 0;
+        place(Sprite::create(open ? "instance/open.png" : "instance/close.png"), {.at = {38, 112}});
+    });
 }

@@ -16,7 +16,8 @@ void EliteWidget2::init(WrapInfo* stage)
 void EliteWidget2::onEnter()
 {
     Button::onEnter();
-    show(*getUserObject<WrapInfo>());
+    // A long list of stages builds the rows near the screen only.
+    buildWhenSeen([this] { show(*getUserObject<WrapInfo>()); });
 }
 
 void EliteWidget2::show(const WrapInfo& stage)

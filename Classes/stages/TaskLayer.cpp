@@ -294,14 +294,14 @@ void TaskLayer::posReq(int taskId)
     if (taskId == 6 || taskId == 7)
         trace(format("task%dPosReq", taskId).c_str());
     // A hole cut before the list has come to rest would miss the button, and lock the game.
-    const TaskWidget* card = cardOf(taskId);
+    TaskWidget* card = cardOf(taskId);
     if (card && !isScheduled(&TaskLayer::delayScrollDetail) && !stageList->isScrollingByItself())
         guide::answerEvenIfEmpty(format("task%dPosRes", taskId), guide::rectOf(card->getButton()));
 }
 
 void TaskLayer::tapForGuide(int taskId)
 {
-    if (const TaskWidget* card = cardOf(taskId)) {
+    if (TaskWidget* card = cardOf(taskId)) {
         touchEvent(card->getButton());
         guide::advance();
     }

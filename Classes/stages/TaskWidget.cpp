@@ -19,11 +19,20 @@ void TaskWidget::init(Task* shown)
 void TaskWidget::onEnter()
 {
     ImageView::onEnter();
-    show();
+    // A chapter of many tasks builds the cards near the screen only, and forgets those far away with their stars.
+    buildWhenSeen([this] { show(); }, [this] { button = nullptr; });
+}
+
+Button* TaskWidget::getButton()
+{
+    buildNow();
+    return button;
 }
 
 void TaskWidget::show()
 {
+    if (!isBuilt())
+        return;
     removeAllChildren();
     place(text(format("第%d关", task->task_id), 26), {.at = {getWidth() / 2, getHeight() - 26}});
     addTerms();

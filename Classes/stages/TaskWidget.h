@@ -11,12 +11,12 @@ public:
     static TaskWidget* create(Task* task) { return engine::create<TaskWidget>(task); }
     void init(Task* shown);
     void onEnter() override;
-    /// Rebuilds the card from its task and the campaign's progress.
+    /// Rebuilds the card from its task and the campaign's progress; one that is not built yet is built so later.
     void show();
 
     Task* getTask() const { return task; }
-    /// Its user object is the task.
-    engine::Button* getButton() const { return button; }
+    /// Its user object is the task. Builds the card if it is not built yet.
+    engine::Button* getButton();
     const ItemType& getDrop() const { return drop; }
 
 private:
