@@ -137,8 +137,10 @@ void timeFrames(benchmark::State& state, const Scenario& scenario, Cost cost)
         state.SetIterationTime(percentile(times, 50));
     }
     state.counters["p99"] = percentile(times, 99);
-    if (cost == Cost::Whole)
+    if (cost == Cost::Whole) {
         state.counters["bare"] = percentile(bareTimes, 50);
+        state.counters["againstBare"] = percentile(times, 50) / percentile(bareTimes, 50);
+    }
     state.counters["drawCalls"] = renderer.countDrawCalls();
 }
 
@@ -168,9 +170,13 @@ std::string addBenchmark(const Scenario& scenario, Cost cost)
         limit("the 99th percentile", whole, "p99", scenario.p99AtMost);
         limit("the share without rasterising", addBenchmark(scenario, Cost::Own), "", scenario.ownShareAtMost);
     }
+    // The two bags run minutes apart on a machine that may be busy meanwhile, so each is first set against the bare
+    // loop that took turns with it.
     bench::Target({.description = "a frame of the scrolling bag, 1,000 cards against 50",
                    .benchmark = "frame/bag1000",
                    .baseline = addBenchmark(kSmallBag, Cost::Whole),
+                   .counter = "againstBare",
+                   .baselineCounter = "againstBare",
                    .atMost = 1.15});
     return true;
 }();
