@@ -62,6 +62,16 @@ bool waitsForOlder(Sequence sent, const std::string& token)
     return std::any_of(s_awaited.begin(), end, [&](const auto& entry) { return entry.second.token == token; });
 }
 
+/// A reveal that waits belongs to the scene that it was asked on. Once that scene has been replaced (a return to the
+/// sign-in screen, which keeps the session when the heartbeat fails) none of them shows, nor their wait dialog.
+void forgetWaitsOfAnEndedScene()
+{
+    if (s_waitDialog && !s_waitDialog->isRunning()) {
+        s_waiting.clear();
+        s_waitDialog = nullptr;
+    }
+}
+
 /// The reveals that wait lie under one wait dialog of their own, which no answer closes.
 void showWaiting()
 {
@@ -70,7 +80,7 @@ void showWaiting()
             std::exchange(s_waitDialog, nullptr)->removeFromParent();
         return;
     }
-    if (!s_waitDialog || !s_waitDialog->isRunning())
+    if (!s_waitDialog)
         s_waitDialog = WaitDialog::hold(tellWhatIsSettled);
 }
 
@@ -247,6 +257,7 @@ void whenTold(Grant* grant, Callback<const Gains&> then)
         then(grant->getGains());
         return;
     }
+    forgetWaitsOfAnEndedScene();
     s_waiting.push_back({grant, std::move(then)});
     showWaiting();
 }
@@ -265,6 +276,7 @@ void tellWhatIsSettled()
         untold = s_untold.erase(untold);
     }
 
+    forgetWaitsOfAnEndedScene();
     std::vector<Waiting> ready;
     std::erase_if(s_waiting, [&](Waiting& waiting) {
         if (!waiting.grant->token.empty() && !Session::isCurrent("token=" + waiting.grant->token))

@@ -187,6 +187,31 @@ TEST_F(AnswerDoor, ARevealWaitsUnderItsOwnWaitDialogNoLongerThanTheOlderRequests
     EXPECT_EQ(countOf<WaitDialog>(), 0u);
 }
 
+TEST_F(AnswerDoor, ARevealThatWaitsOpensNothingOnTheSceneThatReplacedItsOwn)
+{
+    updateProfile(R"({"box":{"1":{"id":"1","name":"箱","num":"1"}}})");
+    const Ref<Revealer> screen = overlay::show(create<Revealer>());
+    const std::string form = "token=" + store().token;
+    const auto boxes = [](const char* count) {
+        return format(R"({"code":0,"data":{"user_info":{"box":{"1":{"id":"1","num":"%s"}}}}})", count);
+    };
+    std::vector<Texts> told;
+
+    const door::Sequence older = door::stamp(form);
+    deliver(screen.get(), door::stamp(form), boxes("3"));
+    door::whenTold(screen->shown.back().get(), [&](const door::Gains& gains) { told.push_back(namesOf(gains)); });
+    EXPECT_EQ(countOf<WaitDialog>(), 1u);
+
+    // As a failed heartbeat returns to the sign-in screen, whose session is still the one that sent both.
+    director().replaceScene(Scene::create());
+    pass(0.1f);
+    answered(door::stamp(), [] {});
+    EXPECT_EQ(countOf<WaitDialog>(), 0u) << "the new scene is not held up";
+    deliver(screen.get(), older, boxes("2"));
+    EXPECT_EQ(told, std::vector<Texts>{});
+    EXPECT_EQ(countOf<WaitDialog>(), 0u);
+}
+
 TEST_F(AnswerDoor, AnOlderAnswerBringsBackNoCardThatANewerOneRemoved)
 {
     auto* screen = overlay::show(create<Revealer>());
