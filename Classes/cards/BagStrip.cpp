@@ -11,7 +11,10 @@ void BagStrip::addTo(Node& page)
 
 Button* BagStrip::build(const ButtonPictures& pictures, Callback<Widget*> tapped)
 {
-    setPicture("album/bg.png");
+    constexpr char kPicture[] = "album/bg.png";
+    setPicture(kPicture);
+    // The strip's black words would lie on the cells scrolled beneath it.
+    page::backingWithoutPicture(*this, kPicture, page::kSandShade);
     return page::addButton(*this, pictures, {524, getHeight() / 2}, std::move(tapped));
 }
 

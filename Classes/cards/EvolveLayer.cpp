@@ -98,7 +98,11 @@ void EvolveLayer::show()
     const float centre = area->getWidth() / 2;
     buildCardPanel(*area->place(CardPanel::create(card->getName()), {.at = {centre, CardPanel::kCentreY}}));
     buildStarPanel(*area->place(ImageView::create("evolve/bgzj.png"), {.at = {centre, 270}}));
-    buildMaterialRow(*area->place(ImageView::create("evolve/opBg.png"), {.at = {centre, 100}}));
+    constexpr char kMaterialRow[] = "evolve/opBg.png";
+    Node* row = area->place(ImageView::create(kMaterialRow), {.at = {centre, 100}});
+    // Its white words would lie on the light floor.
+    page::backingWithoutPicture(*row, kMaterialRow, page::kNavyShade);
+    buildMaterialRow(*row);
 }
 
 void EvolveLayer::buildCardPanel(CardPanel& panel)

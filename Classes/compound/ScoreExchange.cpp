@@ -31,11 +31,6 @@ void ScoreExchange::onEnter()
     addChild(ColorLayer::create({0, 0, 0, 150}), -1);
 
     ImageView* band = ImageView::create("ladder/titleBg.png");
-    // Without its picture the band spans the popup and is as high as its close button, which keeps to its right end.
-    if (!band->getSprite()->getFrame())
-        band->setContentSize(
-            {firstPictureSize({"ladder/popupBg.png"}, windowSize()).width,
-             firstPictureSize({"signin/gb01.png", "signin/gb02.png"}, {0, Widget::kFingerWidth}).height});
     Node* popup =
         place(ImageView::create("ladder/popupBg.png"), {.at = windowSize().centre() - Vec2{0, band->getHeight() / 2}});
     place(band, {.at = popup->getPosition() + Vec2{0, popup->getHeight() / 2}, .anchor = Anchor::Bottom});
@@ -68,9 +63,6 @@ Widget* ScoreExchange::buildRow(const Goods& goods)
     constexpr Vec2 kNameAt{148, 100};
     constexpr Vec2 kFrameAt{68, 68};
     ImageView* row = ImageView::create("ladder/listItemBg.png");
-    // Without its picture a row is as high as the frame at its middle, so that the button stands beside the frame.
-    if (!row->getSprite()->getFrame())
-        row->setContentSize({0, 2 * kFrameAt.y});
     Node* frame = row->place(ImageView::create("ladder/exchangeItemBg.png"), {.at = kFrameAt});
     frame->place(Sprite::create(format("ladder/icon%d.png", goods.type)),
                  {.at = frame->getCentre(), .scale = goods.iconScale});
@@ -87,7 +79,6 @@ Widget* ScoreExchange::buildRow(const Goods& goods)
 
     page::addButton(*row, {"ladder/btn_exc1.png", "ladder/btn_exc2.png", "兑换"}, {490, row->getHeight() / 2},
                     [this, type = goods.type] { buy(type); });
-    takeRoomOfContents(*row);
     return row;
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/data/Card.h"
 #include "Classes/data/Shoes.h"
 #include "Classes/widgets/ListParts.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -58,7 +59,11 @@ void SelectLayout::buildTitleBar(float gridHeight)
 {
     const std::string title = sectionKey.empty() ? "" : sectionKey.substr(1);
     Label* words = Label::create(title, font::trebuchet(24, {60, 60, 60}));
-    checkAllBox = CheckBox::create("package/checkAll1.png", "package/checkAll2.png");
+    constexpr char kCheckAllBox[] = "package/checkAll1.png";
+    checkAllBox = CheckBox::create(kCheckAllBox, "package/checkAll2.png");
+    // The box's picture carries its words; without it, they stand where it has them, beside where the tick goes.
+    if (!textures::load(kCheckAllBox))
+        checkAllBox->place(page::rimmedWords("全选", 24), {.at = {30, checkAllBox->getHeight() / 2}});
     ImageView* bar = listParts::createStrip(std::max(words->getHeight(), checkAllBox->getHeight()));
     const float middle = bar->getHeight() / 2;
     setContentSize({windowSize().width, gridHeight + bar->getHeight() + kPadding});

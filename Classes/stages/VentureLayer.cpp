@@ -70,8 +70,12 @@ void VentureLayer::show()
     const float height = getHeight();
     place(Sprite::create("package/bg2.jpg"),
           {.at = {getWidth() / 2, height - 195}, .anchor = Anchor::Top, .order = -1});
-    buildStanding(*place(spriteOrBlank("ladder/bg.png"),
-                         {.at = {320, height - 36}, .anchor = Anchor::Top, .order = kPanelOrder}));
+    constexpr char kStandingPanel[] = "ladder/bg.png";
+    Node* standing =
+        place(spriteOrBlank(kStandingPanel), {.at = {320, height - 36}, .anchor = Anchor::Top, .order = kPanelOrder});
+    // Its dark words would lie on the black top of the screen.
+    page::backingWithoutPicture(*standing, kStandingPanel, page::kSandShade);
+    buildStanding(*standing);
     opponentList = addList(*this, height - 291, 10);
     buildBottomBar(*page::addBottomBar(*this, "ladder/bottomBg.png"));
 }

@@ -61,8 +61,11 @@ ListView* addRowList(Node& page, float rowGap, Vec2 at)
 
 Node* addBottomBar(Node& page, std::string_view picture)
 {
-    return page.place(ImageView::create(picture),
-                      {.at = {windowSize().width / 2, kBottomBarHeight}, .anchor = Anchor::Bottom, .order = 1});
+    Node* bar = page.place(ImageView::create(picture),
+                           {.at = {windowSize().width / 2, kBottomBarHeight}, .anchor = Anchor::Bottom, .order = 1});
+    // The rows that scroll beneath the bar would show through its white words.
+    backingWithoutPicture(*bar, picture, kNavyShade);
+    return bar;
 }
 
 float barLine(const Node& bar)
@@ -112,7 +115,7 @@ Label* rimmedWords(std::string words, float size, Color ink)
     return &rimmed(*Label::create(std::move(words), font::trebuchet(size, ink)));
 }
 
-void backingWithoutPicture(Node& node, const char* picture, Color shade)
+void backingWithoutPicture(Node& node, std::string_view picture, Color shade)
 {
     if (!textures::load(picture))
         node.place(ColorLayer::create(shade, node.getContentSize()),

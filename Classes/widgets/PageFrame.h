@@ -11,6 +11,9 @@ namespace page {
 inline constexpr engine::Color kWordsInk{230, 110, 20};
 /// The words of a button that cannot be used yet.
 inline constexpr engine::Color kLockedInk{150, 150, 150};
+/// The shades of the art's bars and dark panels, which white words are laid on, and of its sand panels, for dark words.
+inline constexpr engine::Color kNavyShade{34, 54, 104};
+inline constexpr engine::Color kSandShade{236, 211, 160};
 
 } // namespace page
 
@@ -47,7 +50,7 @@ void addList(engine::Node& page, engine::ListView* list, float height = contentH
 /// A bouncing list of centred rows, a little smaller than the space between the title strip and the bottom bar.
 engine::ListView* addRowList(engine::Node& page, float rowGap, engine::Vec2 at = {8, kBottomBarHeight + 8});
 
-/// The page's own bar of buttons, over the lower end of its content.
+/// The page's own bar of buttons, over the lower end of its content, which it hides even without its picture.
 engine::Node* addBottomBar(engine::Node& page, std::string_view picture);
 /// The height on that bar at which its buttons and texts stand.
 float barLine(const engine::Node& bar);
@@ -64,7 +67,7 @@ engine::Label* rimmedWords(std::string words, float size, engine::Color ink = kW
 
 /// Under words laid on a picture: while the picture is missing, a plain backing of the node's room in the picture's
 /// own shade, so that the words keep the ground they were coloured for.
-void backingWithoutPicture(engine::Node& node, const char* picture, engine::Color shade);
+void backingWithoutPicture(engine::Node& node, std::string_view picture, engine::Color shade);
 
 /// The words size of a sign that stands alone, such as a close button's cross.
 inline constexpr float kSignSize = 44;

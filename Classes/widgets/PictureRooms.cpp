@@ -46,6 +46,7 @@ constexpr PictureRoom kRooms[] = {
     {"evolve/bgzj.png", {600, 200}},
     {"evolve/jt.png", {40, 28}},
     {"evolve/opBg.png", {600, 120}},
+    {"evolve/tj01.png", {96, 96}},
     {"evolve/x.png", {28, 28}},
     {"home/add.png", {108, 108}},
     {"home/coin.png", {34, 34}},

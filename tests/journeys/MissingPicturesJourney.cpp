@@ -1,4 +1,6 @@
 // A new player on art that lacks some of its pictures, as art brought from elsewhere may.
+#include "Classes/cards/RoleCardDetailLayer.h"
+#include "Classes/cards/RoleEvolveLayer.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/home/MainLayer.h"
 #include "Classes/widgets/GuideLayer.h"
@@ -81,42 +83,60 @@ TEST_F(MissingPicturesJourney, ANewRoleFollowsTheGuidesThroughAMatchToTheTeam)
     shot("team");
 }
 
-TEST_F(TutorialWithoutTheListBar, PutsTheNewPlayerInTheTeam)
+TEST_F(TutorialWithoutTheListBar, PutsTheNewPlayerInTheTeamAndLevelsHimUp)
 {
     signInFresh(true);
-    const auto sent = [this] { return !server().requests("/card/roleCardPosReplace").empty(); };
-    for (int move = 0; move < 80 && !sent() && !HasFatalFailure(); ++move)
+    // The levelling screen sends from the same bar as the team's list.
+    const auto sent = [this](const char* path) { return !server().requests(path).empty(); };
+    for (int move = 0; move < 120 && !sent(kPlayers.trainPath) && !HasFatalFailure(); ++move)
         play();
-    EXPECT_TRUE(sent()) << "the tutorial did not get the new player into the team";
+    EXPECT_TRUE(sent("/card/roleCardPosReplace")) << "the tutorial did not get the new player into the team";
+    EXPECT_TRUE(sent(kPlayers.trainPath)) << "the tutorial did not level the new player up";
 }
 
 namespace {
 
 class RoomsWithoutAPicture;
+using Check = std::function<bool(RoomsWithoutAPicture&)>;
 
 /// The skill-movie switch of the settings popup, after its close and gift-code buttons.
 constexpr char kMovieSwitch[] = "class:SettingLayer > class:Button#3";
 
-/// One row: with the pictures `gone`, `open` brings a veteran to a screen; each of its `buttons` lies whole in the
-/// window, and a tap on the first does what it does with all the art, which `done` tells.
+/// A button of the screen, and what tells that a tap on it did what it does with all the art.
+struct Press {
+    std::string button;
+    Check done;
+};
+
+/// With the pictures `gone`, `open` brings a veteran to a screen. Each press is tried on the screen opened afresh: its
+/// button lies whole in the window, and a tap on it does what it does with all the art. The words that the targets
+/// `backed` show keep the ground that the missing picture gave them.
 struct Room {
     std::vector<std::string> gone;
     std::function<void(RoomsWithoutAPicture&)> open;
-    std::vector<std::string> buttons;
-    std::function<bool(RoomsWithoutAPicture&)> done;
+    std::vector<Press> presses;
+    std::vector<std::string> backed = {};
+    /// What else the missing picture's room keeps in place, before any tap.
+    Check shaped = [](auto&) { return true; };
 };
 
-void PrintTo(const Room& room, std::ostream* out)
+/// One press of one room.
+struct Trial {
+    const Room* room;
+    std::size_t press;
+};
+
+void PrintTo(const Trial& trial, std::ostream* out)
 {
-    *out << "without " << room.gone.front();
+    *out << trial.room->presses[trial.press].button << " without " << trial.room->gone.front();
 }
 
-class RoomsWithoutAPicture : public CardsTest, public testing::WithParamInterface<Room> {
+class RoomsWithoutAPicture : public CardsTest, public testing::WithParamInterface<Trial> {
 protected:
-    RoomsWithoutAPicture() : art(desktop::resourceFolder({}), GetParam().gone)
+    RoomsWithoutAPicture() : art(desktop::resourceFolder({}), GetParam().room->gone)
     {
         options.resources = art.getFolder();
-        for (const std::string& picture : GetParam().gone)
+        for (const std::string& picture : GetParam().room->gone)
             allowMissing(picture);
     }
 
@@ -137,32 +157,111 @@ public:
         tap("image:package/info01");
     }
 
+    void openEvolve()
+    {
+        give(kPlayers.blue);
+        openDetail(idle(kPlayers.blue));
+        tap("image=team/btn_evolve.png");
+    }
+
+    /// Ticks the sale's first card, which is green and sells without asking.
+    void openSale()
+    {
+        openBag("role");
+        tap("image=package/plcs01.png");
+        tap("class:SellRoleCardLayer > class:SelectRoleWidget");
+    }
+
+    /// Scrolled to the offer with the button.
+    void openShop(const std::string& button)
+    {
+        tap("image=home/tab_mall.png");
+        waitFor(button);
+        driver().scrollTo(button);
+    }
+
     bool asked(const std::string& path) { return !server().requests(path).empty(); }
+
+    /// A player card of the catalogue, which the player does not own.
+    Ref<RoleCard> catalogueCard;
 };
 
-std::function<bool(RoomsWithoutAPicture&)> opens(std::string screen)
+Check opens(std::string screen)
 {
     return [screen](RoomsWithoutAPicture&) { return GameTest::sees("class:" + screen); };
 }
 
-std::function<bool(RoomsWithoutAPicture&)> asks(std::string path)
+Check asks(std::string path)
 {
     return [path](RoomsWithoutAPicture& test) { return test.asked(path); };
 }
 
+Check shows(std::string words)
+{
+    return [words](RoomsWithoutAPicture&) { return GameTest::sees("text=" + words); };
+}
+
+/// Taps the tab of the main scene's bar.
+std::function<void(RoomsWithoutAPicture&)> mainTab(std::string name)
+{
+    return [name](RoomsWithoutAPicture& test) { test.tap("image:home/tab_" + name); };
+}
+
+/// The main scene's tabs other than home, and the page that each opens.
+std::vector<Press> tabsOfTheBar()
+{
+    return {{"image=home/tab_team.png", opens("FormationLayer")},
+            {"image=home/tab_battle.png", opens("BattleLayer")},
+            {"image=home/tab_ladder.png", opens("VentureLayer")},
+            {"image=home/tab_activity.png", opens("ActivityLayer")},
+            {"image=home/tab_mall.png", opens("MallLayer")}};
+}
+
+/// The bag's four tabs, and their pages.
+std::vector<Press> tabsOfTheBag(const char* inside)
+{
+    const std::string tab = std::string("class:PackageLayer > class:Tab > ") + inside;
+    return {{tab + "#1", opens("RoleListLayer")},
+            {tab + "#2", opens("ClothesListLayer")},
+            {tab + "#3", opens("ShoesListLayer")},
+            {tab + "#4", opens("ItemListLayer")}};
+}
+
+/// Without the picture, the shop's button does what it does.
+Room offer(std::string gone, std::string button, std::string path)
+{
+    return {{std::move(gone)},
+            [button](RoomsWithoutAPicture& test) { test.openShop(button); },
+            {{button, asks(std::move(path))}}};
+}
+
 const Room kRooms[] = {
+    // The main scene's bar, and each of its tabs.
+    {{"home/tabBg.png"}, [](auto&) {}, tabsOfTheBar()},
+    {{"home/tabBg.png"}, mainTab("team"), {{"image=home/tab_home.png", opens("HomeLayer")}}},
+    {{"home/tab_home.png"}, mainTab("team"), {{"text=主页", opens("HomeLayer")}}},
+    {{"home/tab_battle.png"}, [](auto&) {}, {{"text=比赛", opens("BattleLayer")}}},
+    {{"home/tab_ladder.png"}, [](auto&) {}, {{"text=竞技场", opens("VentureLayer")}}},
+    {{"home/tab_activity.png"}, [](auto&) {}, {{"text=活动", opens("ActivityLayer")}}},
+    {{"home/tab_mall.png"}, [](auto&) {}, {{"text=商城", opens("MallLayer")}}},
+    // The team's list for a position, and the tutorial's first world, send from the same bar.
     {{"replace/bottomBarBg.png"},
      [](auto& test) {
          MainLayer::current()->showTeamInfo(0);
          test.tap("image:btn_replace");
          test.pick(test.cellOf(test.idle(kPlayers.blue)));
      },
-     {"image=replace/th01.png", "image=replace/xq01.png"},
-     asks("/card/roleCardPosReplace")},
+     {{"image=replace/th01.png", asks("/card/roleCardPosReplace")},
+      {"image=replace/xq01.png", opens("ReplaceRoleLayer > class:RoleCardDetailLayer")}}},
+    // The card's detail, for a card outside the team, one in it, a shirt and one from the catalogue.
     {{"detail/bottomBarBg.png"},
      [](auto& test) { test.openDetail(test.idle(kPlayers.blue)); },
-     {"image=team/btn_evolve.png", "image=team/btn_train.png", "image=team/btn_enhance.png"},
-     opens("RoleEvolveLayer")},
+     {{"image=team/btn_train.png", opens("RoleTrainLayer")},
+      {"image=team/btn_enhance.png", opens("RoleEnhanceLayer")},
+      {"image=team/btn_evolve.png", opens("RoleEvolveLayer")}}},
+    {{"detail/bottomBarBg.png"},
+     [](auto& test) { test.openDetail(DataCenter::getInstance()->getRoleByPos(1)); },
+     {{"class:RoleCardDetailLayer > image=team/btn_replace.png", opens("ReplaceRoleLayer")}}},
     {{"detail/bottomBarBg.png"},
      [](auto& test) {
          const RoleCard* wearer = DataCenter::getInstance()->getRoleByPos(1);
@@ -170,111 +269,249 @@ const Room kRooms[] = {
          test.tap(
              test.slotOf(DataCenter::getInstance()->getCardById(CardKind::Shirt, wearer->wornId(CardKind::Shirt))));
      },
-     {"class:ShirtCardDetailLayer > image=team/btn_replace.png", "image=team/btn_evolve.png",
-      "image=team/btn_train.png", "image=team/compound1.png"},
-     opens("ReplaceShirtLayer")},
+     {{"class:ShirtCardDetailLayer > image=team/btn_replace.png", opens("ReplaceShirtLayer")},
+      {"image=team/btn_evolve.png", opens("ShirtEvolveLayer")},
+      {"image=team/btn_train.png", opens("ShirtTrainLayer")},
+      // The team wears no blue shirt, the only kind that compounds.
+      {"image=team/compound1.png", shows("目前只有蓝色普通球队队服可以合成")}}},
+    {{"detail/bottomBarBg.png"},
+     [](auto& test) {
+         test.catalogueCard = makeRef<RoleCard>(*DataCenter::getInstance()->getRoleByPos(1));
+         test.catalogueCard->id = 0;
+         test.open(RoleCardDetailLayer::create(test.catalogueCard.get()));
+     },
+     {{"image=detail/gb01.png", [](auto&) { return !GameTest::sees("class:RoleCardDetailLayer"); }}}},
     // The team screen spaces its buttons by the first one's size.
     {{"team/btn_train.png"},
      [](auto& test) { test.tap("image:home/tab_team"); },
-     {"class:FormationLayer > text=升级", "class:FormationLayer > image=team/btn_enhance.png",
-      "class:FormationLayer > image=team/btn_evolve.png", "class:FormationLayer > image=team/btn_replace.png"},
-     opens("RoleTrainLayer")},
+     {{"class:FormationLayer > text=升级", opens("RoleTrainLayer")},
+      {"class:FormationLayer > image=team/btn_enhance.png", opens("RoleEnhanceLayer")},
+      {"class:FormationLayer > image=team/btn_evolve.png", opens("RoleEvolveLayer")},
+      {"class:FormationLayer > image=team/btn_replace.png", opens("ReplaceRoleLayer")}}},
+    {{"team/btn_train.png"},
+     [](auto& test) { test.openDetail(test.idle(kPlayers.blue)); },
+     {{"class:RoleCardDetailLayer > text=升级", opens("RoleTrainLayer")}}},
+    // The star upgrade.
     {{"evolve/opBg.png"},
-     [](auto& test) {
-         test.give(kPlayers.blue);
-         test.openDetail(test.idle(kPlayers.blue));
-         test.tap("image=team/btn_evolve.png");
-     },
-     {"image=evolve/tj01.png", "image=evolve/bt01.png"},
-     opens("RoleEvolveSelectLayer")},
+     [](auto& test) { test.openEvolve(); },
+     {{"image=evolve/tj01.png", opens("RoleEvolveSelectLayer")},
+      {"image=evolve/bt01.png", shows("需要材料卡才能进化")}},
+     {"text:1张蓝色0星"}},
+    {{"evolve/tj01.png"},
+     [](auto& test) { test.openEvolve(); },
+     {{"class:RoleEvolveLayer > text=+",
+       [](auto& test) {
+           // The chosen card's picture fills the slot as it fills the slot's picture.
+           test.tap("class:RoleEvolveSelectLayer > class:SelectRoleWidget");
+           test.tap("class:RoleEvolveSelectLayer > image=replace/xz01.png");
+           for (Button* slot : GameTest::findAll<Button>(GameTest::find<RoleEvolveLayer>()))
+               if (slot->getTitle() == "+" && !slot->getChildrenOf<Sprite>().empty())
+                   return std::abs(slot->getChildrenOf<Sprite>().front()->getBoundingBox().size.width - (96 - 16)) < 1;
+           return false;
+       }}}},
+    {{"evolve/bt01.png"},
+     [](auto& test) { test.openEvolve(); },
+     {{"class:RoleEvolveLayer > text=爆发", shows("需要材料卡才能进化")}}},
+    // The arena: its bottom bar, its standing, its rows and its buttons.
+    {{"ladder/bottomBg.png"},
+     mainTab("ladder"),
+     {{"image=ladder/btn_rankList.png", opens("RankListLayer")},
+      {"image=ladder/btn_rule.png", opens("RankRuleLayer")},
+      {"image=ladder/btn_buy.png", shows("是否花费50钻石购买10次挑战机会？")}},
+     {"text=今日剩余挑战次数", "text=还可额外购买"}},
+    {{"ladder/bg.png"}, mainTab("ladder"), {{"image=ladder/exchange1.png", opens("ScoreExchange")}}, {"text=积 分"}},
     {{"ladder/itemBg.png"},
-     [](auto& test) { test.tap("image:home/tab_ladder"); },
-     {"image=ladder/btn_place.png"},
-     [](auto&) { return !GameTest::sees("text=千名之外"); }},
-    {{"album/bg.png"},
-     [](auto& test) { test.openBag("role"); },
-     {"image=package/plcs01.png"},
-     opens("SellRoleCardLayer")},
-    {{"message/t1.png"},
-     [](auto& test) { test.tap("image=home/btn_msg.png"); },
-     {"image=message/lj.png", "class:MailWidget#1", "class:MailWidget#2", "class:MailWidget#3"},
-     asks("/act/emailAward")},
-    {{"mall/czBg.png"},
-     [](auto& test) { test.tap("image=home/tab_mall.png"); },
-     {"image=mall/cz01.png"},
-     asks("/shop/drawTenTimes")},
+     mainTab("ladder"),
+     {{"image=ladder/btn_challenge.png", asks("/arena/arenaFight")},
+      {"image=ladder/btn_place.png", [](auto&) { return !GameTest::sees("text=千名之外"); }},
+      {"class:LadderWidget", opens("PlayerInfoLayer")}}},
+    {{"ladder/btn_rankList.png", "ladder/btn_buy.png", "ladder/exchange1.png", "ladder/btn_challenge.png"},
+     mainTab("ladder"),
+     {{"text=排行榜", opens("RankListLayer")},
+      {"text=购买", shows("是否花费50钻石购买10次挑战机会？")},
+      {"text=积分兑换", opens("ScoreExchange")},
+      {"text=挑战", asks("/arena/arenaFight")}}},
+    // The points exchange.
     {{"ladder/popupBg.png"},
      [](auto& test) {
          test.tap("image:home/tab_ladder");
          test.tap("image=ladder/exchange1.png");
      },
-     {"image=ladder/btn_exc1.png#1", "image=ladder/btn_exc1.png#2", "class:ScoreExchange > image:signin/gb01"},
-     asks("/points/pointsExchange")},
-    // The switch shows its state by where its knob lies, between the words on either side of it, which stay alone.
-    {{"setting/on.png", "setting/off.png"},
-     [](auto& test) { test.tap("image=home/btn_set.png"); },
-     {kMovieSwitch},
+     {{"image=ladder/btn_exc1.png#1", asks("/points/pointsExchange")},
+      {"image=ladder/btn_exc1.png#8", asks("/points/pointsExchange")},
+      {"class:ScoreExchange > image:signin/gb01", [](auto&) { return !GameTest::sees("class:ScoreExchange"); }}}},
+    {{"ladder/listItemBg.png"},
      [](auto& test) {
-         Node* movieSwitch = test.expect(kMovieSwitch);
-         const auto look = GameTest::findAll<ColorLayer>(movieSwitch);
-         const bool knobAtOff =
-             look.size() == 2 && look[1]->getWorldBox().centre().x < movieSwitch->getWorldBox().centre().x;
-         return !settings().getBool(setting::kShowSkillMovies, true) && knobAtOff &&
-                GameTest::count("class:SettingLayer > text=关") == 1 &&
-                GameTest::count("class:SettingLayer > text=开") == 1;
+         test.tap("image:home/tab_ladder");
+         test.tap("image=ladder/exchange1.png");
+     },
+     {{"image=ladder/btn_exc1.png#1", asks("/points/pointsExchange")}},
+     {},
+     [](auto& test) {
+         // A row keeps its picture's room, so that the goods stand where they stand on it.
+         return test.expect("image=ladder/btn_exc1.png#1")->getParent()->getContentSize() == Size{576, 136};
      }},
-    {{"setting/shuru.png"},
-     [](auto& test) { test.tap("image=home/btn_set.png"); },
-     {"class:SettingLayer > class:EditBox"},
-     [](auto&) { return textInput::focused(); }},
-    {{"setting/yy02.png", "setting/yy01.png", "setting/yx02.png", "setting/yx01.png"},
-     [](auto& test) { test.tap("image=home/btn_set.png"); },
-     {"class:SettingLayer > class:CheckBox#1", "class:SettingLayer > class:CheckBox#2"},
-     [](auto&) {
-         return !settings().getBool(setting::kMusic, true) && GameTest::sees("class:CheckBox > text=音乐关") &&
-                GameTest::sees("class:CheckBox > text=音效开");
+    {{"ladder/titleBg.png"},
+     [](auto& test) {
+         test.tap("image:home/tab_ladder");
+         test.tap("image=ladder/exchange1.png");
+     },
+     {{"class:ScoreExchange > image:signin/gb01", [](auto&) { return !GameTest::sees("class:ScoreExchange"); }}},
+     {},
+     [](auto& test) {
+         return test.expect("class:ScoreExchange > image=ladder/titleText.png")->getParent()->getContentSize() ==
+                Size{600, 76};
      }},
+    // The bag and its strip, and the bulk sale.
+    {{"album/bg.png"},
+     [](auto& test) { test.openBag("role"); },
+     {{"image=package/plcs01.png", opens("SellRoleCardLayer")},
+      {"class:RoleListLayer > class:SelectRoleWidget", opens("MenuLayer")}},
+     {"text=出售此卡获得"}},
+    {{"album/bg.png"},
+     [](auto& test) { test.openSale(); },
+     {{"image=package/cs01.png", asks("/card/roleCardSell")}},
+     {"text:出售卡牌"}},
+    {{"package/cs01.png"}, [](auto& test) { test.openSale(); }, {{"text=出售", asks("/card/roleCardSell")}}},
+    {{"package/checkAll1.png"},
+     [](auto& test) {
+         test.openBag("role");
+         test.tap("image=package/plcs01.png");
+     },
+     {{"class:SellRoleCardLayer > text=全选",
+       [](auto&) { return GameTest::sees("text:出售卡牌") && !GameTest::sees("text=出售卡牌0张  获得"); }}}},
+    // The bag's tabs, without the bar's picture, their frames or their titles.
+    {{"instance/tabBg.png"}, [](auto& test) { test.tap("image=home/btn_bag.png"); }, tabsOfTheBag("class:ImageView")},
     {{"instance/tab3.png", "instance/tab4.png"},
      [](auto& test) { test.tap("image=home/btn_bag.png"); },
-     {"image=package/clothes.png", "image=package/role.png", "image=package/shoes.png", "image=package/dj.png"},
-     opens("ClothesListLayer")},
+     tabsOfTheBag("class:ImageView")},
     {{"package/clothes.png"},
      [](auto& test) { test.tap("image=home/btn_bag.png"); },
-     {"class:PackageLayer > text=服装", "image=package/role.png"},
-     opens("ClothesListLayer")},
+     {{"class:PackageLayer > text=服装", opens("ClothesListLayer")}}},
+    {{"package/role.png", "package/shoes.png", "package/dj.png"},
+     [](auto& test) { test.tap("image=home/btn_bag.png"); },
+     {{"class:PackageLayer > text=球鞋", opens("ShoesListLayer")},
+      {"class:PackageLayer > text=道具", opens("ItemListLayer")},
+      {"class:PackageLayer > text=球员",
+       [](auto& test) {
+           test.tap("class:PackageLayer > text=道具");
+           test.tap("class:PackageLayer > text=球员");
+           return GameTest::sees("class:RoleListLayer");
+       }}}},
+    // The mail, with and without rewards.
+    {{"message/t1.png"},
+     [](auto& test) { test.tap("image=home/btn_msg.png"); },
+     {{"image=message/lj.png", asks("/act/emailAward")},
+      {"class:MailWidget#2", [](auto& test) { return !test.asked("/act/emailAward"); }},
+      {"class:MailWidget#3", [](auto& test) { return !test.asked("/act/emailAward"); }}}},
+    {{"message/t3.png"},
+     [](auto& test) { test.tap("image=home/btn_msg.png"); },
+     {{"class:MailWidget#1", asks("/act/emailAward")}}},
+    // The shop's offers, without their panels, and their buttons without their pictures.
+    offer("mall/czBg.png", "image=mall/cz01.png", "/shop/drawTenTimes"),
+    offer("mall/cz01.png", "text=超值10连抽", "/shop/drawTenTimes"),
+    offer("mall/roleBox.png", "image=mall/btn_role1.png", "/shop/roleBox"),
+    offer("mall/shirtBox.png", "image=mall/shirtBox2.png", "/shop/eqBox"),
+    offer("mall/shortBox.png", "image=mall/shortBox1.png", "/shop/eqBox"),
+    {{"mall/shirtBox2.png", "mall/shortBox1.png"},
+     [](auto& test) { test.openShop("text=球裤宝箱"); },
+     {{"text=球衣宝箱", asks("/shop/eqBox")}, {"text=球裤宝箱", asks("/shop/eqBox")}}},
+    {{"mall/qxbg.png"},
+     [](auto& test) { test.openShop("image=mall/icon2.png"); },
+     {{"image=mall/cyc01.png", asks("/shop/drawShoes")}, {"image=mall/icon2.png", asks("/shop/coinExc")}}},
+    offer("mall/icon2.png", "text=兑换", "/shop/coinExc"),
+    offer("mall/image2.png", "image=mall/btn_buy.png", "/shop/buySkipFight"),
+    offer("mall/btn_buy.png", "text=购买", "/shop/buySkipFight"),
+    // The settings popup. The switch shows its state by where its knob lies, between the words on either side of it,
+    // which stay alone.
+    {{"setting/on.png", "setting/off.png"},
+     [](auto& test) { test.tap("image=home/btn_set.png"); },
+     {{kMovieSwitch,
+       [](auto& test) {
+           Node* movieSwitch = test.expect(kMovieSwitch);
+           const auto look = GameTest::findAll<ColorLayer>(movieSwitch);
+           const bool knobAtOff =
+               look.size() == 2 && look[1]->getWorldBox().centre().x < movieSwitch->getWorldBox().centre().x;
+           return !settings().getBool(setting::kShowSkillMovies, true) && knobAtOff &&
+                  GameTest::count("class:SettingLayer > text=关") == 1 &&
+                  GameTest::count("class:SettingLayer > text=开") == 1;
+       }}}},
+    {{"setting/shuru.png"},
+     [](auto& test) { test.tap("image=home/btn_set.png"); },
+     {{"class:SettingLayer > class:EditBox", [](auto&) { return textInput::focused(); }}}},
+    {{"setting/yy02.png", "setting/yy01.png", "setting/yx02.png", "setting/yx01.png"},
+     [](auto& test) { test.tap("image=home/btn_set.png"); },
+     {{"class:SettingLayer > class:CheckBox#1",
+       [](auto&) {
+           return !settings().getBool(setting::kMusic, true) && GameTest::sees("class:CheckBox > text=音乐关") &&
+                  GameTest::sees("class:CheckBox > text=音效开");
+       }},
+      {"class:SettingLayer > class:CheckBox#2",
+       [](auto&) {
+           return !settings().getBool(setting::kEffects, true) && GameTest::sees("class:CheckBox > text=音效关");
+       }}}},
 };
+
+std::vector<Trial> allTrials()
+{
+    std::vector<Trial> trials;
+    for (const Room& room : kRooms)
+        for (std::size_t press = 0; press < room.presses.size(); ++press)
+            trials.push_back({&room, press});
+    return trials;
+}
 
 bool wholeOnScreen(const Rect& box)
 {
-    const Rect window{{}, windowSize()};
-    return !box.isEmpty() && window.contains(box.origin) && window.contains({box.right(), box.top()});
+    // The main scene's tabs stand this far below the window's foot, with all the art too.
+    constexpr float kSlack = 4;
+    const Size window = windowSize();
+    const Rect reach{{-kSlack, -kSlack}, {window.width + 2 * kSlack, window.height + 2 * kSlack}};
+    return !box.isEmpty() && reach.contains(box.origin) && reach.contains({box.right(), box.top()});
+}
+
+/// Whether an opaque backing lies under the words' middle, among the children of the nodes that hold them.
+bool onBacking(const Node& words)
+{
+    const Vec2 middle = words.getWorldBox().centre();
+    for (const Node* holder = words.getParent(); holder; holder = holder->getParent())
+        for (const ColorLayer* backing : holder->getChildrenOf<ColorLayer>())
+            if (backing->getOpacity() == 255 && backing->getWorldBox().contains(middle))
+                return true;
+    return false;
 }
 
 } // namespace
 
 TEST_P(RoomsWithoutAPicture, KeepTheirButtonsOnTheScreenAndWorking)
 {
-    const Room& room = GetParam();
+    const Room& room = *GetParam().room;
+    const Press& press = room.presses[GetParam().press];
     room.open(*this);
     settle();
     wait(1); // for popups to grow to their size
     shot("open");
-    for (const std::string& button : room.buttons) {
-        const Node* node = waitFor(button);
-        ASSERT_TRUE(node) << button;
-        driver().scrollTo(button); // a list's row may lie below its foot
-        EXPECT_TRUE(wholeOnScreen(node->getWorldBox()))
-            << button << " lies at " << node->getWorldBox().left() << ' ' << node->getWorldBox().bottom() << ", "
-            << node->getWorldBox().size.width << " by " << node->getWorldBox().size.height;
+    if (GetParam().press == 0) {
+        for (const std::string& words : room.backed)
+            EXPECT_TRUE(onBacking(*expect(words))) << words << " lie on what is beneath";
+        EXPECT_TRUE(room.shaped(*this));
     }
-    tap(room.buttons.front());
+    const Node* node = waitFor(press.button);
+    ASSERT_TRUE(node) << press.button;
+    driver().scrollTo(press.button); // a list's row may lie below its foot
+    const Rect box = node->getWorldBox();
+    EXPECT_TRUE(wholeOnScreen(box)) << press.button << " lies at " << box.left() << ' ' << box.bottom() << ", "
+                                    << box.size.width << " by " << box.size.height;
+    tap(press.button);
     settle();
-    EXPECT_TRUE(room.done(*this));
+    EXPECT_TRUE(press.done(*this)) << press.button;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, RoomsWithoutAPicture, testing::ValuesIn(kRooms),
-                         [](const testing::TestParamInfo<Room>& info) {
-                             std::string name = std::to_string(info.index) + "_" + info.param.gone.front();
+INSTANTIATE_TEST_SUITE_P(Pictures, RoomsWithoutAPicture, testing::ValuesIn(allTrials()),
+                         [](const testing::TestParamInfo<Trial>& info) {
+                             const Room& room = *info.param.room;
+                             std::string name = std::to_string(&room - std::begin(kRooms)) + "_" + room.gone.front() +
+                                                "_" + std::to_string(info.param.press);
                              std::ranges::replace_if(
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
