@@ -15,8 +15,6 @@ namespace {
 constexpr Color kDark{20, 20, 20};
 constexpr char kFigures[] = "fonts/11.fnt";
 constexpr int kDiamondPrice = 50;
-/// Of an item in the list, when neither its picture nor the card item's is there.
-constexpr float kItemWidth = 600;
 constexpr char kExplanation[] =
     "特训可以提升球员品质。普通特训每次消耗1本特训手册，提供300经验，出现暴击时提供1500经验。"
     "钻石特训不消耗特训手册，提供500经验，出现暴击时提供2500经验";
@@ -59,10 +57,6 @@ void RoleEnhanceLayer::onEnter()
     list->addItem(buildCardItem());
     for (const Discipline& discipline : kDisciplines) {
         ImageView* item = ImageView::create("enhance/image2.png");
-        // Without its picture an item is as wide as the card item above it, so that its heading and strip stay
-        // centred and its diamond button stays on the right.
-        if (!item->getSprite()->getFrame())
-            item->setContentSize({firstPictureSize({"enhance/image1.png"}, {kItemWidth, 0}).width, 0});
         list->addItem(item); // first, since a bar only builds itself on stage
         this->*discipline.gauge = buildGauge(*item, discipline);
         buildOffers(*item, discipline, this->*discipline.gauge);

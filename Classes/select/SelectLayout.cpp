@@ -64,7 +64,7 @@ void SelectLayout::buildTitleBar(float gridHeight)
     // The box's picture carries its words; without it, they stand where it has them, beside where the tick goes.
     if (!textures::load(kCheckAllBox))
         checkAllBox->place(page::rimmedWords("全选", 24), {.at = {30, checkAllBox->getHeight() / 2}});
-    ImageView* bar = listParts::createStrip(std::max(words->getHeight(), checkAllBox->getHeight()));
+    ImageView* bar = listParts::createStrip();
     const float middle = bar->getHeight() / 2;
     setContentSize({windowSize().width, gridHeight + bar->getHeight() + kPadding});
     place(bar, {.at = {getWidth() / 2, getHeight() - middle}});

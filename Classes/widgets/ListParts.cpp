@@ -26,19 +26,15 @@ ListView* createList(Size size, float itemMargin)
     return list;
 }
 
-ImageView* createStrip(float holdsHeight)
+ImageView* createStrip()
 {
-    constexpr float kMargin = 4;
-    ImageView* strip = ImageView::create("mall/tiao.png");
-    if (!strip->getSprite()->getFrame())
-        strip->setContentSize({windowSize().width, holdsHeight + 2 * kMargin});
-    return strip;
+    return ImageView::create("mall/tiao.png");
 }
 
 ImageView* createHeading(std::string title, const TextStyle& style, float indent)
 {
     Label* words = Label::create(std::move(title), style);
-    ImageView* strip = createStrip(words->getHeight());
+    ImageView* strip = createStrip();
     strip->place(words, {.at = {indent, strip->getHeight() / 2}, .anchor = Anchor::Left});
     return strip;
 }

@@ -9,9 +9,8 @@ inline constexpr engine::Color kInk{20, 20, 20};
 
 /// A bouncing list of centred rows.
 engine::ListView* createList(engine::Size size, float itemMargin);
-/// The strip that a section's heading is written on. Without its picture it spans the screen, as the picture does, and
-/// is as high as what it holds with a margin, so that its words keep their indent and what lies below keeps clear.
-engine::ImageView* createStrip(float holdsHeight);
+/// The strip that a section's heading is written on, which keeps its picture's room without it.
+engine::ImageView* createStrip();
 engine::ImageView* createHeading(std::string title, const engine::TextStyle& style, float indent);
 
 /// Fills a tab of the shop between its hint and the bottom bar.

@@ -674,6 +674,10 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     wait(0.5f);
     shot("training");
     expectApart(*training);
+    // Its items keep their picture's room, which their pieces are placed in.
+    const auto items = find<ListView>(training)->getItems();
+    for (std::size_t item = 1; item < items.size(); ++item)
+        EXPECT_EQ(items.at(item)->getContentSize(), (Size{600, 310})) << item;
     EXPECT_GT(expect("class:RoleEnhanceLayer > image=enhance/icon2.png#1")->getWorldBox().left(),
               expect("class:RoleEnhanceLayer > image=enhance/icon1.png#1")->getWorldBox().right());
     training->removeFromParent();
@@ -703,8 +707,10 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     const Rect shirtIcon = shirtCaption->getParent()->getParent()->getWorldBox();
     EXPECT_GT(shirtIcon.size.height, 0);
     EXPECT_LE(shirtCaption->getParent()->getWorldBox().top(), shirtIcon.bottom() + 1);
-    // A shelf's heading keeps its indent from the screen's edge.
-    EXPECT_NEAR(expect("class:ExchangeLayer > text=球员")->getWorldBox().left(), 12, 1);
+    // A shelf's heading keeps its indent from the screen's edge, on a strip of its picture's room.
+    const Node* heading = expect("class:ExchangeLayer > text=球员");
+    EXPECT_NEAR(heading->getWorldBox().left(), 12, 1);
+    EXPECT_EQ(heading->getParent()->getContentSize(), (Size{640, 48}));
 }
 
 namespace {
