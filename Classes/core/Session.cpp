@@ -31,9 +31,18 @@ void nameAccountToAnalytics(const DataCenter& store)
 
 } // namespace
 
-void Session::enterGame(const Json& data, TellHost tellHost)
+void Session::chooseServer(ServerInfo* server)
 {
     DataCenter& store = *DataCenter::getInstance();
+    store.sessionStamps.takes("currentServer");
+    store.currentServer = server;
+}
+
+void Session::enterGame(const Json& data, TellHost tellHost, ServerInfo& entered)
+{
+    DataCenter& store = *DataCenter::getInstance();
+    // The role and everything the answer tells belong to this server, whose token the game goes on with.
+    chooseServer(&entered);
     store.forgetOtherPlayer();
     store.updateSelfInfo(data["user_info"]);
     if (tellHost == TellHost::Yes)

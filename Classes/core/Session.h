@@ -4,14 +4,20 @@
 #include "engine/json/Json.h"
 #include "engine/net/Http.h"
 
+class ServerInfo;
+
 class Session {
 public:
     /// Whether the host activity is still to be told the role's name and level.
     enum class TellHost { No, Yes };
 
-    /// Acts on the "data" of a successful enter answer: loads the profile and the cards, starts the heartbeat, names
-    /// the account to the analytics kit and shows the main scene.
-    static void enterGame(const engine::Json& data, TellHost tellHost);
+    /// Makes the server the one that the game's requests go to, as the player chose it: a server list asked for
+    /// before then leaves it in place when its answer lands after.
+    static void chooseServer(ServerInfo* server);
+    /// Acts on the "data" of a successful enter answer from the server that the request went to: makes that server
+    /// the current one, whatever was chosen while the answer was on its way, loads the profile and the cards, starts
+    /// the heartbeat, names the account to the analytics kit and shows the main scene.
+    static void enterGame(const engine::Json& data, TellHost tellHost, ServerInfo& entered);
     /// Loads the three card collections of an enter answer's "data".
     static void loadCards(const engine::Json& data);
     /// Starts the heartbeat and shows the main scene.

@@ -273,6 +273,10 @@ public:
     engine::Vector<ServerInfo> servers;
     std::string retServer; ///< the id of the server that the login server proposes
     engine::Ref<ServerInfo> currentServer;
+    /// Which answer, or which choice of the player's, last set the token and the current server, by "token" and
+    /// "currentServer": a token or a list asked for before the player chose a server, or entered one, sets neither
+    /// when it lands after.
+    door::Stamps sessionStamps;
     std::vector<std::string> nameList1; ///< the first and second halves of random nicknames
     std::vector<std::string> nameList2;
 

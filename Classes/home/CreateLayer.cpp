@@ -87,6 +87,10 @@ void CreateLayer::createRole()
 
 void CreateLayer::enter()
 {
+    entering = DataCenter::getInstance()->currentServer;
+    if (!entering)
+        return;
+    Session::chooseServer(entering);
     GameRequest::getInstance()->enterGame(this);
     newestStep = door::lastStamped();
 }
@@ -127,7 +131,7 @@ void CreateLayer::parseData(const std::string&, const std::string& tag, const Js
         OSNative::setGameRoleNameAndGameLevel(nameBox->getText(), "1");
         enter();
     } else if (tag == "enter") {
-        Session::enterGame(data, Session::TellHost::No);
+        Session::enterGame(data, Session::TellHost::No, *entering);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "Classes/core/AnswerDoor.h"
 #include "Classes/core/BaseLayer.h"
+#include "Classes/data/ServerInfo.h"
 #include "engine/ui/EditBox.h"
 
 class CreateLayer : public BaseLayer {
@@ -30,4 +31,6 @@ private:
     engine::EditBox* nameBox = nullptr;
     /// The door's number of the newest request to create the role or to enter with it.
     door::Sequence newestStep = 0;
+    /// The server of the newest enter request, which its answer lets the player into.
+    engine::Ref<ServerInfo> entering;
 };

@@ -121,14 +121,16 @@ void LoginLayer::parseData(const std::string&, const std::string& tag, const Jso
     const Json& data = json["data"];
     if (tag == "sdkLogin") {
         DataCenter& store = *DataCenter::getInstance();
-        store.token = data["token"].text();
-        store.account = data["account"].text();
-        store.isTmp = data["is_tmp"].integer() != 0;
+        if (store.sessionStamps.takes("token")) {
+            store.token = data["token"].text();
+            store.account = data["account"].text();
+            store.isTmp = data["is_tmp"].integer() != 0;
+        }
         loadServers();
     } else if (tag == "servers") {
         storeServers(data);
     } else if (tag == "enter") {
-        Session::enterGame(data, Session::TellHost::Yes);
+        Session::enterGame(data, Session::TellHost::Yes, *entering);
     }
 }
 
@@ -159,9 +161,13 @@ void LoginLayer::storeServers(const Json& data)
     DataCenter& store = *DataCenter::getInstance();
     store.servers = records::loadAll<ServerInfo>(data["list"]);
     store.retServer = data["retServer"].text();
-    store.currentServer = store.getServerById(store.retServer);
+    // The server proposed is the one the player last entered when the list was asked for; one he has picked or
+    // entered since stays.
+    if (store.sessionStamps.takes("currentServer"))
+        store.currentServer = store.getServerById(store.retServer);
     refreshCurServer();
-    store.token = data["token"].text();
+    if (store.sessionStamps.takes("token"))
+        store.token = data["token"].text();
     WaitDialog::close();
 }
 
@@ -199,8 +205,10 @@ void LoginLayer::closeServerLayer()
 
 void LoginLayer::enter()
 {
-    if (!DataCenter::getInstance()->currentServer)
+    entering = DataCenter::getInstance()->currentServer;
+    if (!entering)
         return;
+    Session::chooseServer(entering);
     WaitDialog::show();
     GameRequest::getInstance()->enterGame(this);
     noteSignInStep("enter");

@@ -4,6 +4,7 @@
 
 #include "Classes/core/AnswerDoor.h"
 #include "Classes/core/BaseLayer.h"
+#include "Classes/data/ServerInfo.h"
 
 #include <map>
 #include <string_view>
@@ -49,6 +50,8 @@ private:
     engine::Button* wxButton = nullptr;
     engine::Button* serverButton = nullptr;
     ServerListLayer* serverListLayer = nullptr;
+    /// The server of the newest enter request, which its answer lets the player into.
+    engine::Ref<ServerInfo> entering;
     /// The door's number of the newest request of each step of the sign-in, by tag: the platform token, the server
     /// list and entering.
     std::map<std::string, door::Sequence, std::less<>> newestSteps;

@@ -1,6 +1,7 @@
 #include "Classes/home/ServerListLayer.h"
 
 #include "Classes/core/Core.h"
+#include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/home/LoginLayer.h"
 #include "Classes/widgets/PageFrame.h"
@@ -91,7 +92,7 @@ void ServerListLayer::showLight()
 void ServerListLayer::confirm()
 {
     if (selectedServer) {
-        DataCenter::getInstance()->currentServer = selectedServer;
+        Session::chooseServer(selectedServer);
         as<LoginLayer>(getParent())->refreshCurServer();
     }
     close();

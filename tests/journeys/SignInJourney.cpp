@@ -7,7 +7,9 @@
 #include "tests/Classes/home/HomeTest.h"
 #include "tests/support/Agreement.h"
 
-#include <optional>
+#include <algorithm>
+#include <map>
+#include <set>
 
 using namespace engine;
 
@@ -15,15 +17,18 @@ namespace {
 
 using SignInJourney = HomeTest;
 
-/// Keeps the answer to the first request of a route back for as long as it lives, while the server acts on every
-/// request at once and later answers come as they are. The driver does not wait for the answer kept.
+/// Keeps the answer to the first request of each route back until it is let through, or for as long as the gate
+/// lives, while the server acts on every request at once and later answers come as they are. The driver does not wait
+/// for the answers kept.
 class KeepFirstBack : public http::Gate {
 public:
-    KeepFirstBack(HomeTest& test, std::string path) : test(test), path(std::move(path))
+    KeepFirstBack(HomeTest& test, std::vector<std::string> paths) : test(test), paths(std::move(paths))
     {
         http::setGate(this);
-        test.driver().setHeldAnswerCounter([this] { return this->test.server().heldCount() + (kept ? 1 : 0); });
+        test.driver().setHeldAnswerCounter(
+            [this] { return this->test.server().heldCount() + static_cast<int>(kept.size()); });
     }
+    KeepFirstBack(HomeTest& test, std::string path) : KeepFirstBack(test, std::vector{std::move(path)}) {}
     ~KeepFirstBack() override
     {
         http::setGate(nullptr);
@@ -32,15 +37,25 @@ public:
 
     void sent(const HttpRequest& request, unsigned serial) override
     {
-        if (!kept && request.url.ends_with(path))
-            kept = serial;
+        for (const std::string& path : paths)
+            if (request.url.ends_with(path) && seen.insert(path).second)
+                kept[path] = serial;
     }
-    bool opens(unsigned serial) override { return serial != kept; }
+    bool opens(unsigned serial) override
+    {
+        return std::ranges::none_of(kept, [&](const auto& entry) { return entry.second == serial; });
+    }
+    void letThrough(const std::string& path)
+    {
+        kept.erase(path);
+        test.settle();
+    }
 
 private:
     HomeTest& test;
-    std::string path;
-    std::optional<unsigned> kept;
+    std::vector<std::string> paths;
+    std::set<std::string> seen;
+    std::map<std::string, unsigned> kept;
 };
 
 /// From the login screen: picks the server by its place in the list and taps enter.
@@ -303,6 +318,35 @@ TEST_F(SignInJourney, OnlyTheNewestEnterAnswerLeadsOn)
     EXPECT_EQ(store().currentServer->s_name, "新秀赛场");
     EXPECT_EQ(store().selfInfo->nickname, server().player().nickname);
     EXPECT_EQ(drive::disagreements(server().player()), std::vector<std::string>{});
+}
+
+// The account has a role on each server and played last on the second. Signing in again, the player enters on the
+// first from the list kept in the store; the new list, which proposes the second, comes after the enter request has
+// gone. The game plays the role that entered, on its own server.
+TEST_F(SignInJourney, AListThatLandsAfterEnteringLeavesThePlayerOnTheServerHeEntered)
+{
+    signInFresh();
+    expireSession();
+    signInVeteran();
+    expireSession();
+
+    KeepFirstBack gate(*this, std::vector<std::string>{"/init/serverList", "/login/loginGame"});
+    logInAtPlatform();
+    // As the answer to any other request would.
+    WaitDialog::close();
+    enterOn(*this, 1);
+    gate.letThrough("/init/serverList");
+    expect("class:LoginLayer > text=新秀赛场");
+    gate.letThrough("/login/loginGame");
+    waitFor("class:HomeLayer");
+    settle();
+
+    const practice::Player entered = server().player({{store().loginUid, practice::Realm::Fresh}});
+    EXPECT_EQ(store().currentServer->s_name, "新秀赛场");
+    EXPECT_EQ(server().player().nickname, entered.nickname) << "the game went on with another role";
+    EXPECT_EQ(drive::disagreements(entered), std::vector<std::string>{});
+    expect(format("class:TopInfo > text=%s", entered.nickname.c_str()));
+    expect(format("class:TopInfo > text=%d", entered.diamonds));
 }
 
 TEST_F(SignInJourney, RoleCreationForARoleThatExistsEntersWithIt)

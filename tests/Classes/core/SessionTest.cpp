@@ -44,7 +44,8 @@ TEST_F(Sessions, EnteringLoadsThePlayerAndNamesThemToHostAndAnalytics)
 {
     Texts told;
     host.onCall = [&](const std::string& call) { told.push_back(call); };
-    Session::enterGame(Json::parse(R"({"user_info":{"nickname":"阿飞","role_level":"1"}})"), Session::TellHost::Yes);
+    Session::enterGame(Json::parse(R"({"user_info":{"nickname":"阿飞","role_level":"1"}})"), Session::TellHost::Yes,
+                       *DataCenter::getInstance()->currentServer);
     host.onCall = nullptr;
 
     EXPECT_EQ(told, Texts{"setGameRoleNameAndGameLevel(阿飞, 1)"});
