@@ -68,6 +68,12 @@ void ActLayer::showOutter()
     BattleLayer::of(*this)->showTab(true, "");
 }
 
+void ActLayer::leaveActivity()
+{
+    currentActivityId = 0;
+    showOutter();
+}
+
 void ActLayer::showInner(int activityId)
 {
     const DataCenter& store = *DataCenter::getInstance();
@@ -130,12 +136,16 @@ void ActLayer::parseData(const std::string& body, const std::string& tag, const 
         WaitDialog::close();
         showOutter();
     } else if (tag == "actInnerList") {
-        const int activityId = toInt(CommonUtil::valueForKeyInData(body, "wrap_id"));
         WaitDialog::close();
-        showInner(activityId);
+        // Stages asked for before the player chose another activity, or went back to the list, are stored and not
+        // shown: they would take him to an activity he has left.
+        if (const int activityId = toInt(CommonUtil::valueForKeyInData(body, "wrap_id"));
+            activityId == currentActivityId)
+            showInner(activityId);
     } else if (tag == "doAct") {
         rewards::queueLevelGuide(json["data"]);
         playback::loadAndOpen(json);
-        GameRequest::getInstance()->actInnerList(currentActivityId, this);
+        if (currentActivityId != 0)
+            GameRequest::getInstance()->actInnerList(currentActivityId, this);
     }
 }

@@ -17,6 +17,8 @@ public:
 
     /// Shows the activities.
     void showOutter();
+    /// The player goes back from an activity's stages to the activities.
+    void leaveActivity();
 
 private:
     void showInner(int activityId);

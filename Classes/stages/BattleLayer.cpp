@@ -103,7 +103,7 @@ void BattleLayer::tabAction(int index)
 void BattleLayer::backAction()
 {
     if (auto* activities = as<ActLayer>(currentPage))
-        activities->showOutter();
+        activities->leaveActivity();
 }
 
 void BattleLayer::loadSection(int sectionId)

@@ -1,4 +1,5 @@
 // Each kind of fight, from the home screen to its rewards.
+#include "Classes/core/WaitDialog.h"
 #include "tests/Classes/stages/StagesTest.h"
 
 using namespace engine;
@@ -75,6 +76,37 @@ TEST_F(StagesJourney, AnActivityStageCostsATryAndTheBackButtonReturnsToTheActivi
     tap("text:未开启");
     expect("text=活动暂未开启");
     EXPECT_EQ(sent("/activity/actCopyFight"), 1u);
+}
+
+// Stages asked for before the player chose another activity, or went back to the activities, land late: he stays
+// with what he chose.
+TEST_F(StagesJourney, AnActivitysLateStagesLeaveThePlayerWithHisChoice)
+{
+    signInVeteran();
+    openPage("hd");
+    server().hold("/copy/actCopyInfo");
+    tap("image=instance/act_qf.png");
+    // As the answer to any other request would.
+    WaitDialog::close();
+    tap("image=instance/act_nrw.png");
+    server().releaseNewest("/copy/actCopyInfo");
+    settle();
+    const std::string chosen = format("text:%s(今日剩余", store().getActOut(2)->wrap_name.c_str());
+    expect(chosen);
+    server().release("/copy/actCopyInfo");
+    settle();
+    expect(chosen);
+
+    // The stages are asked for again while the match plays; the player goes back before they come.
+    server().hold("/copy/actCopyInfo");
+    tap("class:ActInnerWidget#1");
+    finishMatch();
+    collectRewards();
+    tap("image:instance/fh01");
+    server().release("/copy/actCopyInfo");
+    settle();
+    expect("image=instance/act_qf.png");
+    expectNo("class:ActInnerWidget");
 }
 
 TEST_F(StagesJourney, ALeagueCupPaysCoinsAndCanBeReset)
