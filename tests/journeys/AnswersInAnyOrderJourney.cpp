@@ -7,7 +7,7 @@
 #include "Classes/stages/TaskWidget.h"
 #include "Classes/widgets/GetCardLayer.h"
 #include "practice/server/model/Growth.h"
-#include "tests/Classes/cards/CardsTest.h"
+#include "tests/journeys/InAnyOrder.h"
 #include "tests/support/Agreement.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <set>
 
 using namespace engine;
+using anyOrder::Turn;
 
 namespace {
 
@@ -34,25 +35,13 @@ struct Row {
     void (AnyOrder::*lookNext)();
 };
 
-enum class Turn { InOrder, FirstAnsweredLast };
-
-std::ostream& operator<<(std::ostream& out, Turn turn)
-{
-    return out << (turn == Turn::InOrder ? "in order" : "the first answered last");
-}
-
 std::ostream& operator<<(std::ostream& out, const Row& row)
 {
     return out << row.name;
 }
 
-class AnyOrder : public CardsTest, public testing::WithParamInterface<std::tuple<Row, Turn>> {
+class AnyOrder : public anyOrder::InAnyOrder<Row> {
 public:
-    void draw()
-    {
-        tap("image=home/tab_mall.png");
-        tap("image=mall/cz01.png");
-    }
     /// The draw's screen takes no second offer before its answer, so this is the shop opened again.
     void exchangeCoins()
     {
@@ -365,50 +354,29 @@ TEST_P(AnyOrder, TheGameEndsWhereTheServerIs)
     expectDotsAgree();
 }
 
+const Exchange kDraw{"/shop/drawTenTimes", &AnyOrder::draw};
+const Exchange kChallenge{"/elitist/fight", &AnyOrder::challenge};
+const Exchange kCampaignFight{"/task/taskCopyFight", &AnyOrder::fight};
+/// The player goes to the shop, which sends nothing that the first answer meets.
+const Exchange kToTheShop{"", &AnyOrder::goToTheShop};
+
 const Row kRows[] = {
-    {"drawAndExchange",
-     {"/shop/drawTenTimes", &AnyOrder::draw},
-     {"/shop/coinExc", &AnyOrder::exchangeCoins},
-     &AnyOrder::lookAtTheShop},
+    {"drawAndExchange", kDraw, {"/shop/coinExc", &AnyOrder::exchangeCoins}, &AnyOrder::lookAtTheShop},
     {"saleAndLevelling",
      {"/card/roleCardSell", &AnyOrder::sell},
      {"/card/roleCardGrowup", &AnyOrder::level},
      &AnyOrder::lookAtTheBag},
-    {"claimAndFight",
-     {"/user/totalLoginAward", &AnyOrder::claimTheDay},
-     {"/task/taskCopyFight", &AnyOrder::fight},
-     &AnyOrder::lookAtTheResult},
+    {"claimAndFight", {"/user/totalLoginAward", &AnyOrder::claimTheDay}, kCampaignFight, &AnyOrder::lookAtTheResult},
     {"staminaPurchaseAndFight",
      {"/user/buyPower", &AnyOrder::buyStaminaForAFight},
-     {"/task/taskCopyFight", &AnyOrder::fightAgain},
+     {kCampaignFight.path, &AnyOrder::fightAgain},
      &AnyOrder::lookAtTheStamina},
-    {"fightAndSignOut",
-     {"/elitist/fight", &AnyOrder::challenge},
-     {"", &AnyOrder::signInAsAnother},
-     &AnyOrder::lookAtTheOtherRole},
-    {"drawAndMail",
-     {"/shop/drawTenTimes", &AnyOrder::draw},
-     {"", &AnyOrder::readTheMail},
-     &AnyOrder::lookAtTheMailBadge},
-    {"cupAndShop",
-     {"/league/leagueCup", &AnyOrder::fightACup},
-     {"", &AnyOrder::goToTheShop},
-     &AnyOrder::lookAtTheShopAfterAFight},
-    {"challengeAndShop",
-     {"/elitist/fight", &AnyOrder::challenge},
-     {"", &AnyOrder::goToTheShop},
-     &AnyOrder::lookAtTheShopAfterAFight},
+    {"fightAndSignOut", kChallenge, {"", &AnyOrder::signInAsAnother}, &AnyOrder::lookAtTheOtherRole},
+    {"drawAndMail", kDraw, {"", &AnyOrder::readTheMail}, &AnyOrder::lookAtTheMailBadge},
+    {"cupAndShop", {"/league/leagueCup", &AnyOrder::fightACup}, kToTheShop, &AnyOrder::lookAtTheShopAfterAFight},
+    {"challengeAndShop", kChallenge, kToTheShop, &AnyOrder::lookAtTheShopAfterAFight},
 };
 
-std::string nameOf(const testing::TestParamInfo<std::tuple<Row, Turn>>& info)
-{
-    return std::string(std::get<Row>(info.param).name) +
-           (std::get<Turn>(info.param) == Turn::InOrder ? "InOrder" : "FirstAnsweredLast");
-}
-
-INSTANTIATE_TEST_SUITE_P(, AnyOrder,
-                         testing::Combine(testing::ValuesIn(kRows),
-                                          testing::Values(Turn::InOrder, Turn::FirstAnsweredLast)),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(, AnyOrder, AnyOrder::inBothTurns(kRows), AnyOrder::nameOf);
 
 } // namespace

@@ -5,13 +5,14 @@
 #include "Classes/stages/TaskWidget.h"
 #include "Classes/widgets/GetCardLayer.h"
 #include "practice/server/features/Progress.h"
-#include "tests/Classes/cards/CardsTest.h"
+#include "tests/journeys/InAnyOrder.h"
 #include "tests/support/Agreement.h"
 
 #include <algorithm>
 #include <map>
 
 using namespace engine;
+using anyOrder::Turn;
 using drive::Shown;
 using drive::shownOf;
 
@@ -37,21 +38,13 @@ struct Row {
     void (RevealOrder::*check)() = nullptr;
 };
 
-enum class Turn { InOrder, FirstAnsweredLast };
-
 std::ostream& operator<<(std::ostream& out, const Row& row)
 {
     return out << row.name;
 }
 
-class RevealOrder : public CardsTest, public testing::WithParamInterface<std::tuple<Row, Turn>> {
+class RevealOrder : public anyOrder::InAnyOrder<Row> {
 public:
-    /// A ten-draw, whose answer lands after the player has left the shop.
-    void draw()
-    {
-        tap("image=home/tab_mall.png");
-        tap("image=mall/cz01.png");
-    }
     /// The campaign's next task, whose first win gives a pair of shoes.
     void fight()
     {
@@ -189,15 +182,6 @@ const Row kRows[] = {
      "class:WaitDialog"},
 };
 
-std::string nameOf(const testing::TestParamInfo<std::tuple<Row, Turn>>& info)
-{
-    return std::string(std::get<Row>(info.param).name) +
-           (std::get<Turn>(info.param) == Turn::InOrder ? "InOrder" : "FirstAnsweredLast");
-}
-
-INSTANTIATE_TEST_SUITE_P(, RevealOrder,
-                         testing::Combine(testing::ValuesIn(kRows),
-                                          testing::Values(Turn::InOrder, Turn::FirstAnsweredLast)),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(, RevealOrder, RevealOrder::inBothTurns(kRows), RevealOrder::nameOf);
 
 } // namespace
