@@ -4,6 +4,7 @@
 #include "Classes/data/Fragments.h"
 #include "Classes/data/GetHandle.h"
 #include "Classes/data/RecordList.h"
+#include "Classes/data/Vip.h"
 #include "Classes/widgets/GetCardLayer.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
@@ -127,9 +128,34 @@ bool isRevealed(int type)
            type == static_cast<int>(ItemCode::Box);
 }
 
+/// Whether the store lists an award as claimable that the server has not seen claimed: a list that the game has not
+/// asked for again does not hear of an award that has come within reach since.
+template <class Award>
+bool anyUnclaimed(const engine::Vector<Award>& awards, int Award::*step, const char* counter,
+                  const practice::Player& truth)
+{
+    return std::ranges::any_of(awards, [&](const Award* award) {
+        return award->status == AwardStatus::Claimable &&
+               countIn(truth.counters, format("%s%d", counter, award->*step)) == 0;
+    });
+}
+
+/// The free stamina's status that says a portion is ready.
+constexpr int kFreeStaminaReady = 2;
+
+/// Whether the portion of this half of the server's day has been taken. The day's counts are those of the day the
+/// player last played.
+bool freeStaminaTaken(const practice::Player& truth, std::int64_t serverNow)
+{
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    if (truth.day != serverNow / kDay)
+        return false;
+    return countIn(truth.today, serverNow % kDay < kDay / 2 ? "morningStamina" : "eveningStamina") > 0;
+}
+
 } // namespace
 
-std::vector<std::string> badgeDisagreements(const practice::Player& truth)
+std::vector<std::string> badgeDisagreements(const practice::Player& truth, std::int64_t serverNow)
 {
     const DataCenter& store = *DataCenter::getInstance();
     Report report;
@@ -137,22 +163,31 @@ std::vector<std::string> badgeDisagreements(const practice::Player& truth)
         return {};
     const int unread = mailsToRead(truth);
     report.compare("unread mail", store.selfInfo->new_email, unread);
-    // A day that the store lists as claimable, and the server has not seen claimed.
-    const bool claimable = std::ranges::any_of(store.totalLoginAwards, [&](const TotalLoginAward* award) {
-        return award->status == AwardStatus::Claimable &&
-               countIn(truth.counters, format("award/loginDays/%d", award->login_days)) == 0;
-    });
-    if (Target("class:HomeLayer").find()) {
-        constexpr int kLargestShown = 99;
-        int shown = 0;
-        if (engine::Node* mail = Target("image=home/btn_msg.png").find())
-            for (engine::Node* node : shownNodes(mail))
-                if (const auto* label = engine::as<engine::Label>(node))
-                    shown = engine::toInt(label->getText());
-        report.compare("the mail badge", shown, std::min(unread, kLargestShown));
-        report.compare("the daily red dot",
-                       Target("image=home/btn_daily.png > image=home/notice3.png").find() != nullptr, claimable);
-    }
+    if (!Target("class:HomeLayer").find())
+        return report.lines;
+
+    constexpr int kLargestShown = 99;
+    int shown = 0;
+    if (engine::Node* mail = Target("image=home/btn_msg.png").find())
+        for (engine::Node* node : shownNodes(mail))
+            if (const auto* label = engine::as<engine::Label>(node))
+                shown = engine::toInt(label->getText());
+    report.compare("the mail badge", shown, std::min(unread, kLargestShown));
+
+    const auto lit = [](const std::string& button) {
+        return Target(button + " > image=home/notice3.png").find() != nullptr;
+    };
+    report.compare("the daily red dot", lit("image=home/btn_daily.png"),
+                   anyUnclaimed(store.totalLoginAwards, &TotalLoginAward::login_days, "award/loginDays/", truth));
+    report.compare("the VIP red dot", lit("image=home/btn_vip.png"),
+                   anyUnclaimed(store.vipAwards, &VipAward::level, "vipGift/", truth));
+    // The bottom bar's, which home shows: whatever an activity page has waiting.
+    const bool activityDue =
+        anyUnclaimed(store.newbieAwards, &NewbiewAward::days, "award/newcomer/", truth) ||
+        anyUnclaimed(store.levelAwards, &LevelAward::level, "award/levels/", truth) ||
+        (store.freePowerStatus == kFreeStaminaReady && !freeStaminaTaken(truth, serverNow)) ||
+        (vip::firstGift() == vip::FirstGift::Claimable && countIn(truth.counters, "firstPayGift") == 0);
+    report.compare("the activity red dot", lit("class:BottomBar > image=home/tab_activity.png"), activityDue);
     return report.lines;
 }
 

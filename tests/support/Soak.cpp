@@ -106,6 +106,9 @@ public:
                 surface->draw();
             if (isHomeward())
                 headHome();
+            // With late answers the sitting ends at home, whose badges are compared with the server's record.
+            if (late && step + 1 == steps)
+                stepsAway = std::max(stepsAway, kRoamingSteps + 1);
         }
         if (!late)
             return {};
@@ -233,7 +236,7 @@ private:
         if (!DataCenter::getInstance()->selfInfo)
             return {};
         std::vector<std::string> found = disagreements(server.player());
-        for (std::string& line : badgeDisagreements(server.player()))
+        for (std::string& line : badgeDisagreements(server.player(), clock::seconds()))
             found.push_back(std::move(line));
         return found;
     }
