@@ -347,6 +347,8 @@ TEST_F(SignInJourney, AListThatLandsAfterEnteringLeavesThePlayerOnTheServerHeEnt
     EXPECT_EQ(drive::disagreements(entered), std::vector<std::string>{});
     expect(format("class:TopInfo > text=%s", entered.nickname.c_str()));
     expect(format("class:TopInfo > text=%d", entered.diamonds));
+    wait(3);
+    shot("home");
 }
 
 TEST_F(SignInJourney, RoleCreationForARoleThatExistsEntersWithIt)
