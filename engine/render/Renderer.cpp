@@ -382,10 +382,10 @@ void Renderer::applyClip(const Rect& clip) const
     glScissor(left, bottom, toPixel(box.right()) - left, toPixel(box.top()) - bottom);
 }
 
-void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content)
+void Renderer::beginMask(const std::function<void()>& mask, bool inverted)
 {
     if (maskDepth == kStencilBits) {
-        content();
+        ++masksWithoutABit;
         return;
     }
 
@@ -404,7 +404,14 @@ void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, cons
 
     ++maskDepth;
     applyMasks();
-    content();
+}
+
+void Renderer::endMask()
+{
+    if (masksWithoutABit > 0) {
+        --masksWithoutABit;
+        return;
+    }
     flush();
     --maskDepth;
     applyMasks();

@@ -64,8 +64,9 @@ public:
     Rect getClip() const { return clips.back(); }
     bool canSee(const Rect& worldRect) const { return !getClip().intersection(worldRect).isEmpty(); }
 
-    /// Shows what `content` draws only where `mask` draws or, inverted, only where it does not.
-    void drawMasked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content);
+    /// Until the matching endMask, shows what is drawn only where `mask` draws or, inverted, only where it does not.
+    void beginMask(const std::function<void()>& mask, bool inverted);
+    void endMask();
 
 private:
     struct Vertex {
@@ -141,6 +142,8 @@ private:
     Rect viewport;
     std::vector<Rect> clips{Rect{}};
     int maskDepth = 0;
+    /// Masks nested deeper than the stencil has bits, which show all.
+    int masksWithoutABit = 0;
     int drawCalls = 0;
 
     std::vector<Quad> queue;

@@ -11,15 +11,20 @@ ClippingNode* ClippingNode::create(Node* stencil)
     return node;
 }
 
-void ClippingNode::visit(Renderer& renderer, const Affine& parentToWorld)
+bool ClippingNode::beginVisit(Renderer& renderer, Affine& parentToWorld)
 {
-    if (!isVisible())
-        return;
-    const auto drawStencil = [&] {
-        if (stencil)
-            stencil->visit(renderer, parentToWorld * getTransform());
-    };
-    renderer.drawMasked(drawStencil, inverted, [&] { Node::visit(renderer, parentToWorld); });
+    renderer.beginMask(
+        [&] {
+            if (stencil)
+                stencil->visit(renderer, parentToWorld * getTransform());
+        },
+        inverted);
+    return true;
+}
+
+void ClippingNode::endVisit(Renderer& renderer)
+{
+    renderer.endMask();
 }
 
 } // namespace engine

@@ -11,7 +11,9 @@ public:
 
     void setInverted(bool value) { inverted = value; }
 
-    void visit(Renderer& renderer, const Affine& parentToWorld) override;
+protected:
+    bool beginVisit(Renderer& renderer, Affine& parentToWorld) override;
+    void endVisit(Renderer& renderer) override;
 
 private:
     Ref<Node> stencil;

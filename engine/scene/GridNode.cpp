@@ -18,9 +18,10 @@ Affine shaken(Size tile, float range)
 
 } // namespace
 
-void GridNode::visit(Renderer& renderer, const Affine& parentToWorld)
+bool GridNode::beginVisit(Renderer&, Affine& parentToWorld)
 {
-    Node::visit(renderer, distortion * parentToWorld);
+    parentToWorld = distortion * parentToWorld;
+    return true;
 }
 
 Action shakeTiles(float seconds, float range)

@@ -13,7 +13,8 @@ public:
     const Affine& getDistortion() const { return distortion; }
     void setDistortion(const Affine& value) { distortion = value; }
 
-    void visit(Renderer& renderer, const Affine& parentToWorld) override;
+protected:
+    bool beginVisit(Renderer& renderer, Affine& parentToWorld) override;
 
 private:
     Affine distortion;

@@ -6,15 +6,10 @@ namespace engine {
 namespace {
 
 /// Calls `visitor` for every node of the tree, in drawing order.
-void walk(Node& node, const auto& visitor)
+void walk(Node& root, const auto& visitor)
 {
-    const Vector<Node>& branches = node.getBranches();
-    auto branch = branches.begin();
-    for (; branch != branches.end() && (*branch)->getOrder() < 0; ++branch)
-        walk(**branch, visitor);
-    visitor(node);
-    for (; branch != branches.end(); ++branch)
-        walk(**branch, visitor);
+    walkInDrawingOrder(
+        root, [](const Node&) { return true; }, visitor);
 }
 
 } // namespace

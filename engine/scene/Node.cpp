@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace engine {
@@ -95,6 +96,20 @@ Node::~Node()
     unscheduleAll();
     if (usesNotifications)
         removeObservers(this);
+
+    // Letting the children go here would destroy a long chain one level of the stack at a time. The first node to
+    // die keeps the children of all the nodes that die after it, and lets them go one by one.
+    static Vector<Node>* orphans = nullptr;
+    if (orphans) {
+        std::ranges::move(children, std::back_inserter(*orphans));
+        return;
+    }
+    Vector<Node> left = std::move(children);
+    orphans = &left;
+    // By index, in their order, as each may leave more.
+    for (std::size_t next = 0; next < left.size(); ++next)
+        Ref<Node>(std::move(left[next]));
+    orphans = nullptr;
 }
 
 void Node::placeChild(Node* child, const Placement& placement)
@@ -180,10 +195,15 @@ void Node::detach(Node* child)
 
 void Node::stopSubtree()
 {
-    stopAllActions();
-    unscheduleAll();
-    for (Node* child : children)
-        child->stopSubtree();
+    std::vector<Node*> left{this};
+    while (!left.empty()) {
+        Node* node = left.back();
+        left.pop_back();
+        node->stopAllActions();
+        node->unscheduleAll();
+        for (Node* child : node->children)
+            left.push_back(child);
+    }
 }
 
 Node* Node::findChild(int wanted) const
@@ -195,15 +215,66 @@ Node* Node::findChild(int wanted) const
     return nullptr;
 }
 
+/// Entering and leaving the stage nest as deep as the tree. Past a depth that no tree built by hand reaches, the
+/// children of a node enter or leave once the outermost entry or exit has done the rest, not inside their parent's, so
+/// that a chain of any length costs no more of the stack than that.
+struct Node::Passage {
+    static constexpr int kDeepest = 200;
+
+    struct Step {
+        Ref<Node> parent;
+        Ref<Node> child;
+        bool enters;
+    };
+
+    /// Whether the children of a node at this depth go now.
+    static bool goesNow() { return depth < kDeepest; }
+    static void later(Node& parent, const Vector<Node>& children, bool enters)
+    {
+        for (Node* child : children)
+            waiting.push_back({&parent, child, enters});
+    }
+    /// Lets the children that were left for later go, by the outermost entry or exit.
+    static void catchUp()
+    {
+        if (depth > 0 || catchingUp)
+            return;
+        catchingUp = true;
+        // By index, as the steps taken leave more for later.
+        for (std::size_t next = 0; next < waiting.size(); ++next) {
+            const Step step = waiting[next];
+            if (step.child->parent != step.parent.get())
+                continue;
+            if (step.enters && step.parent->running && !step.child->running)
+                step.child->onEnter();
+            else if (!step.enters && step.child->running)
+                step.child->onExit();
+        }
+        waiting.clear();
+        catchingUp = false;
+    }
+
+    static inline int depth = 0;
+    static inline bool catchingUp = false;
+    static inline std::vector<Step> waiting;
+};
+
 void Node::onEnter()
 {
     running = true;
     if (usesTimers)
         scheduler().setPaused(this, false);
+    if (!Passage::goesNow()) {
+        Passage::later(*this, children, true);
+        return;
+    }
+    ++Passage::depth;
     // A child's entry may add or remove siblings, or remove this node.
     for (Node* child : Vector<Node>(children))
         if (running && child->parent == this && !child->running)
             child->onEnter();
+    --Passage::depth;
+    Passage::catchUp();
 }
 
 void Node::onExit()
@@ -213,9 +284,16 @@ void Node::onExit()
         removeObservers(this);
     removeTouchListeners();
     keyListener = nullptr;
+    if (!Passage::goesNow()) {
+        Passage::later(*this, children, false);
+        return;
+    }
+    ++Passage::depth;
     for (Node* child : Vector<Node>(children))
         if (child->parent == this && child->running)
             child->onExit();
+    --Passage::depth;
+    Passage::catchUp();
 }
 
 void Node::setPosition(Vec2 value)
@@ -301,12 +379,22 @@ Affine Node::getTransform() const
 
 Affine Node::getWorldTransform() const
 {
-    return parent ? parent->getWorldTransform() * getTransform() : getTransform();
+    // From the root down, so that the products round as they always have.
+    std::vector<const Node*> line;
+    for (const Node* node = this; node; node = node->parent)
+        line.push_back(node);
+    Affine transform = line.back()->getTransform();
+    for (auto node = line.rbegin() + 1; node != line.rend(); ++node)
+        transform = transform * (*node)->getTransform();
+    return transform;
 }
 
 bool Node::isShown() const
 {
-    return visible && (!parent || parent->isShown());
+    for (const Node* node = this; node; node = node->parent)
+        if (!node->visible)
+            return false;
+    return true;
 }
 
 void Node::setOpacity(int value)
@@ -316,14 +404,26 @@ void Node::setOpacity(int value)
 
 Color Node::getDisplayedColor() const
 {
-    Color shown{color.r, color.g, color.b, static_cast<std::uint8_t>(opacity)};
-    if (!parent || !(parent->cascadesOpacity || parent->cascadesColor))
-        return shown;
-    const Color above = parent->getDisplayedColor();
-    if (parent->cascadesColor)
-        shown = {multiplied(shown.r, above.r), multiplied(shown.g, above.g), multiplied(shown.b, above.b), shown.a};
-    if (parent->cascadesOpacity)
-        shown.a = multiplied(shown.a, above.a);
+    // The ancestors whose colour reaches down, then from the highest of them down.
+    std::vector<const Node*> line{this};
+    for (const Node* node = this; node->parent && (node->parent->cascadesOpacity || node->parent->cascadesColor);
+         node = node->parent)
+        line.push_back(node->parent);
+    Color shown;
+    for (auto node = line.rbegin(); node != line.rend(); ++node) {
+        const Node& each = **node;
+        const Color own{each.color.r, each.color.g, each.color.b, static_cast<std::uint8_t>(each.opacity)};
+        if (node == line.rbegin()) {
+            shown = own;
+            continue;
+        }
+        const Color above = shown;
+        shown = own;
+        if (each.parent->cascadesColor)
+            shown = {multiplied(own.r, above.r), multiplied(own.g, above.g), multiplied(own.b, above.b), own.a};
+        if (each.parent->cascadesOpacity)
+            shown.a = multiplied(own.a, above.a);
+    }
     return shown;
 }
 
@@ -394,24 +494,44 @@ void Node::removeTouchListeners()
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld)
 {
-    if (!visible)
-        return;
-    const Affine toWorld = parentToWorld * getTransform();
-    const std::optional<Rect> seen = lookAround(renderer, toWorld);
-    const auto visitChild = [&](std::size_t index) {
-        if (seen && !isInSight(index, *seen))
-            return;
-        Node& child = *children[index];
-        // What lies inside may hold as many nodes, such as a grid in a list.
-        child.skipsUnseen = child.skipsUnseen || skipsUnseen;
-        child.visit(renderer, toWorld);
+    // By a stack of its own rather than by recursion, so that no depth of the tree can use up the thread's.
+    struct Step {
+        Node* node;
+        Affine toWorld;
+        std::optional<Rect> seen;
+        std::size_t next = 0; ///< the child to visit next
+        bool drawn = false;
     };
-    std::size_t index = 0;
-    for (; index < children.size() && children[index]->order < 0; ++index)
-        visitChild(index);
-    draw(renderer, toWorld);
-    for (; index < children.size(); ++index)
-        visitChild(index);
+    std::vector<Step> steps;
+    const auto enter = [&](Node& node, const Affine& toParentWorld) {
+        Affine placed = toParentWorld;
+        if (!node.visible || !node.beginVisit(renderer, placed))
+            return;
+        const Affine toWorld = placed * node.getTransform();
+        steps.push_back({&node, toWorld, node.lookAround(renderer, toWorld)});
+    };
+
+    enter(*this, parentToWorld);
+    while (!steps.empty()) {
+        Step& step = steps.back();
+        Node& node = *step.node;
+        if (step.next == node.children.size() || (!step.drawn && node.children[step.next]->order >= 0)) {
+            if (!std::exchange(step.drawn, true))
+                node.draw(renderer, step.toWorld);
+            if (step.next == node.children.size()) {
+                steps.pop_back();
+                node.endVisit(renderer);
+            }
+            continue;
+        }
+        const std::size_t index = step.next++;
+        if (step.seen && !node.isInSight(index, *step.seen))
+            continue;
+        Node& child = *node.children[index];
+        // What lies inside may hold as many nodes, such as a grid in a list.
+        child.skipsUnseen = child.skipsUnseen || node.skipsUnseen;
+        enter(child, Affine(step.toWorld));
+    }
 }
 
 std::optional<Rect> Node::lookAround(const Renderer& renderer, const Affine& toWorld)
@@ -444,17 +564,25 @@ bool Node::isInSight(std::size_t index, const Rect& seen)
 Rect Node::measureSubtree(const Affine& toSpace) const
 {
     Rect box = toSpace.bounds(getDrawnArea());
-    // What the node itself has measured saves walking all it holds, unless some of it has changed since.
-    const std::vector<Sight::Reach>* known = sight && sight->knowsAll() ? &sight->reaches : nullptr;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const Node& child = *children[i];
-        if (known && i < known->size() && (*known)[i].child == &child) {
-            const Sight::Reach& reach = (*known)[i];
-            Rect moved = reach.box;
-            moved.origin += child.position - reach.at;
-            box = box.united(toSpace.bounds(moved));
-        } else {
-            box = box.united(child.measureSubtree(toSpace * child.getTransform()));
+    std::vector<std::pair<const Node*, Affine>> left{{this, toSpace}};
+    while (!left.empty()) {
+        const auto [node, space] = left.back();
+        left.pop_back();
+        // What a node has measured itself saves walking all it holds, unless some of it has changed since.
+        const auto& sight = node->sight;
+        const std::vector<Sight::Reach>* known = sight && sight->knowsAll() ? &sight->reaches : nullptr;
+        for (std::size_t i = 0; i < node->children.size(); ++i) {
+            const Node& child = *node->children[i];
+            if (known && i < known->size() && (*known)[i].child == &child) {
+                const Sight::Reach& reach = (*known)[i];
+                Rect moved = reach.box;
+                moved.origin += child.position - reach.at;
+                box = box.united(space.bounds(moved));
+            } else {
+                const Affine childSpace = space * child.getTransform();
+                box = box.united(childSpace.bounds(child.getDrawnArea()));
+                left.emplace_back(&child, childSpace);
+            }
         }
     }
     return box;

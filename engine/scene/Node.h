@@ -8,6 +8,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Touch.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -213,8 +214,8 @@ public:
 
     // Drawing.
 
-    /// Draws the children of negative order, the node itself, then the other children.
-    virtual void visit(Renderer& renderer, const Affine& parentToWorld);
+    /// Draws the children of negative order, the node itself, then the other children, and theirs in turn.
+    void visit(Renderer& renderer, const Affine& parentToWorld);
     /// Where `draw` may put anything, in the node's own coordinates. A node whose drawn area changes calls
     /// `noteReshaped`.
     virtual Rect getDrawnArea() const { return {{}, contentSize}; }
@@ -226,6 +227,10 @@ protected:
     void skipUnseenChildren() { skipsUnseen = true; }
 
     virtual void draw(Renderer&, const Affine& /*toWorld*/) {}
+    /// Around the drawing of a shown node and all it holds. The first may change the world it is placed in, or tell
+    /// to draw none of it; the second undoes what the first did, when that drew.
+    virtual bool beginVisit(Renderer&, Affine& /*parentToWorld*/) { return true; }
+    virtual void endVisit(Renderer&) {}
     /// Tells the nodes above that look where their children lie that this one may now reach elsewhere. Changes of
     /// geometry and of children call it themselves.
     void noteReshaped();
@@ -241,6 +246,7 @@ private:
     friend class InputRouter;
 
     struct Sight;
+    struct Passage;
 
     void placeChild(Node* child, const Placement& placement);
     void insertInOrder(Ref<Node> child);
@@ -284,5 +290,32 @@ private:
     bool usesTimers = false;
     bool usesNotifications = false;
 };
+
+/// Calls `visit` for every node of the tree, in drawing order, leaving out the subtrees of the nodes that `goesInto`
+/// refuses. By a stack of its own, so that no depth of the tree can use up the thread's.
+template <class GoesInto, class Visit>
+void walkInDrawingOrder(Node& root, GoesInto goesInto, Visit visit)
+{
+    struct Step {
+        Node* node;
+        std::size_t next = 0; ///< the branch to go down next
+        bool visited = false;
+    };
+    std::vector<Step> steps;
+    if (std::invoke(goesInto, root))
+        steps.push_back({&root});
+    while (!steps.empty()) {
+        Step& step = steps.back();
+        const Vector<Node>& branches = step.node->getBranches();
+        if (!step.visited && (step.next == branches.size() || branches[step.next]->getOrder() >= 0)) {
+            step.visited = true;
+            std::invoke(visit, *step.node);
+        } else if (step.next == branches.size()) {
+            steps.pop_back();
+        } else if (Node* branch = branches[step.next++]; std::invoke(goesInto, *branch)) {
+            steps.push_back({branch});
+        }
+    }
+}
 
 } // namespace engine

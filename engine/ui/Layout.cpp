@@ -16,18 +16,22 @@ Layout::Layout()
     setAnchor(Anchor::BottomLeft);
 }
 
-void Layout::visit(Renderer& renderer, const Affine& parentToWorld)
+bool Layout::beginVisit(Renderer& renderer, Affine& parentToWorld)
 {
-    if (!clipping || !isVisible()) {
-        Widget::visit(renderer, parentToWorld);
-        return;
-    }
+    clipsThisVisit = clipping;
+    if (!clipping)
+        return true;
     const Rect box = (parentToWorld * getTransform()).bounds({{}, getContentSize()});
     if (box.intersection(renderer.getClip()).isEmpty())
-        return;
+        return false;
     renderer.pushClip(box);
-    Widget::visit(renderer, parentToWorld);
-    renderer.popClip();
+    return true;
+}
+
+void Layout::endVisit(Renderer& renderer)
+{
+    if (clipsThisVisit)
+        renderer.popClip();
 }
 
 void Layout::draw(Renderer& renderer, const Affine& toWorld)

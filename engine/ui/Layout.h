@@ -16,14 +16,15 @@ public:
     /// Fills the panel; the alpha counts.
     void setBackgroundColor(Color value) { backgroundColor = value; }
 
-    void visit(Renderer& renderer, const Affine& parentToWorld) override;
-
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool beginVisit(Renderer& renderer, Affine& parentToWorld) override;
+    void endVisit(Renderer& renderer) override;
 
 private:
     std::optional<Color> backgroundColor;
     bool clipping = false;
+    bool clipsThisVisit = false;
 };
 
 } // namespace engine

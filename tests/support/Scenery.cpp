@@ -14,17 +14,9 @@ using namespace engine;
 namespace drive {
 namespace {
 
-void collectShown(Node& node, std::vector<Node*>& found)
+void collectShown(Node& root, std::vector<Node*>& found)
 {
-    if (!node.isVisible())
-        return;
-    const Vector<Node>& branches = node.getBranches();
-    auto branch = branches.begin();
-    for (; branch != branches.end() && (*branch)->getOrder() < 0; ++branch)
-        collectShown(**branch, found);
-    found.push_back(&node);
-    for (; branch != branches.end(); ++branch)
-        collectShown(**branch, found);
+    walkInDrawingOrder(root, &Node::isVisible, [&](Node& node) { found.push_back(&node); });
 }
 
 std::optional<Rect> clipped(const Rect& box, const Rect& clip)

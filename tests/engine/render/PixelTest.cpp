@@ -518,6 +518,43 @@ TEST_F(Pixels, AParticleWithItsPictureEmbeddedOrInAFileOrbitsItsEmitter)
     }
 }
 
+TEST_F(Pixels, AChainOfAnyDepthIsDrawnTouchedAndLeftWithoutUsingUpTheStack)
+{
+    // Among enough siblings that drawing measures where each reaches before it looks inside.
+    struct Crowd : Node {
+        Crowd() { skipUnseenChildren(); }
+    };
+    auto* crowd = scene->place(create<Crowd>());
+    for (int i = 0; i < 20; ++i)
+        crowd->place(Node::create());
+
+    // Built from the bottom up, as each node added tells all those above it.
+    Node* bottom = square(0, 20);
+    int touched = 0;
+    bottom->listenToTouches({.began = [&](const Touch&) { return ++touched, true; }});
+    Node* chain = bottom;
+    for (int depth = 0; depth < 100'000; ++depth) {
+        Node* above = Node::create();
+        above->place(chain, {.at = {depth % 2 ? 0.001f : -0.001f, 0}});
+        chain = above;
+    }
+    crowd->place(chain);
+    EXPECT_TRUE(bottom->isRunning());
+    EXPECT_TRUE(bottom->isShown());
+    EXPECT_NEAR(bottom->toWorld({20, 0}).x, 20, 0.01);
+    EXPECT_EQ(look({{10, 10}, {30, 30}}), "GK");
+
+    director().touch(TouchPhase::Began, {10, 10});
+    director().touch(TouchPhase::Ended, {10, 10});
+    EXPECT_EQ(touched, 1);
+
+    bottom->run(moveBy(1, {10, 0}));
+    director().update(1.f / 60);
+    chain->removeFromParent();
+    EXPECT_FALSE(bottom->isRunning());
+    EXPECT_EQ(bottom->countActions(), 0);
+}
+
 TEST_F(Pixels, AShakenGridComesToRest)
 {
     auto* grid = scene->place(GridNode::create());
