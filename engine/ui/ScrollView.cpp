@@ -74,11 +74,11 @@ void ScrollView::onExit()
     forgetWatched();
 }
 
-void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld)
+bool ScrollView::beginVisit(Renderer& renderer, Affine& parentToWorld)
 {
     // The content may have been placed directly since the last frame.
     reveal();
-    Viewport::visit(renderer, parentToWorld);
+    return Viewport::beginVisit(renderer, parentToWorld);
 }
 
 void ScrollView::setDirection(Direction value)

@@ -34,9 +34,9 @@ public:
     void removeAllChildren() override { container->removeAllChildren(); }
 
     void onExit() override;
-    void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 protected:
+    bool beginVisit(Renderer& renderer, Affine& parentToWorld) override;
     /// How far the view has scrolled from the top, or the left, and how far it can.
     float getOffset() const;
     void setOffset(float value);
