@@ -52,14 +52,21 @@ bool isDecimal(std::string_view text)
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
 }
 
-/// Whether a shown screen lies within the branch, the branch itself included.
+/// Whether a shown screen lies within the branch, the branch itself included. By a stack of its own, however deep the
+/// branch.
 bool holdsShownScreen(const Node& branch)
 {
-    if (!branch.isVisible())
-        return false;
-    if (dynamic_cast<const BaseLayer*>(&branch))
-        return true;
-    return std::ranges::any_of(branch.getBranches(), [](const Node* child) { return holdsShownScreen(*child); });
+    std::vector<const Node*> left{&branch};
+    while (!left.empty()) {
+        const Node* node = left.back();
+        left.pop_back();
+        if (!node->isVisible())
+            continue;
+        if (dynamic_cast<const BaseLayer*>(node))
+            return true;
+        left.insert(left.end(), node->getBranches().begin(), node->getBranches().end());
+    }
+    return false;
 }
 
 /// Whether a shown screen is drawn over the node: one of its own children, or a sibling drawn after the node or
