@@ -4,7 +4,9 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <iterator>
 #include <numbers>
 
@@ -15,6 +17,65 @@ std::uint8_t multiplied(int channel, int factor)
 {
     return static_cast<std::uint8_t>(channel * factor / 255);
 }
+
+/// The stack of a walk of the tree. Walks run inside one another (a mask is drawn inside the drawing of its node, a
+/// widget's picture inside the widget's), so each depth of walks keeps a stack of its own, and keeps it from one walk
+/// to the next: a frame draws thousands of nodes and must not ask the heap for each.
+template <class Step>
+class WalkStack {
+public:
+    WalkStack() : steps(depth < kept().size() ? kept()[depth] : kept().emplace_back()) { ++depth; }
+    WalkStack(const WalkStack&) = delete;
+    WalkStack& operator=(const WalkStack&) = delete;
+    ~WalkStack()
+    {
+        steps.clear();
+        --depth;
+    }
+
+    std::vector<Step>& steps;
+
+private:
+    /// A deque, whose elements stay where they are as it grows.
+    static std::deque<std::vector<Step>>& kept()
+    {
+        static std::deque<std::vector<Step>> stacks;
+        return stacks;
+    }
+    static inline std::size_t depth = 0;
+};
+
+/// A node and the ancestors that a test lets through, on the thread's stack for a tree of any depth built by hand.
+class Ancestry {
+public:
+    /// From the node up, for as long as `goesUp` takes the parent of the last one.
+    template <class GoesUp>
+    Ancestry(const Node& node, GoesUp goesUp)
+    {
+        for (const Node* each = &node;; each = each->getParent()) {
+            if (size < near.size())
+                near[size] = each;
+            else
+                far.push_back(each);
+            ++size;
+            if (!each->getParent() || !goesUp(*each->getParent()))
+                return;
+        }
+    }
+
+    /// Calls `visit` for each, the highest first.
+    template <class Visit>
+    void downwards(Visit visit) const
+    {
+        for (std::size_t i = size; i-- > 0;)
+            visit(i < near.size() ? *near[i] : *far[i - near.size()]);
+    }
+
+private:
+    std::array<const Node*, 32> near{};
+    std::vector<const Node*> far;
+    std::size_t size = 0;
+};
 
 /// Fewer children than this are visited without a look.
 constexpr std::size_t kFewChildren = 12;
@@ -195,7 +256,9 @@ void Node::detach(Node* child)
 
 void Node::stopSubtree()
 {
-    std::vector<Node*> left{this};
+    const WalkStack<Node*> walk;
+    std::vector<Node*>& left = walk.steps;
+    left.push_back(this);
     while (!left.empty()) {
         Node* node = left.back();
         left.pop_back();
@@ -380,12 +443,11 @@ Affine Node::getTransform() const
 Affine Node::getWorldTransform() const
 {
     // From the root down, so that the products round as they always have.
-    std::vector<const Node*> line;
-    for (const Node* node = this; node; node = node->parent)
-        line.push_back(node);
-    Affine transform = line.back()->getTransform();
-    for (auto node = line.rbegin() + 1; node != line.rend(); ++node)
-        transform = transform * (*node)->getTransform();
+    Affine transform;
+    bool atTop = true;
+    Ancestry(*this, [](const Node&) { return true; }).downwards([&](const Node& node) {
+        transform = std::exchange(atTop, false) ? node.getTransform() : transform * node.getTransform();
+    });
     return transform;
 }
 
@@ -404,26 +466,26 @@ void Node::setOpacity(int value)
 
 Color Node::getDisplayedColor() const
 {
+    const Color own{color.r, color.g, color.b, static_cast<std::uint8_t>(opacity)};
+    const auto reachesDown = [](const Node& node) { return node.cascadesOpacity || node.cascadesColor; };
+    if (!parent || !reachesDown(*parent))
+        return own;
     // The ancestors whose colour reaches down, then from the highest of them down.
-    std::vector<const Node*> line{this};
-    for (const Node* node = this; node->parent && (node->parent->cascadesOpacity || node->parent->cascadesColor);
-         node = node->parent)
-        line.push_back(node->parent);
     Color shown;
-    for (auto node = line.rbegin(); node != line.rend(); ++node) {
-        const Node& each = **node;
-        const Color own{each.color.r, each.color.g, each.color.b, static_cast<std::uint8_t>(each.opacity)};
-        if (node == line.rbegin()) {
-            shown = own;
-            continue;
+    bool atTop = true;
+    Ancestry(*this, reachesDown).downwards([&](const Node& each) {
+        const Color mine{each.color.r, each.color.g, each.color.b, static_cast<std::uint8_t>(each.opacity)};
+        if (std::exchange(atTop, false)) {
+            shown = mine;
+            return;
         }
         const Color above = shown;
-        shown = own;
+        shown = mine;
         if (each.parent->cascadesColor)
-            shown = {multiplied(own.r, above.r), multiplied(own.g, above.g), multiplied(own.b, above.b), own.a};
+            shown = {multiplied(mine.r, above.r), multiplied(mine.g, above.g), multiplied(mine.b, above.b), mine.a};
         if (each.parent->cascadesOpacity)
-            shown.a = multiplied(own.a, above.a);
-    }
+            shown.a = multiplied(mine.a, above.a);
+    });
     return shown;
 }
 
@@ -502,7 +564,8 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld)
         std::size_t next = 0; ///< the child to visit next
         bool drawn = false;
     };
-    std::vector<Step> steps;
+    const WalkStack<Step> walk;
+    std::vector<Step>& steps = walk.steps;
     const auto enter = [&](Node& node, const Affine& toParentWorld) {
         Affine placed = toParentWorld;
         if (!node.visible || !node.beginVisit(renderer, placed))
@@ -564,7 +627,9 @@ bool Node::isInSight(std::size_t index, const Rect& seen)
 Rect Node::measureSubtree(const Affine& toSpace) const
 {
     Rect box = toSpace.bounds(getDrawnArea());
-    std::vector<std::pair<const Node*, Affine>> left{{this, toSpace}};
+    const WalkStack<std::pair<const Node*, Affine>> walk;
+    std::vector<std::pair<const Node*, Affine>>& left = walk.steps;
+    left.emplace_back(this, toSpace);
     while (!left.empty()) {
         const auto [node, space] = left.back();
         left.pop_back();
