@@ -2,6 +2,7 @@
 // still lands on the row under the finger.
 #include "Classes/home/ServerListLayer.h"
 #include "Classes/stages/EliteWidget2.h"
+#include "Classes/stages/TaskWidget.h"
 #include "Classes/widgets/BaseIcon.h"
 #include "engine/base/Strings.h"
 #include "tests/Classes/stages/StagesTest.h"
@@ -12,6 +13,27 @@ using namespace engine;
 
 namespace {
 
+/// Where the bracket or brace at `open` is closed, past what the strings inside hold.
+std::size_t closingOf(const std::string& json, std::size_t open)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t at = open; at < json.size(); ++at) {
+        const char c = json[at];
+        if (inString) {
+            at += c == '\\' ? 1 : 0;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
 class LongStageLists : public StagesTest {
 protected:
     /// Has the server answer the route with its first record of "data" repeated, each copy's `key` numbered from
@@ -19,15 +41,9 @@ protected:
     void lengthen(const std::string& path, const std::string& key, int first, int copies, const std::string& nameKey)
     {
         server().rewrite(path, [=](const auto&, std::string answer) -> std::optional<std::string> {
-            const std::size_t start = answer.find("\"data\":[{") + 8;
-            std::size_t end = start;
-            for (int depth = 0; end < answer.size(); ++end) {
-                depth += answer[end] == '{' ? 1 : answer[end] == '}' ? -1 : 0;
-                if (depth == 0)
-                    break;
-            }
-            const std::string record = answer.substr(start, end + 1 - start);
-
+            const std::size_t list = answer.find("\"data\":[{") + 7;
+            const std::size_t close = closingOf(answer, list);
+            const std::string record = answer.substr(list + 1, closingOf(answer, list + 1) - list);
             std::string records;
             for (int number = first; number < first + copies; ++number) {
                 std::string copy = std::regex_replace(record, std::regex("\"" + key + "\":\"?[0-9]+\"?"),
@@ -36,8 +52,7 @@ protected:
                                           format("\"%s\":\"$1 %d\"", nameKey.c_str(), number));
                 records += (records.empty() ? "" : ",") + copy;
             }
-            const std::size_t close = answer.find(']', end);
-            return answer.substr(0, start) + records + answer.substr(close);
+            return answer.substr(0, list + 1) + records + answer.substr(close);
         });
     }
 
@@ -85,6 +100,30 @@ TEST_F(LongStageLists, TwoThousandChallengesBuildAScreenfulAndATapInTheMiddleOpe
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(std::regex_search(asked.front().body, std::regex(format("eid=%d(&|$)", stage.elite_id))))
         << asked.front().body << " for " << stage.elite_id;
+}
+
+TEST_F(LongStageLists, AChapterOfTwoThousandTasksBuildsAScreenfulAndTheTutorialStillFindsAFarTask)
+{
+    signInFresh();
+    lengthen("/copy/taskCopyInfo", "task_id", 1, 2000, "task_desc");
+    openSection(1);
+    waitUntil([] { return findAll<TaskWidget>().size() == 2000; });
+    wait(0.2f);
+    EXPECT_LE(built<TaskWidget>(), 20u);
+    EXPECT_LE(findAll<BaseIcon>().size(), 20u);
+
+    // The button of a task far down the list is there for whoever asks, and the list scrolled there builds its cards.
+    TaskWidget* far = findAll<TaskWidget>().at(1500);
+    ASSERT_NE(far->getButton(), nullptr);
+    EXPECT_EQ(far->getButton()->getUserObject<Task>(), far->getTask());
+    listOf(*far).jumpToPercent(75);
+    wait(0.1f);
+    shot("middle");
+    EXPECT_LE(built<TaskWidget>(), 40u);
+    const Rect listBox = listOf(*far).getWorldBox();
+    for (const TaskWidget* card : findAll<TaskWidget>())
+        EXPECT_TRUE(!listBox.meets(card->getWorldBox()) || card->isBuilt()) << card->getTask()->task_id;
+    expect(format("class:TaskWidget > text=第%d关", findAll<TaskWidget>().at(1499)->getTask()->task_id));
 }
 
 TEST_F(LongStageLists, ARewardOfTwoThousandItemsGlowsOnlyNearItsStripsWindow)
