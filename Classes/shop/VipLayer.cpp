@@ -12,6 +12,7 @@
 #include "Classes/shop/RechargeLayer.h"
 #include "Classes/shop/ShopFrame.h"
 #include "Classes/widgets/BaseIcon.h"
+#include "Classes/widgets/IconParts.h"
 #include "Classes/widgets/Rewards.h"
 
 using namespace engine;
@@ -157,11 +158,11 @@ void VipLayer::buildGifts(Node& box, const VipAward& award, bool first)
     list->setItemGravity(Gravity::Start);
     if (first)
         list->addItem(buildFirstRechargeIcon());
-    for (const std::string& item : award.rewards) {
+    icon::addWhenSeen(*list, award.rewards, [this](const std::string& item) {
         BaseIcon* icon = ItemHandle::loadNodeFrom(item);
         icon->onTap([this, item] { describeGift(item); });
-        list->addItem(icon);
-    }
+        return icon;
+    });
 }
 
 Widget* VipLayer::buildFirstRechargeIcon()

@@ -118,20 +118,26 @@ BaseIcon* prize(const std::string& packed)
     return icon;
 }
 
-void addPrizes(ListView& list, std::vector<std::string> packedItems, float scale)
+void addWhenSeen(ListView& list, std::vector<std::string> packedItems,
+                 const std::function<BaseIcon*(const std::string&)>& build, float scale)
 {
     if (packedItems.empty())
         return;
     // The list lays out by unscaled sizes, so a slot has the icon's own room, and the icon its scale inside.
-    const Size room = prize(packedItems.front())->getContentSize();
+    const Size room = build(packedItems.front())->getContentSize();
     for (std::string& packed : packedItems) {
         Widget* slot = Widget::create();
         slot->setContentSize(room);
-        slot->buildWhenSeen([slot, packed = std::move(packed),
-                             scale] { slot->place(prize(packed), {.at = slot->getCentre(), .scale = scale}); },
+        slot->buildWhenSeen([slot, packed = std::move(packed), build,
+                             scale] { slot->place(build(packed), {.at = slot->getCentre(), .scale = scale}); },
                             [] {});
         list.addItem(slot);
     }
+}
+
+void addPrizes(ListView& list, std::vector<std::string> packedItems, float scale)
+{
+    addWhenSeen(list, std::move(packedItems), prize, scale);
 }
 
 } // namespace icon

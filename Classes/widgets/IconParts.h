@@ -4,6 +4,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
+#include <functional>
+
 enum class CardKind;
 class BaseIcon;
 namespace engine {
@@ -45,8 +47,12 @@ engine::Sprite* addCheckMark(engine::Node& icon, int order);
 
 /// The icon of a packed item, with a ring of light when it is purple or orange.
 BaseIcon* prize(const std::string& packed);
-/// Adds the packed items' prize icons to a list. A reward may hold any number of items, so each icon waits in a slot
-/// of the icons' room until it comes near the list's window, and goes again with its ring once scrolled far away.
+/// Adds an icon that `build` makes for each packed item to a list. A reward may hold any number of items, so each
+/// icon waits in a slot of the first one's room until it comes near the list's window, and goes again, with its
+/// actions, once scrolled far away.
+void addWhenSeen(engine::ListView& list, std::vector<std::string> packedItems,
+                 const std::function<BaseIcon*(const std::string&)>& build, float scale = 1);
+/// The same with prize icons.
 void addPrizes(engine::ListView& list, std::vector<std::string> packedItems, float scale = 1);
 
 } // namespace icon
