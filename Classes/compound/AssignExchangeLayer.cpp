@@ -52,12 +52,12 @@ void AssignExchangeLayer::show()
     clearRows();
     for (const auto& [group, offers] : DataCenter::getInstance()->getAssignMap(kind)) {
         addHeading(group);
-        for (const AssignUIItem* offer : offers)
-            addOffer(*offer);
+        for (AssignUIItem* offer : offers)
+            addOffer(offer);
     }
 }
 
-void AssignExchangeLayer::addOffer(const AssignUIItem& offer)
+void AssignExchangeLayer::addOffer(AssignUIItem* offer)
 {
     ImageView* row = addRow();
     // Without its picture a row still holds its two trades on lines of their own, each as high as its button, beside
@@ -67,19 +67,24 @@ void AssignExchangeLayer::addOffer(const AssignUIItem& offer)
                                      firstPictureSize({kForFormula.button.normal}, {0, Widget::kFingerWidth}).height);
         row->setContentSize({0, std::max(2 * trade, firstPictureSize({"home/purple.png"}, {}).height)});
     }
-    const float middle = row->getHeight() / 2;
-    row->place(Sprite::create("mall/split.png"), {.at = {kTextX, middle}, .anchor = Anchor::Left});
-    row->place(createCardIcon(createCardPicture(kind, offer.card_ico), offer.f_name, 22), {.at = {66, middle}});
+    // A long list of offers builds the rows near the screen only.
+    fillWhenSeen(*row, [this, row, offer = Ref<AssignUIItem>(offer)] { fillOffer(*row, *offer); });
+}
 
-    addTrade(*row, kForFragment,
+void AssignExchangeLayer::fillOffer(ImageView& row, const AssignUIItem& offer)
+{
+    const float middle = row.getHeight() / 2;
+    row.place(Sprite::create("mall/split.png"), {.at = {kTextX, middle}, .anchor = Anchor::Left});
+    row.place(createCardIcon(createCardPicture(kind, offer.card_ico), offer.f_name, 22), {.at = {66, middle}});
+
+    addTrade(row, kForFragment,
              format("%d碎片换1特殊碎片,碎片%d 特殊%d", offer.need_normal, offer.my_normal, offer.my_frag),
              [this, id = offer.id] { GameRequest::getInstance()->assignFrag(assignType(), id, this); });
-    addTrade(*row, kForFormula,
+    addTrade(row, kForFormula,
              format("%d碎片换1配方,碎片%d 配方%d", offer.need_normal2, offer.my_normal, offer.my_formula),
              [this, id = offer.id, fid = offer.fid] {
                  GameRequest::getInstance()->assignFormula(assignType(), id, fid, this);
              });
-    takeRoomOfContents(*row);
 }
 
 void AssignExchangeLayer::storeAnswer(const std::string&, const std::string& tag, const Json& json)

@@ -16,7 +16,8 @@ private:
     /// The kind, as the server numbers it.
     int assignType() const { return static_cast<int>(traitsOf(kind).itemCode); }
     void show();
-    void addOffer(const AssignUIItem& offer);
+    void addOffer(AssignUIItem* offer);
+    void fillOffer(engine::ImageView& row, const AssignUIItem& offer);
 
     CardKind kind = CardKind::Role;
 };

@@ -16,6 +16,7 @@ public:
 private:
     void show();
     void addFormula(Formula2* formula);
+    void fillFormula(engine::ImageView& row, Formula2* formula);
     void touchEvent(engine::Widget* sender);
 
     int equipId = kAnyCard;

@@ -69,3 +69,14 @@ inline void takeRoomOfContents(engine::ImageView& node)
         child->setPosition(child->getPosition() - room.origin);
     node.setContentSize(room.size);
 }
+
+/// Fills a row of a list that an answer may make as long as it likes. On its picture the row has its size, so what it
+/// carries waits until the row comes near the screen; without it the row takes the room of what it carries, which is
+/// placed at once.
+inline void fillWhenSeen(engine::ImageView& row, engine::Callback<> fill)
+{
+    if (row.getSprite()->getFrame())
+        return row.buildWhenSeen(std::move(fill));
+    fill();
+    takeRoomOfContents(row);
+}

@@ -31,30 +31,31 @@ int nextCupId()
     return saturatedSum(league().pass_id, 1);
 }
 
-ImageView* cupRow(const LeagueItem& cup)
+ImageView* cupRow(LeagueItem* cup)
 {
-    constexpr Vec2 kNameAt{130, 80};
-    ImageView* row = ImageView::create(format("league/image%d.png", cup.cupLevel));
+    ImageView* row = ImageView::create(format("league/image%d.png", cup->cupLevel));
     // Without its picture a row is as large as the lock that covers it, which is drawn to a row's size, so that the
     // lock and the portrait keep their places on it.
     if (!row->getSprite()->getFrame())
         row->setContentSize(firstPictureSize({"league/image6.png", "league/image1.png", "league/image2.png"}, {}));
-    row->setTag(cup.id);
-    if (cup.status == 0)
-        row->place(Sprite::create("league/image6.png"), {.at = row->getCentre(), .order = 2});
-    addFramedPortrait(*row, format("league/frame%d.png", cup.cupLevel), {60, row->getHeight() / 2 + 2},
-                      icon::portrait(cup.pic));
-    row->place(text(cup.cup_name, 30, kBlack), {.at = kNameAt, .anchor = Anchor::Left});
+    row->setTag(cup->id);
+    fillWhenSeen(*row, [row, cup = Ref<LeagueItem>(cup)] {
+        constexpr Vec2 kNameAt{130, 80};
+        if (cup->status == 0)
+            row->place(Sprite::create("league/image6.png"), {.at = row->getCentre(), .order = 2});
+        addFramedPortrait(*row, format("league/frame%d.png", cup->cupLevel), {60, row->getHeight() / 2 + 2},
+                          icon::portrait(cup->pic));
+        row->place(text(cup->cup_name, 30, kBlack), {.at = kNameAt, .anchor = Anchor::Left});
 
-    Row tries(*row, kNameAt - Vec2{0, 44});
-    tries.add(text("还有", 24, kBlack));
-    tries.add(number(cup.times_limit, 30), 4);
-    tries.add(text("次", 24, kBlack), 4);
+        Row tries(*row, kNameAt - Vec2{0, 44});
+        tries.add(text("还有", 24, kBlack));
+        tries.add(number(cup->times_limit, 30), 4);
+        tries.add(text("次", 24, kBlack), 4);
 
-    Row prize(*row, {446, kNameAt.y});
-    prize.add(Sprite::create("home/coin.png"));
-    prize.add(number(cup.gain_coin, 24, kBlack), 8);
-    takeRoomOfContents(*row);
+        Row prize(*row, {446, kNameAt.y});
+        prize.add(Sprite::create("home/coin.png"));
+        prize.add(number(cup->gain_coin, 24, kBlack), 8);
+    });
     return row;
 }
 
@@ -99,10 +100,11 @@ void LeagueLayer::refreshList()
     nextCup.reset();
     for (int level = 1; level <= kCupLevels; ++level) {
         cupList->addItem(ImageView::create(format("league/font%d.png", level)));
-        for (const LeagueItem* cup : getArrayByLevel(level)) {
+        for (LeagueItem* cup : getArrayByLevel(level)) {
             if (cup->id == nextCupId())
                 nextCup = {static_cast<int>(cupList->getItems().size())};
-            ImageView* row = cupRow(*cup);
+            // A long league builds the rows near the screen only.
+            ImageView* row = cupRow(cup);
             row->onTap([this, id = cup->id] { GameRequest::getInstance()->leagueFight(id, this, false); });
             cupList->addItem(row);
         }

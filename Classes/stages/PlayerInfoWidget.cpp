@@ -59,12 +59,15 @@ void PlayerInfoWidget::init(PlayerCardInfo* shown)
 void PlayerInfoWidget::onEnter()
 {
     Button::onEnter();
-    addIdentity();
-    addValue(arena::kAttackIcon, 138, member->t_atk);
-    addValue(arena::kDefenceIcon, 240, member->t_def);
-    addSkill();
-    addEquipment();
-    addBestClothes();
+    // Another player's team is as long as the server makes it, so the rows are built near the screen only.
+    buildWhenSeen([this] {
+        addIdentity();
+        addValue(arena::kAttackIcon, 138, member->t_atk);
+        addValue(arena::kDefenceIcon, 240, member->t_def);
+        addSkill();
+        addEquipment();
+        addBestClothes();
+    });
 }
 
 void PlayerInfoWidget::addIdentity()

@@ -50,13 +50,15 @@ Widget* ArrangeLayer::buildRow(RoleCard* card)
     ImageView* row = ImageView::create("team/image2.png");
     row->setTag(card->id);
     row->onTap([this, row] { chooseSource(row); });
-    row->place(SelectRoleWidget::create(card), {.at = {66, 98}})->showInTeam(false);
-    addValue(*row, "ladder/att.png", 124, card->base_attack);
-    addValue(*row, "ladder/def.png", 74, card->base_append);
-    page::placeButton(*row, {"team/icon2.png", "team/icon2-2.png", "交换"},
-                      {.at = {514, 100}, .tag = card->id, .hidden = true})
-        ->onTap([this, id = card->id] { swapWith(id); });
-    takeRoomOfContents(*row);
+    // A long team builds the rows near the screen only; one built once a source is chosen offers the swap at once.
+    fillWhenSeen(*row, [this, row, card = Ref<RoleCard>(card)] {
+        row->place(SelectRoleWidget::create(card), {.at = {66, 98}})->showInTeam(false);
+        addValue(*row, "ladder/att.png", 124, card->base_attack);
+        addValue(*row, "ladder/def.png", 74, card->base_append);
+        page::placeButton(*row, {"team/icon2.png", "team/icon2-2.png", "交换"},
+                          {.at = {514, 100}, .tag = card->id, .hidden = sourceId == 0 || sourceId == card->id})
+            ->onTap([this, id = card->id] { swapWith(id); });
+    });
     return row;
 }
 
@@ -95,6 +97,6 @@ void ArrangeLayer::parseData(const std::string&, const std::string& tag, const J
 {
     if (tag != "switchPos")
         return;
-    loadList();
     sourceId = 0;
+    loadList();
 }

@@ -61,27 +61,31 @@ void StrategyLayer::updateList()
     const bool firstFill = tacticList->getItems().empty();
     tacticList->removeAllItems();
     tacticList->addItem(buildHeader());
-    for (const Strategy* tactic : DataCenter::getInstance()->strategies)
-        tacticList->addItem(buildRow(*tactic));
+    for (Strategy* tactic : DataCenter::getInstance()->strategies)
+        tacticList->addItem(buildRow(tactic));
     if (firstFill)
         scheduleOnce(&StrategyLayer::delayScrollTop, 1 / 60.f);
 }
 
-Widget* StrategyLayer::buildRow(const Strategy& tactic)
+Widget* StrategyLayer::buildRow(Strategy* tactic)
 {
-    ImageView* row = ImageView::create(tactic.type == 1 ? "strategy/kuang2.png" : "strategy/kuang3.png");
-    row->place(Sprite::create("strategy/s.png"), {.at = {100, 108}});
-    row->place(Sprite::create(format("strategy/s%s.png", tactic.t_ico.c_str())), {.at = {110, 148}});
-    row->place(BitmapLabel::create(font::kNumbers, format("LV.%d", tactic.level)), {.at = {98, 32}});
-    row->place(spriteOrBlank("strategy/kuang1.png"), {.at = {174, 128}, .anchor = Anchor::Left})
+    ImageView* row = ImageView::create(tactic->type == 1 ? "strategy/kuang2.png" : "strategy/kuang3.png");
+    // A long list of tactics builds the rows near the screen only.
+    fillWhenSeen(*row, [this, row, tactic = Ref<Strategy>(tactic)] { fillRow(*row, *tactic); });
+    return row;
+}
+
+void StrategyLayer::fillRow(ImageView& row, const Strategy& tactic)
+{
+    row.place(Sprite::create("strategy/s.png"), {.at = {100, 108}});
+    row.place(Sprite::create(format("strategy/s%s.png", tactic.t_ico.c_str())), {.at = {110, 148}});
+    row.place(BitmapLabel::create(font::kNumbers, format("LV.%d", tactic.level)), {.at = {98, 32}});
+    row.place(spriteOrBlank("strategy/kuang1.png"), {.at = {174, 128}, .anchor = Anchor::Left})
         ->place(Label::create(tactic.t_desc, font::trebuchet(22, kDark, {380, 60})),
                 {.at = {14, 68}, .anchor = Anchor::TopLeft});
-    page::placeButton(*row, {"strategy/icon3.png", "strategy/icon3-2.png", "升级"},
-                      {.at = {522, 48}, .tag = tactic.tid})
+    page::placeButton(row, {"strategy/icon3.png", "strategy/icon3-2.png", "升级"}, {.at = {522, 48}, .tag = tactic.tid})
         ->onTap({this, &StrategyLayer::touchEvent});
-    addCost(*row, tactic.need_coin);
-    takeRoomOfContents(*row);
-    return row;
+    addCost(row, tactic.need_coin);
 }
 
 void StrategyLayer::touchEvent(Widget* upgradeButton)

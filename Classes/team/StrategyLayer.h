@@ -3,6 +3,7 @@
 
 #include "Classes/core/BaseLayer.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 
 class Strategy;
@@ -18,7 +19,8 @@ public:
 
 private:
     void updateList();
-    engine::Widget* buildRow(const Strategy& tactic);
+    engine::Widget* buildRow(Strategy* tactic);
+    void fillRow(engine::ImageView& row, const Strategy& tactic);
     void delayScrollTop() { tacticList->jumpToPercent(0); }
     void showCoins();
     void touchEvent(engine::Widget* upgradeButton);

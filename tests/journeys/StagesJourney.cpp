@@ -119,7 +119,20 @@ TEST_F(StagesJourney, ALeagueCupPaysCoinsAndCanBeReset)
     tap("image=league/image1.png#1");
     finishMatch();
     EXPECT_EQ(profile().silver_coin, coinsBefore + store().leagueInfo.getItemById(1)->gain_coin);
-    EXPECT_EQ(count("image=league/image6.png"), std::ssize(store().leagueInfo.items) - 2);
+    // The rows near the screen are built, and each of those bears a lock just where its cup is still locked: all but
+    // the one passed and the next.
+    const auto& list = *as<ListView>(expect("image=league/image1.png#1")->getParent()->getParent());
+    int built = 0;
+    for (const Widget* row : list.getItems()) {
+        const LeagueItem* cup = store().leagueInfo.getItemById(row->getTag());
+        if (!cup || !row->isBuilt())
+            continue;
+        ++built;
+        const bool locked = std::ranges::any_of(
+            row->getChildren(), [](const Node* child) { return child->getShownPicture() == "league/image6.png"; });
+        EXPECT_EQ(locked, cup->id > 2) << cup->id;
+    }
+    EXPECT_GE(built, 4);
 
     tap("image=league/icon1.png");
     EXPECT_EQ(store().leagueInfo.pass_id, 0);

@@ -1,6 +1,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/core/WaitDialog.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/team/ArrangeLayer.h"
 #include "Classes/team/FormationLayer.h"
 #include "Classes/team/TeamPositions.h"
 #include "tests/support/GameTest.h"
@@ -238,4 +239,42 @@ TEST_F(TeamJourney, UpgradingATacticCostsCoinsAndShowsItsNewLevel)
     expect(format("text=%d", coins));
     shot("tactics");
     expectAgreement();
+}
+
+TEST_F(TeamJourney, ALongTeamBuildsItsRowsNearTheScreenAndAFarRowOffersTheSwapOnceASourceIsChosen)
+{
+    signInVeteran();
+    // However many players an answer puts in the team, each is a row.
+    int position = 0;
+    for (RoleCard* card : store().roleCards)
+        card->card_pos = ++position;
+    openTeam();
+    tap("image:team/icon1");
+    const auto rows = [] { return findAll<ImageView>(find<ArrangeLayer>()); };
+    const auto builtRows = [&] {
+        return std::ranges::count_if(rows(), [](const ImageView* row) { return row->getTag() > 0 && row->isBuilt(); });
+    };
+    ASSERT_GE(position, 40);
+    EXPECT_LE(builtRows(), 20);
+
+    const int source = store().roleCards.front()->id;
+    const int destination = store().roleCards.back()->id;
+    tap("image:team/image2#1");
+    auto* list = find<ListView>(find<ArrangeLayer>());
+    ASSERT_NE(list, nullptr);
+    list->jumpToPercent(100);
+    wait(0.1f);
+    EXPECT_LE(builtRows(), 30);
+    const auto* last = list->getItems().back().get();
+    ASSERT_EQ(last->getTag(), destination);
+    ASSERT_TRUE(last->isBuilt());
+    const auto* swap = last->getChildByTag<Button>(destination);
+    ASSERT_NE(swap, nullptr);
+    EXPECT_TRUE(swap->isVisible());
+    tap(swap->getWorldBox().centre());
+    const std::vector<practice::ReceivedRequest> asked = server().requests("/card/switchPos");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(
+        std::regex_search(asked.front().body, std::regex(format("src_id=%d&des_id=%d(&|$)", source, destination))))
+        << asked.front().body;
 }
