@@ -11,6 +11,8 @@
 #include "Classes/widgets/Rewards.h"
 #include "Classes/widgets/RoleWidget.h"
 
+#include <ranges>
+
 using namespace engine;
 
 namespace {
@@ -164,9 +166,23 @@ void GetCardLayer::oneDone(Node* flying, Node* face)
 {
     CommonUtil::playEffect("sound/draw_card.mp3");
     flying->run(sequence(fadeOut(0.2f), removeSelf()));
-    face->run(
-        sequence(fadeIn(0.2f), call({this, &GetCardLayer::showOne}),
-                 ease(Ease::SineOut, parallel(moveTo(0.2f, slotOf(face->getTag())), scaleBy(0.2f, faceScale())))));
+    face->run(sequence(fadeIn(0.2f), call({this, &GetCardLayer::showOne}),
+                       ease(Ease::SineOut, parallel(moveTo(0.2f, slotOf(face->getTag())), scaleBy(0.2f, faceScale()))),
+                       call([this, face] { settle(*face); })));
+}
+
+/// A face that has come to its slot covers the one that an earlier object left there, which goes, and so does every
+/// flying picture that has ended: an answer of thousands keeps a slot's worth of faces, not one for each object.
+void GetCardLayer::settle(const Node& face)
+{
+    constexpr auto slots = static_cast<int>(kSlots);
+    std::erase_if(revealNodes, [&](const Ref<Node>& node) {
+        const int tag = node->getTag();
+        const bool covered = tag >= 0 && tag < face.getTag() && tag % slots == face.getTag() % slots;
+        if (covered)
+            node->removeFromParent();
+        return covered || !node->getParent();
+    });
 }
 
 void GetCardLayer::showAll()
@@ -174,8 +190,17 @@ void GetCardLayer::showAll()
     allShown = true;
     for (Node* node : std::exchange(revealNodes, {}))
         node->removeFromParent();
-    for (int index = 0; index < std::ssize(items); ++index)
-        place(buildWidget(items[index]), {.at = slotOf(index), .scale = faceScale()});
+    // Of the objects that share a slot the latest is drawn over the others, so only it is built: the newest object
+    // with a face, for each slot.
+    std::array<Node*, kSlots> faces{};
+    std::vector<std::pair<int, Node*>> shown;
+    for (int index = static_cast<int>(std::ssize(items)) - 1; index >= 0 && shown.size() < faces.size(); --index) {
+        Node*& face = faces[static_cast<std::size_t>(index) % faces.size()];
+        if (!face && (face = buildWidget(items[index])))
+            shown.emplace_back(index, face);
+    }
+    for (const auto& [index, face] : std::views::reverse(shown))
+        place(face, {.at = slotOf(index), .scale = faceScale()});
 }
 
 Node* GetCardLayer::buildWidget(BaseModel* gain)

@@ -36,6 +36,7 @@ private:
     void showOne();
     bool flyIn(BaseModel* gain, int index);
     void oneDone(engine::Node* flying, engine::Node* face);
+    void settle(const engine::Node& face);
     void showAll();
     engine::Node* buildWidget(BaseModel* gain);
     void close();
@@ -45,7 +46,8 @@ private:
 
     engine::Vector<BaseModel> items;
     door::Sequence answer = 0;
-    std::array<engine::Vec2, 10> slotPositions;
+    static constexpr std::size_t kSlots = 10;
+    std::array<engine::Vec2, kSlots> slotPositions;
     int revealIndex = 0;
     bool allShown = false;
     engine::Vector<engine::Node> revealNodes;

@@ -264,6 +264,7 @@ TEST_F(TeamJourney, ALongTeamBuildsItsRowsNearTheScreenAndAFarRowOffersTheSwapOn
     ASSERT_NE(list, nullptr);
     list->jumpToPercent(100);
     wait(0.1f);
+    shot("end");
     EXPECT_LE(builtRows(), 30);
     const auto* last = list->getItems().back().get();
     ASSERT_EQ(last->getTag(), destination);

@@ -6,6 +6,8 @@
 #include "Classes/widgets/RoleWidget.h"
 #include "tests/Classes/widgets/BareStageTest.h"
 
+#include <numeric>
+
 using namespace engine;
 
 using RewardsTest = BareStageTest;
@@ -136,7 +138,8 @@ TEST_F(RewardsTest, FacesSettleWhereTheFastDisplayPutsThem)
         {2, {150, 568}, {490, 568}, 0.8f},
         {6, {106.67f, 722}, {533.33f, 438}, 0.61f},
         {7, {213.33f, 1006}, {320, 438}, 0.61f},
-        {11, {213.33f, 1006}, {213.33f, 1006}, 0.61f},
+        // The eleventh covers the first, which goes.
+        {11, {426.67f, 1006}, {213.33f, 1006}, 0.61f},
     };
     for (const auto& [gains, first, last, scale] : cases) {
         for (const bool hurried : {false, true}) {
@@ -146,13 +149,48 @@ TEST_F(RewardsTest, FacesSettleWhereTheFastDisplayPutsThem)
                 driver().tap({320, 100});
             wait(static_cast<float>(gains));
             const auto faces = findAll<CardFace>();
-            ASSERT_EQ(faces.size(), gains);
+            ASSERT_EQ(faces.size(), std::min<std::size_t>(gains, 10));
             EXPECT_LT((faces.front()->getPosition() - first).length(), 0.01f);
             EXPECT_LT((faces.back()->getPosition() - last).length(), 0.01f);
             EXPECT_FLOAT_EQ(faces.back()->getScale(), scale);
             driver().tap({320, 100});
             expectNo("class:GetCardLayer");
         }
+    }
+}
+
+TEST_F(RewardsTest, ALongRevealKeepsTheNewestFaceOfEachSlotOnly)
+{
+    const auto gains = [](int count) {
+        Vector<BaseModel> made;
+        for (int index = 1; index <= count; ++index) {
+            made.push_back(item(ItemCode::BlueRoleFragment));
+            as<GetItem>(made.back().get())->count = index;
+        }
+        return made;
+    };
+    const auto shownCounts = [] {
+        std::vector<int> counts;
+        for (const Label* label : findAll<Label>(find<GetCardLayer>()))
+            counts.push_back(toInt(label->getText()));
+        std::ranges::sort(counts);
+        return counts;
+    };
+    std::vector<int> lastTen(10);
+    for (const auto& [count, hurried] : {std::pair{30, false}, {10'000, true}}) {
+        SCOPED_TRACE(count);
+        open(GetCardLayer::create(gains(count)));
+        if (hurried)
+            driver().tap({320, 100});
+        else
+            wait(0.7f * static_cast<float>(count) + 1);
+        shot(hurried ? "hurried" : "revealed");
+        std::iota(lastTen.begin(), lastTen.end(), count - 9);
+        EXPECT_EQ(shownCounts(), lastTen);
+        // The background and a face for each slot.
+        EXPECT_EQ(find<GetCardLayer>()->getChildren().size(), 11u);
+        driver().tap({320, 100});
+        expectNo("class:GetCardLayer");
     }
 }
 
