@@ -43,13 +43,57 @@ struct DataFolder {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / format("brivanta-soak-%d", getpid());
 };
 
+/// How long each grant waited for the answers to older requests, on the game's clock. A wait that spans one of the
+/// soak's breaks in the background holds the hours the phone slept, so those are told apart.
+class Waits {
+public:
+    Waits()
+    {
+        door::setTellWatch([this](const door::Grant&, std::int64_t waited) {
+            const std::int64_t landedAt = clock::steadyMilliseconds() - waited;
+            const bool slept = !breaksEnded.empty() && breaksEnded.back() > landedAt;
+            (slept ? acrossBreaks : awake).push_back(waited);
+        });
+    }
+    ~Waits() { door::setTellWatch({}); }
+
+    /// Called as the game comes back from a break.
+    void noteBreak() { breaksEnded.push_back(clock::steadyMilliseconds()); }
+
+    void print(std::ostream& out)
+    {
+        std::vector<std::int64_t> all = awake;
+        all.insert(all.end(), acrossBreaks.begin(), acrossBreaks.end());
+        if (all.empty())
+            return;
+        out << format("grants told: %zu; waited for older answers %s", all.size(), describe(all).c_str());
+        if (!acrossBreaks.empty())
+            out << format("; %zu of them across a break in the background, the others %s", acrossBreaks.size(),
+                          awake.empty() ? "none" : describe(awake).c_str());
+        out << std::endl;
+    }
+
+private:
+    static std::string describe(std::vector<std::int64_t> milliseconds)
+    {
+        std::ranges::sort(milliseconds);
+        const std::size_t percentile = (milliseconds.size() * 99 + 99) / 100 - 1;
+        return format("at most %lld ms, at the 99th percentile %lld ms", static_cast<long long>(milliseconds.back()),
+                      static_cast<long long>(milliseconds[percentile]));
+    }
+
+    std::vector<std::int64_t> awake;
+    std::vector<std::int64_t> acrossBreaks;
+    std::vector<std::int64_t> breaksEnded;
+};
+
 /// One player on one practice server, through all his launches of the game.
 class Sitting {
 public:
     Sitting(desktop::Options given, Answers answers, bool picturesMissing, std::set<std::string>& classesSeen,
-            Offscreen* surface, std::ostream* trace)
+            Offscreen* surface, Waits& waits, std::ostream* trace)
         : options(std::move(given)), seed(*options.seed), picturesMissing(picturesMissing), classesSeen(classesSeen),
-          surface(surface), server({.seed = seed}), dice(~seed), monkey(seed)
+          surface(surface), waits(waits), server({.seed = seed}), dice(~seed), monkey(seed)
     {
         server.setClock(clock::seconds);
         if (answers == Answers::Hostile)
@@ -207,6 +251,7 @@ private:
         Application& application = game->getLaunch().getApplication();
         application.onBackground();
         clock::advance(dice.roll(24 * 60 * 60));
+        waits.noteBreak();
         application.onForeground();
         driver().frame();
     }
@@ -284,6 +329,7 @@ private:
     const bool picturesMissing;
     std::set<std::string>& classesSeen;
     Offscreen* surface;
+    Waits& waits;
     DataFolder folder;
     practice::PracticeServer server;
     std::optional<Saboteur> saboteur;
@@ -298,31 +344,6 @@ private:
     std::map<door::Sequence, practice::Granted> granted;
     std::set<door::Sequence> revealsSeen;
     std::vector<std::string> revealFindings;
-};
-
-/// How long each grant waited for the answers to older requests, on the game's clock.
-class Waits {
-public:
-    Waits()
-    {
-        door::setTellWatch([this](const door::Grant&, std::int64_t waited) { milliseconds.push_back(waited); });
-    }
-    ~Waits() { door::setTellWatch({}); }
-
-    void print(std::ostream& out)
-    {
-        if (milliseconds.empty())
-            return;
-        std::ranges::sort(milliseconds);
-        const std::size_t percentile = (milliseconds.size() * 99 + 99) / 100 - 1;
-        out << format("grants told: %zu; waited for older answers at most %lld ms, at the 99th percentile %lld ms",
-                      milliseconds.size(), static_cast<long long>(milliseconds.back()),
-                      static_cast<long long>(milliseconds[percentile]))
-            << std::endl;
-    }
-
-private:
-    std::vector<std::int64_t> milliseconds;
 };
 
 } // namespace
@@ -348,7 +369,7 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
         }
         progress << std::endl;
         const std::vector<std::string> found =
-            Sitting(sitting, answers, art.has_value(), classesSeen, surface ? &*surface : nullptr, trace)
+            Sitting(sitting, answers, art.has_value(), classesSeen, surface ? &*surface : nullptr, waits, trace)
                 .play(std::min(steps, kStepsPerSitting));
         for (const std::string& line : found)
             progress << "  finding: " << line << '\n';
