@@ -366,6 +366,9 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
             art.emplace(resources, loss, *options.seed);
             sitting.resources = art->getFolder();
             progress << ", " << art->describe();
+            if (loss.named)
+                for (const std::string& path : art->getRemoved())
+                    progress << "\n  gone: " << path;
         }
         progress << std::endl;
         const std::vector<std::string> found =

@@ -13,6 +13,8 @@ struct PictureLoss {
     int percent = 0;
     /// The pictures of the login, the server list and the role creation stay, so that a player can get in by taps.
     bool keepSignIn = false;
+    /// The soak names, under each seed, the pictures that its copy lacks.
+    bool named = false;
 };
 
 /// A copy of a resource folder, made of links where it can be, without a share of its pictures that the seed

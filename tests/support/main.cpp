@@ -75,6 +75,7 @@ int main(int argc, char** argv)
                                100);
     commandLine.addFlag("--keep-sign-in-pictures", loss.keepSignIn,
                         "The login, server list and role creation keep all their pictures");
+    commandLine.addFlag("--name-dropped", loss.named, "The soak names, under each seed, the pictures that go");
     bool drawn = false;
     commandLine.addFlag("--drawn", drawn, "The soak draws every step, on a surface of one pixel");
     return commandLine.run(argc, argv, [&] {
