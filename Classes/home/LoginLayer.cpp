@@ -97,6 +97,7 @@ void LoginLayer::show()
     serverButton = place(Button::create("start/btn_server.png", "start/btn_server_f.png"), {.at = {320, 194}});
     serverButton->setTitleStyle(font::trebuchet(32));
     serverButton->place(Label::create("点击选区", font::trebuchet(22)), {.at = {478, 34}});
+    page::rimWithoutPicture(*serverButton);
     serverButton->onTap({this, &LoginLayer::pickServer});
 
     page::placeButton(*this, {"start/btn_enter.png", "start/btn_enter_f.png", "进入游戏"}, {.at = {320, 72}})

@@ -115,6 +115,15 @@ Label* rimmedWords(std::string words, float size, Color ink)
     return &rimmed(*Label::create(std::move(words), font::trebuchet(size, ink)));
 }
 
+void rimWithoutPicture(Button& button)
+{
+    if (!button.getShownPicture().empty())
+        return;
+    button.setTitleOutline(kRim, kRimWidth);
+    for (Label* words : button.getChildrenOf<Label>())
+        rimmed(*words);
+}
+
 void backingWithoutPicture(Node& node, std::string_view picture, Color shade)
 {
     if (!textures::load(picture))

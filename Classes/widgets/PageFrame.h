@@ -65,6 +65,11 @@ engine::Button* placeButton(engine::Node& parent, const ButtonPictures& pictures
 /// Words that stand in for a missing picture, with a dark rim that keeps them readable on light wood and dark panels.
 engine::Label* rimmedWords(std::string words, float size, engine::Color ink = kWordsInk);
 
+/// For a button whose words are laid on its picture, its title and its labels: while the picture is missing they lie
+/// on whatever is behind the button, so they take the rim of words that stand in for a picture. Call it once they are
+/// placed.
+void rimWithoutPicture(engine::Button& button);
+
 /// Under words laid on a picture: while the picture is missing, a plain backing of the node's room in the picture's
 /// own shade, so that the words keep the ground they were coloured for.
 void backingWithoutPicture(engine::Node& node, std::string_view picture, engine::Color shade);

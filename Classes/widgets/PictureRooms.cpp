@@ -168,6 +168,7 @@ constexpr PictureRoom kRooms[] = {
     {"signin/gb02.png", {58, 58}},
     {"signin/titleBg.png", {640, 69}},
     {"signin/tsbg.png", {92, 124}},
+    {"start/btn_server.png", {560, 68}},
     {"strategy/kuang1.png", {410, 80}},
     {"strategy/kuang4.png", {620, 172}},
     {"talk/bg.png", {620, 180}},

@@ -12,6 +12,7 @@
 #include "Classes/data/Card.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Profile.h"
+#include "Classes/home/LoginLayer.h"
 #include "Classes/legacy/LoginPopup.h"
 #include "Classes/legacy/MaterialLayer.h"
 #include "Classes/shop/FirstPayLayout.h"
@@ -557,6 +558,18 @@ const Row kRows[] = {
      [](auto& test) { return test.open(LoginPopup::create()); },
      {"登录"},
      [](Node&) { return worldBox("class:LoginPopup > image:signin/gb01").centre(); }},
+    // The invitation to choose a server stands at the right end of the button's picture.
+    {"start/btn_server.png",
+     Player::None,
+     [](auto& test) {
+         director().replaceScene(LoginLayer::createScene());
+         test.tap("image=start/qq.png");
+         test.waitFor("text=点击选区");
+         return GameTest::find<LoginLayer>();
+     },
+     {"点击选区"},
+     [](Node&) { return worldBox("class:LoginLayer > class:Button#1").centre(); },
+     opens("ServerListLayer")},
 };
 
 } // namespace
