@@ -73,8 +73,14 @@ TEST(SoakJourney, TheGameOutlivesMissingPictures)
     // The sign-in road keeps its pictures, so that the game can be entered by taps.
     EXPECT_TRUE(
         shortSoak(kFresh, drive::Answers::Honest, 600, {.percent = 20, .keepSignIn = true}).contains("HomeLayer"));
+    std::ostringstream progress;
     EXPECT_TRUE(
-        shortSoak(kVeteran, drive::Answers::Honest, 600, {.percent = 100, .keepSignIn = true}).contains("HomeLayer"));
+        drive::soak({.seed = kVeteran}, drive::Answers::Honest, 600, progress, {.percent = 100, .keepSignIn = true})
+            .contains("HomeLayer"));
+    // The home tab shows its words for its picture, so the player makes for home by them and never has to start again.
+    const std::string told = progress.str();
+    EXPECT_NE(told.find("started the game again 0 times"), std::string::npos) << told;
+    EXPECT_EQ(told.find("went home 0 times"), std::string::npos) << told;
 }
 
 TEST(SoakJourney, EveryScreenDrawsWithSomeOfItsPicturesMissing)

@@ -161,6 +161,12 @@ public:
         return found;
     }
 
+    /// "went home 9 times and started the game again 2 times"
+    std::string describeTrips() const
+    {
+        return format("went home %d times and started the game again %d times", tripsHome, restarts);
+    }
+
 private:
     Driver& driver() { return game->getDriver(); }
     bool isHomeward() const { return stepsAway > kRoamingSteps; }
@@ -256,13 +262,21 @@ private:
         driver().frame();
     }
 
+    /// By what it shows: its picture or, while that is missing, the words that stand in for it.
+    bool tapHomeTab()
+    {
+        return tapIfInReach("class:BottomBar > image:home/tab_home") || tapIfInReach("class:BottomBar > text=主页");
+    }
+
     void headHome()
     {
-        if (tapIfInReach("class:BottomBar > image:home/tab_home") && isAtHome()) {
+        if (tapHomeTab() && isAtHome()) {
             stepsAway = 0;
+            ++tripsHome;
         } else if ((saboteur || picturesMissing) && stepsAway > kRoamingSteps + kStepsBeforeRestart) {
             launch();
             stepsAway = 0;
+            ++restarts;
         } else if (stepsAway > kRoamingSteps + kStepsToGetHome) {
             throw Failure(format("With seed %u there is no way home from:\n%s", seed, describeScene().c_str()));
         }
@@ -338,6 +352,8 @@ private:
     Dice dice;
     Monkey monkey;
     int stepsAway = 0;
+    int tripsHome = 0;
+    int restarts = 0;
     // What the server granted for each request of the game's, and the reveals already checked, by the request.
     door::Sequence lastNoted = door::lastStamped();
     std::size_t grantsSeen = 0;
@@ -371,9 +387,9 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
                     progress << "\n  gone: " << path;
         }
         progress << std::endl;
-        const std::vector<std::string> found =
-            Sitting(sitting, answers, art.has_value(), classesSeen, surface ? &*surface : nullptr, waits, trace)
-                .play(std::min(steps, kStepsPerSitting));
+        Sitting player(sitting, answers, art.has_value(), classesSeen, surface ? &*surface : nullptr, waits, trace);
+        const std::vector<std::string> found = player.play(std::min(steps, kStepsPerSitting));
+        progress << "  " << player.describeTrips() << '\n';
         for (const std::string& line : found)
             progress << "  finding: " << line << '\n';
         findings += static_cast<int>(found.size());
