@@ -571,7 +571,16 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld)
         if (!node.visible || !node.beginVisit(renderer, placed))
             return;
         const Affine toWorld = placed * node.getTransform();
-        steps.push_back({&node, toWorld, node.lookAround(renderer, toWorld)});
+        if (!node.children.empty()) {
+            steps.push_back({&node, toWorld, node.lookAround(renderer, toWorld)});
+            return;
+        }
+        // Most nodes hold nothing, and are drawn at once, unless their drawing gives them something to hold.
+        node.draw(renderer, toWorld);
+        if (node.children.empty())
+            node.endVisit(renderer);
+        else
+            steps.push_back({&node, toWorld, node.lookAround(renderer, toWorld), 0, true});
     };
 
     enter(*this, parentToWorld);
@@ -646,7 +655,8 @@ Rect Node::measureSubtree(const Affine& toSpace) const
             } else {
                 const Affine childSpace = space * child.getTransform();
                 box = box.united(childSpace.bounds(child.getDrawnArea()));
-                left.emplace_back(&child, childSpace);
+                if (!child.children.empty())
+                    left.emplace_back(&child, childSpace);
             }
         }
     }
