@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -22,19 +23,25 @@ ActionRunner& actionRunner()
 void ActionRunner::add(Node& node, const Action& action)
 {
     runs.push_back(std::make_unique<Run>(&node, action));
+    byNode[&node].push_back(runs.back().get());
 }
 
 void ActionRunner::stop(const Node& node)
 {
-    for (const auto& run : runs)
-        if (run->node == &node)
-            run->stopped = true;
+    const auto found = byNode.find(&node);
+    if (found == byNode.end())
+        return;
+    for (Run* run : found->second)
+        run->stopped = true;
+    byNode.erase(found);
 }
 
 int ActionRunner::count(const Node& node) const
 {
-    return static_cast<int>(
-        std::ranges::count_if(runs, [&](const auto& run) { return run->node == &node && !run->stopped; }));
+    const auto found = byNode.find(&node);
+    if (found == byNode.end())
+        return 0;
+    return static_cast<int>(std::ranges::count_if(found->second, [](const Run* run) { return !run->stopped; }));
 }
 
 void ActionRunner::update(float seconds)
@@ -43,7 +50,22 @@ void ActionRunner::update(float seconds)
     for (std::size_t i = 0, count = runs.size(); i < count; ++i)
         if (Run& run = *runs[i]; !run.stopped && run.node->isRunning())
             advance(run, seconds);
-    extractIf(runs, [](const auto& run) { return run->stopped; });
+    sweep();
+}
+
+void ActionRunner::sweep()
+{
+    const auto ended = extractIf(runs, [](const auto& run) { return run->stopped; });
+    std::unordered_set<const Node*> touched;
+    for (const auto& run : ended) {
+        // A stopped node has been forgotten already, and another may have come to live at its address since.
+        const auto found = byNode.find(run->node);
+        if (found == byNode.end() || !touched.insert(run->node).second)
+            continue;
+        std::erase_if(found->second, [](const Run* each) { return each->stopped; });
+        if (found->second.empty())
+            byNode.erase(found);
+    }
 }
 
 void ActionRunner::advance(Run& run, float seconds)
@@ -58,6 +80,7 @@ void ActionRunner::advance(Run& run, float seconds)
 
 void ActionRunner::clear()
 {
+    byNode.clear();
     std::exchange(runs, {});
 }
 

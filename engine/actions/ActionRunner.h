@@ -2,6 +2,8 @@
 
 #include "engine/actions/Action.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 /// Advances every running action, in the order in which they were started. It does not keep their nodes alive.
@@ -24,8 +26,12 @@ private:
     };
 
     static void advance(Run& run, float seconds);
+    /// Forgets the runs that have ended.
+    void sweep();
 
     std::vector<std::unique_ptr<Run>> runs;
+    /// The runs of each node that have not been swept yet, so that stopping or counting them looks at no other.
+    std::unordered_map<const Node*, std::vector<Run*>> byNode;
 };
 
 ActionRunner& actionRunner();

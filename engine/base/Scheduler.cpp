@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -50,15 +51,24 @@ void Scheduler::add(const void* target, TimerKey key, float interval, bool repea
 {
     if (Timer* timer = find(target, key))
         timer->interval = interval;
-    else
+    else {
         timers.push_back(std::make_shared<Timer>(target, std::move(key), interval, repeats, std::move(handler)));
+        byTarget[target].push_back(timers.back().get());
+    }
+}
+
+const std::vector<Scheduler::Timer*>* Scheduler::timersOf(const void* target) const
+{
+    const auto found = byTarget.find(target);
+    return found == byTarget.end() ? nullptr : &found->second;
 }
 
 Scheduler::Timer* Scheduler::find(const void* target, const TimerKey& key) const
 {
-    for (const auto& timer : timers)
-        if (timer->target == target && !timer->cancelled && timer->key == key)
-            return timer.get();
+    if (const auto* own = timersOf(target))
+        for (Timer* timer : *own)
+            if (!timer->cancelled && timer->key == key)
+                return timer;
     return nullptr;
 }
 
@@ -75,15 +85,15 @@ void Scheduler::unschedule(const void* target, const TimerKey& key)
 
 void Scheduler::unscheduleAll(const void* target)
 {
-    for (const auto& timer : timers)
-        if (timer->target == target)
+    if (const auto* own = timersOf(target))
+        for (Timer* timer : *own)
             timer->cancelled = true;
 }
 
 void Scheduler::setPaused(const void* target, bool paused)
 {
-    for (const auto& timer : timers)
-        if (timer->target == target)
+    if (const auto* own = timersOf(target))
+        for (Timer* timer : *own)
             timer->paused = paused;
 }
 
@@ -108,11 +118,27 @@ void Scheduler::fire(const Callback<>& beforeEach)
         timer->cancelled = !timer->repeats;
         timer->handler(static_cast<float>(elapsed));
     }
-    extractIf(timers, [](const auto& timer) { return timer->cancelled; });
+    sweep();
+}
+
+void Scheduler::sweep()
+{
+    // Destroyed only once both lists are whole again: a handler's captures may come back here as they die.
+    const auto ended = extractIf(timers, [](const auto& timer) { return timer->cancelled; });
+    std::unordered_set<const void*> touched;
+    for (const auto& timer : ended) {
+        if (!touched.insert(timer->target).second)
+            continue;
+        const auto found = byTarget.find(timer->target);
+        std::erase_if(found->second, [](const Timer* each) { return each->cancelled; });
+        if (found->second.empty())
+            byTarget.erase(found);
+    }
 }
 
 void Scheduler::clear()
 {
+    byTarget.clear();
     std::exchange(timers, {});
 }
 

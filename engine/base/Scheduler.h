@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -47,8 +48,13 @@ private:
 
     Timer* find(const void* target, const TimerKey& key) const;
     void add(const void* target, TimerKey key, float interval, bool repeats, Callback<float> handler);
+    const std::vector<Timer*>* timersOf(const void* target) const;
+    /// Forgets the timers that have been cancelled or have fired for the last time.
+    void sweep();
 
     std::vector<std::shared_ptr<Timer>> timers;
+    /// The timers of each target that have not been swept yet, so that finding or pausing them looks at no other.
+    std::unordered_map<const void*, std::vector<Timer*>> byTarget;
 };
 
 Scheduler& scheduler();
