@@ -60,13 +60,6 @@ void AssignExchangeLayer::show()
 void AssignExchangeLayer::addOffer(AssignUIItem* offer)
 {
     ImageView* row = addRow();
-    // Without its picture a row still holds its two trades on lines of their own, each as high as its button, beside
-    // the card.
-    if (!row->getSprite()->getFrame()) {
-        const float trade = std::max(firstPictureSize({kForFragment.button.normal}, {0, Widget::kFingerWidth}).height,
-                                     firstPictureSize({kForFormula.button.normal}, {0, Widget::kFingerWidth}).height);
-        row->setContentSize({0, std::max(2 * trade, firstPictureSize({"home/purple.png"}, {}).height)});
-    }
     // A long list of offers builds the rows near the screen only.
     fillWhenSeen(*row, [this, row, offer = Ref<AssignUIItem>(offer)] { fillOffer(*row, *offer); });
 }

@@ -38,18 +38,6 @@ Vec2 placeOf(int section, int column)
     return {(windowSize().width - 532) / 2 + 60 + 206 * column, 150 + kShelfPitch * section};
 }
 
-/// An offer's frame or a specific exchange's icon. Without its picture it takes the room of the shelf's frames, which
-/// are all of a size, so that its count and its button keep their places below it and the piece it carries its centre.
-ImageView* frameOf(std::string_view picture)
-{
-    ImageView* frame = ImageView::create(picture);
-    if (!frame->getSprite()->getFrame())
-        frame->setContentSize(firstPictureSize(
-            {"mall/lan.png", "mall/zi.png", "mall/cheng.png", "mall/shirtIcon.png", "mall/shortIcon.png"},
-            {Widget::kFingerWidth, Widget::kFingerWidth}));
-    return frame;
-}
-
 Vec2 buttonPlaceOn(const Node& item)
 {
     return {item.getWidth() / 2, -50};
@@ -115,7 +103,7 @@ Node* ExchangeLayer::buildItem(const Offer& offer)
     const int price = store.fragCostMap.at(offer.fragment);
     const auto pictureOf = [&](const char* state) { return format("mall/%s%s.png", offer.colour, state); };
 
-    Node* item = frameOf(pictureOf(""));
+    Node* item = ImageView::create(pictureOf(""));
     item->place(Label::create(format("碎片:%d/%d", count, price), font::trebuchet(22, listParts::kInk)),
                 {.at = {item->getWidth() / 2, -14}});
     item->place(Sprite::create(offer.picture), {.at = item->getCentre()});
@@ -136,7 +124,7 @@ Node* ExchangeLayer::buildAssignEntry(CardKind kind)
 {
     constexpr int kAssignOrder = 2;
     const bool shirt = kind == CardKind::Shirt;
-    Node* item = frameOf(shirt ? "mall/shirtIcon.png" : "mall/shortIcon.png");
+    Node* item = ImageView::create(shirt ? "mall/shirtIcon.png" : "mall/shortIcon.png");
     Button* button = page::addButton(*item, {"mall/bt_3.png", "mall/bt_4.png"}, buttonPlaceOn(*item), [this, kind] {
         getParent()->addChild(AssignExchangeLayer::create(kind), kAssignOrder);
     });

@@ -31,10 +31,6 @@ ImageView* OfferListLayer::addRow()
 Node* OfferListLayer::createCardIcon(Sprite* picture, std::string name, float fontSize)
 {
     ImageView* frame = ImageView::create("home/purple.png");
-    // Without its picture the frame takes the room of the card's backing, so that the name plate keeps to its foot.
-    if (!frame->getSprite()->getFrame())
-        frame->setContentSize(
-            firstPictureSize({icon::itemBackground(quality::kPurple)}, picture ? picture->getContentSize() : Size{}));
     frame->place(Sprite::create(icon::itemBackground(quality::kPurple)), {.at = frame->getCentre(), .order = -4});
     frame->place(picture, {.at = frame->getCentre(), .order = -3});
     Node* plate = frame->place(ImageView::create("mall/textBg.png"), {.at = {frame->getWidth() / 2, 16}, .order = -2});

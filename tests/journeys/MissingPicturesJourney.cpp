@@ -180,6 +180,13 @@ public:
         driver().scrollTo(button);
     }
 
+    void openExchange()
+    {
+        tap("image=home/tab_mall.png");
+        tap("image:mall/tab_exchange");
+        settle();
+    }
+
     bool asked(const std::string& path) { return !server().requests(path).empty(); }
 
     /// A player card of the catalogue, which the player does not own.
@@ -420,6 +427,18 @@ const Room kRooms[] = {
      [](auto& test) { test.openShop("image=mall/icon2.png"); },
      {{"image=mall/cyc01.png", asks("/shop/drawShoes")}, {"image=mall/icon2.png", asks("/shop/coinExc")}}},
     offer("mall/icon2.png", "text=兑换", "/shop/coinExc"),
+    // The fragment exchange without its shelves' frames, and the specific exchange without its rows and card frames.
+    {{"mall/lan.png", "mall/zi.png", "mall/cheng.png", "mall/shirtIcon.png", "mall/shortIcon.png"},
+     [](auto& test) { test.openExchange(); },
+     {{"image=mall/lan01.png#1", asks("/card/exchange")},
+      {"class:ExchangeLayer > image=mall/bt_3.png#2", opens("AssignExchangeLayer")}}},
+    {{"mall/assignItemBg.png", "home/purple.png"},
+     [](auto& test) {
+         test.openExchange();
+         test.tap("class:ExchangeLayer > image=mall/bt_3.png#1");
+     },
+     {{"class:AssignExchangeLayer > image=mall/bt_3.png#1", asks("/frag/excFrag")},
+      {"class:AssignExchangeLayer > image=mall/bt_1.png#1", asks("/frag/excFormula")}}},
     offer("mall/image2.png", "image=mall/btn_buy.png", "/shop/buySkipFight"),
     offer("mall/btn_buy.png", "text=购买", "/shop/buySkipFight"),
     // The settings popup. The switch shows its state by where its knob lies, between the words on either side of it,

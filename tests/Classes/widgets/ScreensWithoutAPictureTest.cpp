@@ -625,7 +625,8 @@ protected:
     RowsWithoutTheirPicture()
         : WithoutPictures({"strategy/kuang2.png", "strategy/kuang3.png", "strategy/kuang4.png", "team/image2.png",
                            "mall/assignItemBg.png", "enhance/image2.png", "ladder/listItemBg.png", "mall/lan.png",
-                           "mall/shirtIcon.png", "mall/tiao.png", "home/purple.png"})
+                           "mall/zi.png", "mall/cheng.png", "mall/shirtIcon.png", "mall/shortIcon.png", "mall/tiao.png",
+                           "home/purple.png"})
     {
     }
 
@@ -677,8 +678,10 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     const Node* forFragment = expect("class:AssignExchangeLayer > image=mall/bt_3.png#1");
     const Node* forFormula = expect("class:AssignExchangeLayer > image=mall/bt_1.png#1");
     EXPECT_GE(forFragment->getWorldBox().bottom(), forFormula->getWorldBox().top());
-    // A card's name plate keeps to the foot of its picture.
+    // A row and its card's frame keep their pictures' rooms, and the name plate keeps to the frame's foot.
+    EXPECT_EQ(forFragment->getParent()->getContentSize(), (Size{600, 140}));
     const Node* plate = expect("class:AssignExchangeLayer > image=mall/textBg.png#1");
+    EXPECT_EQ(plate->getParent()->getContentSize(), (Size{108, 108}));
     EXPECT_LT(plate->getWorldBox().top(), plate->getParent()->getWorldBox().centre().y);
     offers->removeFromParent();
 
@@ -716,9 +719,17 @@ TEST_F(RowsWithoutTheirPicture, KeepTheRoomOfWhatTheyCarry)
     EXPECT_LE(count.top(), piece.bottom());
     EXPECT_LE(buy.centre().y, count.bottom());
     EXPECT_NEAR(buy.centre().x, piece.centre().x, 1);
+    // Every frame of the shelves, and each specific exchange's icon, keeps its picture's room.
+    for (const char* piece : {"short1", "short2", "shirt1", "shirt2", "role1", "role2", "role3"})
+        EXPECT_EQ(
+            expect(std::string("class:ExchangeLayer > image=mall/") + piece + ".png")->getParent()->getContentSize(),
+            (Size{108, 108}))
+            << piece;
     const Node* shirtCaption = expect("class:ExchangeLayer > image=mall/shirtText.png");
     const Rect shirtIcon = shirtCaption->getParent()->getParent()->getWorldBox();
-    EXPECT_GT(shirtIcon.size.height, 0);
+    EXPECT_EQ(shirtIcon.size, (Size{108, 108}));
+    EXPECT_EQ(expect("class:ExchangeLayer > image=mall/shortText.png")->getParent()->getParent()->getContentSize(),
+              (Size{108, 108}));
     EXPECT_LE(shirtCaption->getParent()->getWorldBox().top(), shirtIcon.bottom() + 1);
     // A shelf's heading keeps its indent from the screen's edge, on a strip of its picture's room.
     const Node* heading = expect("class:ExchangeLayer > text=球员");
