@@ -70,7 +70,7 @@ void ActLayer::showOutter()
 
 void ActLayer::leaveActivity()
 {
-    currentActivityId = 0;
+    inActivity = false;
     showOutter();
 }
 
@@ -101,6 +101,7 @@ void ActLayer::touchEvent(Widget* item)
         return;
     if (const auto* activity = item->getUserObject<ActOut>()) {
         currentActivityId = activity->wrap_id;
+        inActivity = true;
         WaitDialog::show();
         GameRequest::getInstance()->actInnerList(currentActivityId, this);
     } else {
@@ -140,12 +141,12 @@ void ActLayer::parseData(const std::string& body, const std::string& tag, const 
         // Stages asked for before the player chose another activity, or went back to the list, are stored and not
         // shown: they would take him to an activity he has left.
         if (const int activityId = toInt(CommonUtil::valueForKeyInData(body, "wrap_id"));
-            activityId == currentActivityId)
+            inActivity && activityId == currentActivityId)
             showInner(activityId);
     } else if (tag == "doAct") {
         rewards::queueLevelGuide(json["data"]);
         playback::loadAndOpen(json);
-        if (currentActivityId != 0)
-            GameRequest::getInstance()->actInnerList(currentActivityId, this);
+        // Also when the player has gone back meanwhile: the store learns the tries the fight left.
+        GameRequest::getInstance()->actInnerList(currentActivityId, this);
     }
 }

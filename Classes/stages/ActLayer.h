@@ -27,6 +27,9 @@ private:
 
     engine::ListView* activityList = nullptr;
     engine::ListView* stageList = nullptr;
+    /// The activity last tapped, whose stages a fight asks for again.
     int currentActivityId = 0;
+    /// Whether the player is in that activity's stages or on his way there, rather than back at the activities.
+    bool inActivity = false;
     TapGuard tapGuard;
 };

@@ -107,6 +107,21 @@ TEST_F(StagesJourney, AnActivitysLateStagesLeaveThePlayerWithHisChoice)
     settle();
     expect("image=instance/act_qf.png");
     expectNo("class:ActInnerWidget");
+
+    // A fight answered after the player went back still brings the tries it left into the store, and shows nothing.
+    tap("image=instance/act_qf.png");
+    server().hold("/activity/actCopyFight");
+    tap("class:ActInnerWidget#1");
+    tap("image:instance/fh01");
+    server().release("/activity/actCopyFight");
+    settle();
+    finishMatch();
+    collectRewards();
+    settle();
+    expect("image=instance/act_qf.png");
+    expectNo("class:ActInnerWidget");
+    const int triesADay = store().getActInnerList(1).front()->times_limit;
+    EXPECT_EQ(store().getActOut(1)->times, triesADay - practice::countIn(server().player().today, "activityTries/1"));
 }
 
 TEST_F(StagesJourney, ALeagueCupPaysCoinsAndCanBeReset)
