@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    std::array<const Node*, 32> near{};
+    std::array<const Node*, 32> near; ///< only those below `size` are set
     std::vector<const Node*> far;
     std::size_t size = 0;
 };
