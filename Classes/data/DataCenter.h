@@ -7,6 +7,7 @@
 
 #include "Classes/data/GameState.h"
 #include "Classes/data/Guide.h"
+#include "Classes/data/RecordList.h"
 #include "Classes/data/RoleAdjust.h"
 #include "Classes/data/ServerInfo.h"
 
@@ -301,4 +302,8 @@ public:
 
 private:
     std::pair<std::string, std::string> lastEntered; ///< the user and the server that the game state belongs to
+    // A draw or an entry brings thousands of cards, each of which is looked up by its id.
+    records::Index<RoleCard, int> roleCardsById{roleCards, &Card::id};
+    records::Index<ShirtCard, int> shirtCardsById{shirtCards, &Card::id};
+    records::Index<ShortsCard, int> shortsCardsById{shortsCards, &Card::id};
 };

@@ -1,11 +1,15 @@
-// The three card collections. Nothing is indexed, so they can change at any time without bookkeeping.
+// The three card collections. Only the lookups by id are indexed, by indexes that follow the collections by themselves,
+// so they can change at any time without bookkeeping.
 #include "Classes/data/DataCenter.h"
 
 #include "Classes/data/Quality.h"
 #include "Classes/data/RecordList.h"
 #include "Classes/data/Saturate.h"
+#include "engine/base/Extract.h"
 #include "engine/base/Notifications.h"
 #include "engine/base/Strings.h"
+
+#include <unordered_map>
 
 using namespace engine;
 
@@ -67,7 +71,9 @@ void replaceStored(Vector<T>& collection, T* card)
 
 Card* DataCenter::getCardById(CardKind kind, int id) const
 {
-    return withCollection(*this, kind, [&](const auto& cards) -> Card* { return records::find(cards, &Card::id, id); });
+    if (kind == CardKind::Role)
+        return getRoleById(id);
+    return kind == CardKind::Shirt ? static_cast<Card*>(getShirtById(id)) : getShortById(id);
 }
 
 ClothesCard* DataCenter::getClothesById(CardKind kind, int id) const
@@ -128,8 +134,20 @@ void DataCenter::addSomeCards(CardKind kind, const Json& cards)
 
 void DataCenter::delCards(CardKind kind, std::string_view ids)
 {
-    for (const std::string& id : split(ids, ','))
-        delCardById(kind, toInt(id));
+    // In one pass, so that selling a long list does not walk the collection once for each card. An id listed twice
+    // takes the first two cards with it, as two removals one after the other would.
+    std::unordered_map<int, int> removals;
+    for (const std::string& text : split(ids, ',')) {
+        const int id = toInt(text);
+        ++removals[id];
+        cardsRemovedBy[{kind, id}] = door::current();
+    }
+    withCollection(*this, kind, [&](auto& collection) {
+        extractIf(collection, [&](const auto& card) {
+            const auto removal = removals.find(card->id);
+            return removal != removals.end() && removal->second-- > 0;
+        });
+    });
     post(traitsOf(kind).listChange);
 }
 
@@ -147,7 +165,7 @@ bool DataCenter::removedSince(CardKind kind, int id) const
 
 RoleCard* DataCenter::getRoleById(int id) const
 {
-    return records::find(roleCards, &Card::id, id);
+    return roleCardsById.find(id);
 }
 
 RoleCard* DataCenter::getRoleByPos(int position) const
@@ -229,7 +247,7 @@ bool DataCenter::hasClothesCard(int cardId) const
 
 ShirtCard* DataCenter::getShirtById(int id) const
 {
-    return records::find(shirtCards, &Card::id, id);
+    return shirtCardsById.find(id);
 }
 
 Vector<ShirtCard> DataCenter::getShirtWithQuality(int quality, bool allowWorn, int excludeId) const
@@ -259,7 +277,7 @@ void DataCenter::updateShirtCard(ShirtCard* card)
 
 ShortsCard* DataCenter::getShortById(int id) const
 {
-    return records::find(shortsCards, &Card::id, id);
+    return shortsCardsById.find(id);
 }
 
 Vector<ShortsCard> DataCenter::getShortsWithQuality(int quality, bool allowWorn, int excludeId) const

@@ -4,6 +4,8 @@
 #include "Classes/data/RecordList.h"
 #include "engine/base/Notifications.h"
 
+#include <unordered_set>
+
 using namespace engine;
 
 namespace {
@@ -198,8 +200,11 @@ void DataCenter::updateRankRules(const Json& list)
 
 void DataCenter::updateBroadcasts(const Json& list)
 {
+    std::unordered_set<int> known;
+    for (const Broadcast* message : broadcasts)
+        known.insert(message->id);
     for (Broadcast* message : records::loadAll<Broadcast>(list)) {
-        if (!records::find(broadcasts, &Broadcast::id, message->id))
+        if (known.insert(message->id).second)
             broadcasts.emplace_back(message);
         maxBroadcastId = std::max(maxBroadcastId, message->id);
     }

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace records {
 
@@ -63,6 +64,65 @@ T* find(const engine::Vector<T>& list, Key key, const Value& value)
     const auto found = locate(list, key, value);
     return found == list.end() ? nullptr : found->get();
 }
+
+/// Finds the first record with a key in constant time, in a list that any code may change. It trusts what it has seen
+/// only as far as it can check: a record found must still stand where it stood and bear the key, records appended since
+/// are taken in when asked, and a list that has shrunk, moved or lost its last record is looked through anew.
+/// A record's key is the one it was stored with: a record changed to another key must be stored again.
+template <class T, class Value>
+class Index {
+public:
+    using Key = Value T::*;
+
+    Index(const engine::Vector<T>& list, Key key) : list(list), key(key) {}
+    Index(const Index&) = delete;
+    Index& operator=(const Index&) = delete;
+
+    T* find(const Value& value) const
+    {
+        catchUp();
+        if (T* found = lookUp(value); found && found->*key == value)
+            return found;
+        else if (!found)
+            return nullptr;
+        // A record has been put in the place of another, or has changed its key: only looking through all tells.
+        forget();
+        catchUp();
+        return lookUp(value);
+    }
+
+    /// After a change that it could not notice.
+    void forget() const
+    {
+        firstAt.clear();
+        seen = 0;
+    }
+
+private:
+    /// The record that stands where the first with the key stood.
+    T* lookUp(const Value& value) const
+    {
+        const auto found = firstAt.find(value);
+        return found == firstAt.end() ? nullptr : list[found->second].get();
+    }
+
+    void catchUp() const
+    {
+        if (list.size() < seen || (seen > 0 && (list.data() != buffer || list[seen - 1].get() != last)))
+            forget();
+        for (; seen < list.size(); ++seen)
+            firstAt.try_emplace(list[seen].get()->*key, seen);
+        buffer = list.data();
+        last = list.empty() ? nullptr : list.back().get();
+    }
+
+    const engine::Vector<T>& list;
+    const Key key;
+    mutable std::unordered_map<Value, std::size_t> firstAt;
+    mutable std::size_t seen = 0; ///< the records at the front of the list that it has taken in
+    mutable const engine::Ref<T>* buffer = nullptr;
+    mutable const T* last = nullptr;
+};
 
 /// The records that pass the test, in order.
 template <class T, class Test>

@@ -134,6 +134,39 @@ TEST_F(Store, TellsTheTeamFromTheSparePlayers)
     EXPECT_EQ(ids(store().getSameRoleCards(store().getRoleById(1), true)), Ints{2});
 }
 
+TEST_F(Store, FindsTheFirstCardOfAnIdHoweverTheCollectionChanged)
+{
+    const auto starOf = [](int id) {
+        const RoleCard* card = store().getRoleById(id);
+        return card ? card->star : -1;
+    };
+    store().updateRoleCards(json("[{'id':'1'},{'id':'2','star':'1'},{'id':'3'}]"));
+    EXPECT_EQ(starOf(2), 1);
+    store().addSomeRoleCards(json("[{'id':'2','star':'2'},{'id':'4','star':'4'}]"));
+    EXPECT_EQ(starOf(2), 1) << "the first of two";
+    EXPECT_EQ(starOf(4), 4);
+
+    store().delRoleCards("2");
+    EXPECT_EQ(starOf(2), 2) << "the second, once the first has gone";
+    store().delRoleCards("2,4,2");
+    EXPECT_EQ(starOf(2), -1);
+    EXPECT_EQ(starOf(4), -1);
+    EXPECT_EQ(ids(store().roleCards), (Ints{1, 3}));
+
+    // Changed from outside the store: the last card taken away and another put in its place, then all replaced.
+    store().roleCards.pop_back();
+    store().roleCards.push_back(records::load<RoleCard>(json("{'id':'9','star':'9'}")));
+    EXPECT_EQ(starOf(3), -1);
+    EXPECT_EQ(starOf(9), 9);
+    store().roleCards.erase(store().roleCards.begin());
+    EXPECT_EQ(starOf(1), -1);
+    EXPECT_EQ(starOf(9), 9);
+    store().updateRoleCards(json("[{'id':'9','star':'5'}]"));
+    EXPECT_EQ(starOf(9), 5);
+    store().roleCards.clear();
+    EXPECT_EQ(starOf(9), -1);
+}
+
 TEST_F(Store, CardUpdatesPostWhatTheListsWaitFor)
 {
     listenTo({"oneRoleChange", "oneShirtChange", "shirtCardsChange", "shortCardsChange"});
