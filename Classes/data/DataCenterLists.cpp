@@ -21,8 +21,10 @@ template <class T, class Key>
 void replaceAwards(Vector<T>& awards, Key key, const Json& list)
 {
     Vector<T> fresh = records::loadAll<T>(list);
+    const auto places = records::firstPlaces(awards, key);
     for (T* award : fresh) {
-        if (const T* known = records::find(awards, key, award->*key);
+        const auto place = places.find(award->*key);
+        if (const T* known = place == places.end() ? nullptr : awards[place->second].get();
             known && known->statusSetBy > award->statusSetBy) {
             award->status = known->status;
             award->statusSetBy = known->statusSetBy;

@@ -11,16 +11,15 @@ namespace {
 template <class T>
 void putEach(Vector<T>& stages, int T::*key, const Json& list)
 {
-    for (const Json& json : list.items())
-        records::put(stages, key, records::load<T>(json));
+    records::putAll(stages, key, records::loadAll<T>(list));
 }
 
 template <class T>
 void putEachBackwards(Vector<T>& stages, int T::*key, const Json& list)
 {
-    const Json::Items& elements = list.items();
-    for (auto json = elements.rbegin(); json != elements.rend(); ++json)
-        records::put(stages, key, records::load<T>(*json));
+    Vector<T> loaded = records::loadAll<T>(list);
+    std::ranges::reverse(loaded);
+    records::putAll(stages, key, loaded);
 }
 
 } // namespace

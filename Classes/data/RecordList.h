@@ -5,7 +5,9 @@
 #include "engine/json/Json.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 namespace records {
 
@@ -164,6 +166,29 @@ void put(engine::Vector<T>& list, Key key, engine::Ref<T> record)
         *found = std::move(record);
     else
         list.push_back(std::move(record));
+}
+
+/// Where the first record of each key stands.
+template <class T, class Key>
+auto firstPlaces(const engine::Vector<T>& list, Key key)
+{
+    std::unordered_map<std::remove_cvref_t<decltype(std::declval<T&>().*key)>, std::size_t> places;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        places.try_emplace(list[i].get()->*key, i);
+    return places;
+}
+
+/// What `put` does for each record in turn, in one pass over the list rather than one for each record.
+template <class T, class Key>
+void putAll(engine::Vector<T>& list, Key key, const engine::Vector<T>& records)
+{
+    auto places = firstPlaces(list, key);
+    for (T* record : records) {
+        if (const auto [place, isNew] = places.try_emplace(record->*key, list.size()); isNew)
+            list.emplace_back(record);
+        else
+            list[place->second] = record;
+    }
 }
 
 /// Reloads the stored record with this key in place, so that whoever holds it sees the change, or appends a new one.
