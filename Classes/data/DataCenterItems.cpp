@@ -86,8 +86,9 @@ Vector<Formula2> DataCenter::getFormulas2() const
 
 void DataCenter::updateBoxItems(const Json& boxesById)
 {
+    const records::Index<BoxItem, int> index(boxes, &BoxItem::id);
     for (const auto& [id, box] : boxesById.members())
-        records::merge(boxes, &BoxItem::id, toInt(id), box);
+        records::merge(boxes, index, toInt(id), box);
 }
 
 Groups<AssignUIItem>& DataCenter::getAssignMap(CardKind kind)

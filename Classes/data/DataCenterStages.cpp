@@ -37,8 +37,9 @@ void DataCenter::updateChapters(const Json& list)
 void DataCenter::updateTasks(const Json& list)
 {
     // Merged in place, so that what a newer answer set stays.
+    const records::Index<Task, int> index(tasks, &Task::task_id);
     for (const Json& json : list.items())
-        records::merge(tasks, &Task::task_id, json["task_id"].textInt(), json);
+        records::merge(tasks, index, json["task_id"].textInt(), json);
 }
 
 void DataCenter::updateTaskInfo(const Json& progress)

@@ -76,7 +76,7 @@ class Index {
 public:
     using Key = Value T::*;
 
-    Index(const engine::Vector<T>& list, Key key) : list(list), key(key) {}
+    Index(const engine::Vector<T>& list, Key key) : key(key), list(list) {}
     Index(const Index&) = delete;
     Index& operator=(const Index&) = delete;
 
@@ -100,6 +100,8 @@ public:
         seen = 0;
     }
 
+    const Key key;
+
 private:
     /// The record that stands where the first with the key stood.
     T* lookUp(const Value& value) const
@@ -119,7 +121,6 @@ private:
     }
 
     const engine::Vector<T>& list;
-    const Key key;
     mutable std::unordered_map<Value, std::size_t> firstAt;
     mutable std::size_t seen = 0; ///< the records at the front of the list that it has taken in
     mutable const engine::Ref<T>* buffer = nullptr;
@@ -200,6 +201,19 @@ T* merge(engine::Vector<T>& list, Key key, int id, const engine::Json& json)
     if (!record) {
         record = list.emplace_back(engine::makeRef<T>());
         record->*key = id;
+    }
+    record->loadFromValue(json);
+    return record;
+}
+
+/// The same, for one of many merges into the list that the index follows.
+template <class T>
+T* merge(engine::Vector<T>& list, const Index<T, int>& index, int id, const engine::Json& json)
+{
+    T* record = index.find(id);
+    if (!record) {
+        record = list.emplace_back(engine::makeRef<T>());
+        record->*index.key = id;
     }
     record->loadFromValue(json);
     return record;

@@ -21,9 +21,10 @@ void mergeById(door::Stamps& stamps, std::string_view name, Vector<T>& list, int
 {
     if (stock.isNull())
         return;
+    const records::Index<T, int> index(list, key);
     for (const auto& [id, entry] : stock.members())
         if (stamps.takes(format("%.*s.%s", static_cast<int>(name.size()), name.data(), id.c_str())))
-            records::merge(list, key, toInt(id), entry);
+            records::merge(list, index, toInt(id), entry);
     post("formulaChange");
 }
 
@@ -32,9 +33,11 @@ void mergeSpecificFormulas(door::Stamps& stamps, Groups<Formula2>& stored, const
     if (groups.isNull())
         return;
     for (const auto& [group, entries] : groups.members()) {
+        Vector<Formula2>& list = stored[group];
+        const records::Index<Formula2, int> index(list, &Formula2::fid);
         for (const Json& entry : entries.items())
             if (stamps.takes(format("formula_new.%s.%s", group.c_str(), entry["fid"].text().c_str())))
-                records::merge(stored[group], &Formula2::fid, entry["fid"].textInt(), entry);
+                records::merge(list, index, entry["fid"].textInt(), entry);
     }
     post("formulaChange");
 }

@@ -127,9 +127,10 @@ void LeagueInfo::loadFromValue(const Json& json)
     stamps.read(progress, "pro_id", pro_id);
     stamps.read(progress, "pass_id", pass_id);
     stamps.read(progress, "reset_times", reset_times);
+    const records::Index<LeagueItem, int> index(items, &LeagueItem::id);
     for (const auto& [level, cups] : json["cup"].members()) {
         for (const Json& cup : cups.items())
-            records::merge(items, &LeagueItem::id, cup["id"].textInt(), cup)->cupLevel = toInt(level);
+            records::merge(items, index, cup["id"].textInt(), cup)->cupLevel = toInt(level);
     }
 }
 
