@@ -81,9 +81,10 @@ void DataCenter::updateElites(const Json& list)
 void DataCenter::updateElites2(const Json& list)
 {
     // Merged in place, so that what a newer answer (a list or the stage's own details) set stays.
+    const records::Index<WrapInfo, int> index(elites2, &WrapInfo::elite_id);
     const Json::Items& elements = list.items();
     for (auto json = elements.rbegin(); json != elements.rend(); ++json)
-        records::merge(elites2, &WrapInfo::elite_id, (*json)["elite_id"].textInt(), *json);
+        records::merge(elites2, index, (*json)["elite_id"].textInt(), *json);
 }
 
 WrapInfo* DataCenter::getElite2ById(int id) const
@@ -102,10 +103,10 @@ void DataCenter::updateActInners(int activityId, const Json& data)
         return;
     if (ActOut* activity = getActOut(activityId))
         fields::always(data, "times", activity->times);
-    for (const Ref<ActInner>& stage : records::loadAll<ActInner>(data["copy"])) {
+    Vector<ActInner> stages = records::loadAll<ActInner>(data["copy"]);
+    for (ActInner* stage : stages)
         stage->wrap_id = activityId;
-        records::put(actInners, &ActInner::act_id, stage);
-    }
+    records::putAll(actInners, &ActInner::act_id, stages);
 }
 
 ActOut* DataCenter::getActOut(int activityId) const
