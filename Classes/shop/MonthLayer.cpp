@@ -68,11 +68,7 @@ void MonthLayer::show()
     removeAllChildren();
     addChild(createDimmer());
 
-    // The room that the panel's pieces are placed in, where its picture is missing.
-    constexpr Size kPanelRoom{570, 870};
-
     ImageView* panel = ImageView::create("month/bg2.png");
-    panel->setContentSize(kPanelRoom);
     place(panel, {.at = windowSize().centre() + Vec2{0, 10}});
     // The panel's words are dark, and the dimmed screen beneath would swallow them.
     page::backingWithoutPicture(*panel, "month/bg2.png", {250, 238, 210});

@@ -21,9 +21,6 @@ namespace {
 
 constexpr char kPrivilegeBox[] = "vipAward/bg1.png";
 constexpr char kGiftBox[] = "vipAward/bg2.png";
-/// The rooms that the boxes' headings, lists and buttons are placed in, for boxes whose pictures are missing.
-constexpr Size kPrivilegeRoom{570, 370};
-constexpr Size kGiftRoom{570, 300};
 
 constexpr int kClaimTag = 10;
 constexpr int kRechargeTag = 11;
@@ -134,9 +131,7 @@ Layout* VipLayer::buildPage(const VipAward& award, bool first)
 {
     Layout* sheet = Layout::create(pageView->getContentSize());
     ImageView* gifts = ImageView::create(kGiftBox);
-    gifts->setContentSize(kGiftRoom);
     ImageView* privileges = ImageView::create(kPrivilegeBox);
-    privileges->setContentSize(kPrivilegeRoom);
     const float x = sheet->getWidth() / 2;
     const float gap = (shop::contentHeight() - privileges->getHeight() - gifts->getHeight()) / 2;
 

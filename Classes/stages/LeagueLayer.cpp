@@ -31,13 +31,25 @@ int nextCupId()
     return saturatedSum(league().pass_id, 1);
 }
 
+/// The ribbon over a level's cups, whose name is drawn in it.
+ImageView* levelHeading(int level)
+{
+    constexpr const char* kNames[kCupLevels] = {"一级联赛", "二级联赛", "三级联赛", "四级联赛", "五级联赛"};
+    const std::string picture = format("league/font%d.png", level);
+    ImageView* heading = ImageView::create(picture);
+    page::wordsWithoutPicture(*heading, picture.c_str(), kNames[level - 1]);
+    return heading;
+}
+
 ImageView* cupRow(LeagueItem* cup)
 {
-    ImageView* row = ImageView::create(format("league/image%d.png", cup->cupLevel));
-    // Without its picture a row is as large as the lock that covers it, which is drawn to a row's size, so that the
-    // lock and the portrait keep their places on it.
-    if (!row->getSprite()->getFrame())
-        row->setContentSize(firstPictureSize({"league/image6.png", "league/image1.png", "league/image2.png"}, {}));
+    // The middle tones of the levels' rows, which carry both black and white words.
+    constexpr Color kShades[kCupLevels] = {
+        {108, 184, 120}, {106, 166, 220}, {168, 138, 216}, {224, 132, 120}, {224, 160, 64}};
+    const std::string picture = format("league/image%d.png", cup->cupLevel);
+    ImageView* row = ImageView::create(picture);
+    if (cup->cupLevel >= 1 && cup->cupLevel <= kCupLevels)
+        page::backingWithoutPicture(*row, picture, kShades[cup->cupLevel - 1]);
     row->setTag(cup->id);
     fillWhenSeen(*row, [row, cup = Ref<LeagueItem>(cup)] {
         constexpr Vec2 kNameAt{130, 80};
@@ -99,7 +111,7 @@ void LeagueLayer::refreshList()
     cupList->removeAllItems();
     nextCup.reset();
     for (int level = 1; level <= kCupLevels; ++level) {
-        cupList->addItem(ImageView::create(format("league/font%d.png", level)));
+        cupList->addItem(levelHeading(level));
         for (LeagueItem* cup : getArrayByLevel(level)) {
             if (cup->id == nextCupId())
                 nextCup = {static_cast<int>(cupList->getItems().size())};

@@ -95,7 +95,7 @@ void TaskLayer::parseData(const std::string& body, const std::string& tag, const
 void TaskLayer::loadTab()
 {
     Sprite* strip =
-        place(spriteOrBlank("instance/subTabBg.png", {getWidth(), kTabHeight + 10}),
+        place(spriteOrBlank("instance/subTabBg.png"),
               {.at = {getWidth() / 2, BattleLayer::getMiddleRect().top()}, .anchor = Anchor::Top, .order = 1});
     const float arrowWidth = pictureSize("instance/left.png").width;
     const float middle = strip->getHeight() / 2;

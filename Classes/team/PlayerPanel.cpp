@@ -88,7 +88,7 @@ void PlayerPanel::showHeading(const RoleCard& card)
 void PlayerPanel::showBadge(const char* picture, float x, const char* caption, Color color, std::string total)
 {
     // The words are placed from the badge's corner.
-    Sprite* badge = place(spriteOrBlank(picture, {120, 64}), {.at = {x, 418}});
+    Sprite* badge = place(spriteOrBlank(picture), {.at = {x, 418}});
     const float middle = badge->getWidth() / 2;
     badge->place(Label::create(caption, font::trebuchet(24, color)), {.at = {middle, 48}});
     badge->place(Label::create(std::move(total), {.size = 24, .font = "Arial"}), {.at = {middle, 14}});

@@ -8,10 +8,9 @@ using namespace engine;
 
 void TeamTotals::init()
 {
-    constexpr Size kValueRoom{210, 36};
-    attackLabel = addPlate("home/valueBg.png", kValueRoom, 134, "home/att.png", -6);
-    defenceLabel = addPlate("home/valueBg.png", kValueRoom, 378, "home/def.png", -4);
-    memberLabel = addPlate("home/memberBg.png", {120, 36}, 568, "home/member.png", -4);
+    attackLabel = addPlate("home/valueBg.png", 134, "home/att.png", -6);
+    defenceLabel = addPlate("home/valueBg.png", 378, "home/def.png", -4);
+    memberLabel = addPlate("home/memberBg.png", 568, "home/member.png", -4);
     attackDefenceChange();
     updateMemberCount();
 }
@@ -22,10 +21,10 @@ void TeamTotals::onEnter()
     observe("attackDefenceChange", &TeamTotals::attackDefenceChange);
 }
 
-BitmapLabel* TeamTotals::addPlate(const char* picture, Size room, float x, const char* icon, float iconX)
+BitmapLabel* TeamTotals::addPlate(const char* picture, float x, const char* icon, float iconX)
 {
     // The icon is placed from the plate's corner.
-    Sprite* plate = place(spriteOrBlank(picture, room), {.at = {x, 0}});
+    Sprite* plate = place(spriteOrBlank(picture), {.at = {x, 0}});
     plate->place(Sprite::create(icon), {.at = {iconX, plate->getHeight() / 2}, .anchor = Anchor::Left});
     return plate->place(BitmapLabel::create(font::kNumbers), {.at = plate->getCentre()});
 }

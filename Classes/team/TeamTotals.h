@@ -14,7 +14,7 @@ public:
     void updateMemberCount();
 
 private:
-    engine::BitmapLabel* addPlate(const char* picture, engine::Size room, float x, const char* icon, float iconX);
+    engine::BitmapLabel* addPlate(const char* picture, float x, const char* icon, float iconX);
     void attackDefenceChange();
 
     engine::BitmapLabel* attackLabel = nullptr;

@@ -2,15 +2,14 @@
 
 #include "Classes/core/SpriteOrBlank.h"
 #include "Classes/widgets/PageFrame.h"
-#include "engine/scene/Director.h"
 
 using namespace engine;
 
 bool TitleSprite::init(std::string picture)
 {
     titlePicture = std::move(picture);
-    // Without its picture the strip keeps the room of the page's title, so that the close button stays at its end.
-    setPictureOrRoom(*this, "signin/titleBg.png", {windowSize().width, page::kTitleHeight});
+    // Without its picture the strip keeps its picture's room, so that the close button stays at its end.
+    setPictureOrRoom(*this, "signin/titleBg.png");
     return true;
 }
 

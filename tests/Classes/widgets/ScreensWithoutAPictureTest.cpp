@@ -15,6 +15,7 @@
 #include "Classes/home/LoginLayer.h"
 #include "Classes/legacy/LoginPopup.h"
 #include "Classes/legacy/MaterialLayer.h"
+#include "Classes/match/ReplayLayer5.h"
 #include "Classes/shop/FirstPayLayout.h"
 #include "Classes/shop/LotteryLayer.h"
 #include "Classes/shop/MailLayer.h"
@@ -27,6 +28,7 @@
 #include "Classes/team/StrategyLayer.h"
 #include "desktop/Launch.h"
 #include "tests/Classes/home/HomeTest.h"
+#include "tests/Classes/match/MatchTest.h"
 #include "tests/Classes/stages/StagesTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ThinnedArt.h"
@@ -741,7 +743,7 @@ namespace {
 
 class CupsWithoutTheirPicture : public WithoutPictures<StagesTest> {
 protected:
-    CupsWithoutTheirPicture() : WithoutPictures({"league/image1.png"}) {}
+    CupsWithoutTheirPicture() : WithoutPictures({"league/image1.png", "league/font1.png"}) {}
 };
 
 } // namespace
@@ -771,6 +773,72 @@ TEST_F(CupsWithoutTheirPicture, TheListStillScrollsToTheNextCup)
     ASSERT_TRUE(cup(3));
     const Node* name = expect("text=" + store().leagueInfo.getItemById(3)->cup_name);
     EXPECT_NEAR(name->getWorldBox().left() - cup(3)->getWorldBox().left(), 130, 2);
+    // Each row keeps its picture's room, on a ground of its level's shade for its white words, and the level's ribbon
+    // keeps its room too and shows the level's name.
+    for (int id : {1, 2, 3}) {
+        EXPECT_EQ(cup(id)->getContentSize(), (Size{610, 120})) << id;
+        EXPECT_EQ(cup(id)->getChildrenOf<ColorLayer>().size(), 1u) << id;
+    }
+    driver().scrollTo("text=一级联赛");
+    shot("ribbon");
+    const Widget* ribbon = find<ListView>()->getItems().front();
+    EXPECT_EQ(ribbon->getContentSize(), (Size{400, 48}));
+    EXPECT_EQ(expect("class:ListView > text=一级联赛")->getParent(), ribbon);
+}
+
+namespace {
+
+class ShoesWithoutTheirFrames : public WithoutPictures<GameTest> {
+protected:
+    ShoesWithoutTheirFrames()
+        : WithoutPictures({"home/green.png", "home/blue.png", "home/purple.png", "home/orange.png"})
+    {
+    }
+};
+
+} // namespace
+
+TEST_F(ShoesWithoutTheirFrames, KeepTheirRoomWithTheButtonBelow)
+{
+    signInVeteran();
+    tap("image=home/tab_mall.png");
+    tap("image:mall/tab_evolve");
+    settle();
+    shot("shoes");
+    const auto buttons = findAll<Button>(expect("class:EvolveShoesLayer"));
+    int combinable = 0;
+    for (const Button* button : buttons) {
+        if (button->getShownPicture() != "mall/btn_evolve.png")
+            continue;
+        ++combinable;
+        const Node& frame = *button->getParent();
+        EXPECT_EQ(frame.getContentSize(), (Size{108, 108}));
+        EXPECT_NEAR(button->getPosition().y, 54 - 114, 1);
+    }
+    EXPECT_GT(combinable, 0);
+}
+
+namespace {
+
+class StripWithoutItsPicture : public WithoutPictures<MatchTest> {
+protected:
+    StripWithoutItsPicture() : WithoutPictures({"replay/skill/01.png"}) {}
+};
+
+} // namespace
+
+TEST_F(StripWithoutItsPicture, KeepsItsFlashAndBurstUnderTheWindowsTop)
+{
+    open(ReplayLayer5::create(Match{.rounds = {{}, {}, {}}}.load()));
+    const Node* flash = waitFor("image=replay/skill/02.png");
+    ASSERT_TRUE(flash);
+    const Node* burst = expect("image=replay/skill/03.png");
+    shot("strip");
+    // The strip hangs from the window's top with its picture's room, and the flash and the burst keep to its middle.
+    const float top = windowSize().height;
+    EXPECT_NEAR(flash->getWorldBox().centre().y, top - 90 + 20, 1);
+    EXPECT_NEAR(burst->getWorldBox().centre().y, top - 90, 1);
+    EXPECT_NEAR(burst->getWorldBox().centre().x, windowSize().width / 2, 1);
 }
 
 namespace {
