@@ -12,6 +12,12 @@ constexpr float kGap = 200;
 constexpr float kPointsPerSecond = 60;
 constexpr float kPollSeconds = 30;
 
+/// Holds a run's labels. Only those near the strip are drawn, as a run may be thousands of labels long.
+class TickerRun : public Node {
+public:
+    TickerRun() { skipUnseenChildren(); }
+};
+
 Vector<Broadcast>& broadcasts()
 {
     return DataCenter::getInstance()->broadcasts;
@@ -36,24 +42,22 @@ void TopMessage::fetch()
 
 void TopMessage::start()
 {
-    // Each label hangs on the one before it, so that moving the first moves them all.
-    Label* firstLabel = nullptr;
-    Label* last = nullptr;
-    float distance = windowSize().width - kGap;
+    // The labels lie side by side on one run that moves as a whole. However many there are, the tree stays shallow.
+    auto* run = engine::create<TickerRun>();
+    float x = windowSize().width;
+    const float y = getHeight() / 2 + 10;
     for (const Broadcast* broadcast : broadcasts()) {
         if (broadcast->show_times < 0)
             continue;
-        Label* label = Label::create(broadcast->content, font::trebuchet(28));
-        if (last)
-            last->place(label, {.at = {last->getWidth() + kGap, last->getHeight() / 2}, .anchor = Anchor::Left});
-        else
-            firstLabel = place(label, {.at = {windowSize().width, getHeight() / 2 + 10}, .anchor = Anchor::Left});
-        distance += kGap + label->getWidth();
-        last = label;
+        Label* label =
+            run->place(Label::create(broadcast->content, font::trebuchet(28)), {.at = {x, y}, .anchor = Anchor::Left});
+        x += label->getWidth() + kGap;
     }
-    if (firstLabel)
-        firstLabel->run(sequence(moveBy(distance / kPointsPerSecond, {-distance, 0}),
-                                 call({this, &TopMessage::moveDone}), removeSelf()));
+    if (run->getChildren().empty())
+        return;
+    const float distance = x - kGap;
+    place(run)->run(sequence(moveBy(distance / kPointsPerSecond, {-distance, 0}), call({this, &TopMessage::moveDone}),
+                             removeSelf()));
 }
 
 void TopMessage::moveDone()

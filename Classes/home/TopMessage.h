@@ -1,4 +1,4 @@
-// The ticker at the top of the main scene. It scrolls the server's broadcasts in one chained run after another, and
+// The ticker at the top of the main scene. It scrolls the server's broadcasts side by side, one run after another, and
 // asks for more when none is left. A broadcast's count is the runs that still show it; 0 is for ever, below 0 never.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "Classes/core/RefreshPowerHandle.h"
 #include "Classes/core/SettingKeys.h"
 #include "Classes/home/MainLayer.h"
+#include "Classes/home/TopMessage.h"
 #include "Classes/shop/Activity.h"
 #include "tests/Classes/home/HomeTest.h"
 #include "tests/Classes/widgets/BareStageTest.h"
@@ -192,6 +193,44 @@ TEST_F(HomeTest, ALongNameInTheHeaderEndsShortOfTheCoins)
     EXPECT_TRUE(name->getShownText().ends_with("…"));
     EXPECT_LT(name->getWorldBox().right(), expect("class:TopInfo > image:home/coin")->getWorldBox().left());
     shot("long-name");
+}
+
+TEST_F(HomeTest, ALongTickerLiesFlatAndTheHomeScreenStillTakesTaps)
+{
+    // Each label once hung on the one before, so that the first tap walked a chain this deep and ran out of stack.
+    constexpr int kBroadcastCount = 100'000;
+    std::string list;
+    for (int id = 1; id <= kBroadcastCount; ++id)
+        list += format(R"(,{"id": "%d", "content": "第%d条消息", "show_times": "1"})", id, id);
+    list[0] = '[';
+    answerWith(kBroadcasts, list + "]");
+    signInVeteran();
+    settle();
+
+    // The labels of the run that scrolls, beneath the strip's front.
+    const auto scrolling = [&] {
+        const std::vector<Node*> parts = find<TopMessage>()->getChildrenOf<Node>();
+        return std::ranges::max(parts, {}, [](const Node* part) { return part->getChildren().size(); })
+            ->getChildrenOf<Label>();
+    };
+    const auto labels = scrolling();
+    ASSERT_EQ(labels.size(), std::size_t{kBroadcastCount});
+    EXPECT_EQ(labels[0]->getShownText(), "第1条消息");
+    EXPECT_TRUE(std::ranges::all_of(labels, [](const Label* label) { return label->getChildren().empty(); }));
+    EXPECT_FLOAT_EQ(labels[1]->getBoundingBox().left(), labels[0]->getBoundingBox().right() + 200);
+    EXPECT_FLOAT_EQ(labels[1]->getWorldBox().centre().y, labels[0]->getWorldBox().centre().y);
+
+    wait(9);
+    shot("long ticker");
+    tap("image=home/tab_team.png");
+    expect("class:FormationLayer");
+    tap("image=home/tab_home.png");
+    tap({320, 1050});
+    expect("class:PowerTipLayer");
+    tap("image=home/btn_set.png");
+    expectNo("class:PowerTipLayer");
+    expect("class:HomeLayer");
+    EXPECT_EQ(scrolling().size(), std::size_t{kBroadcastCount});
 }
 
 TEST_F(HomeTest, TheHeaderFollowsTheProfileAndOpensTheStaminaTip)
