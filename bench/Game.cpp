@@ -1,5 +1,6 @@
 #include "bench/Game.h"
 
+#include "bench/Stopwatch.h"
 #include "practice/server/PracticeServer.h"
 #include "practice/server/model/Catalogue.h"
 
@@ -16,10 +17,26 @@ Game::Game(const Setup& setup) : screen(setup.pixels), game({.practiceOnly = tru
 {
     createVeteran(setup.cards);
     game.start();
-    for (const char* target : {"image:start/qq", "image:start/btn_server", "image:serverlist/btn_long#2",
-                               "image:serverlist/btn_ok", "image:start/btn_enter"})
+    for (const char* target :
+         {"image:start/qq", "image:start/btn_server", "image:serverlist/btn_long#2", "image:serverlist/btn_ok"})
         tap(target);
-    getDriver().expect("class:HomeLayer");
+    if (!setup.staysOutside)
+        enter();
+}
+
+double Game::enter()
+{
+    getDriver().waitFor("image:start/btn_enter");
+    getDriver().press("image:start/btn_enter");
+    const Stopwatch stopwatch;
+    getDriver().release();
+    getDriver().settle();
+    getDriver().waitFor("class:HomeLayer");
+    getDriver().settle();
+    screen.draw();
+    const double seconds = stopwatch.seconds();
+    wait(kSecondsAfterTap);
+    return seconds;
 }
 
 void Game::createVeteran(int cards)

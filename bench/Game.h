@@ -16,6 +16,8 @@ public:
         int cards = 0;
         /// The surface. The game lays itself out for a phone whatever this is.
         engine::Size pixels = kPhone;
+        /// Stops on the login screen, with the server chosen, for the benchmark to enter.
+        bool staysOutside = false;
     };
 
     explicit Game(const Setup& setup);
@@ -24,6 +26,8 @@ public:
     engine::Offscreen& getScreen() { return screen; }
     practice::PracticeServer& getServer() { return *game.getLaunch().getPracticeServer(); }
 
+    /// From the login screen's enter button, as far as the home screen's first frame. Gives the seconds it took.
+    double enter();
     /// Waits for the target, taps it, and lets what that opens load and arrive.
     void tap(const drive::Target& target);
     /// Lets game time pass, drawing only often enough for everything shown to reach the GPU.
