@@ -1,5 +1,6 @@
 // Spending diamonds and claiming rewards, by taps, each time until the client and the server agree.
 #include "tests/Classes/shop/ShopTest.h"
+#include "tests/support/Agreement.h"
 
 using namespace engine;
 
@@ -224,6 +225,44 @@ TEST_F(ShopJourney, MailKeepsItsCountAtHomeUntilTheRewardIsClaimed)
     tap("class:MailLayer > image:signin/gb01");
     EXPECT_EQ(texts(expect(button)), Texts{});
     expectAgreement();
+}
+
+// The badge shows the count that the server last told; a mail that came since, with an answer that says nothing of the
+// mail, waits for the next answer that does, and the soak's comparison must not take it for a count the game lost.
+TEST_F(ShopJourney, MailThatCameWithAnAnswerSilentOnMailWaitsForTheNextCount)
+{
+    const char* const button = "image=home/btn_msg.png";
+    const auto findings = [this] {
+        return drive::badgeDisagreements(server().player(), drive::lastMailCountTold(server().grants()),
+                                         clock::seconds());
+    };
+    const int told = store().selfInfo->new_email;
+    ASSERT_NE(told, 0);
+
+    // A month card's gift comes by mail with the first request of each day, whatever it asks for.
+    server().editPlayer([](practice::Player& player) { player.counters["monthCardEnd"] = player.day + 30; });
+    application().onBackground();
+    clock::advance(24 * 60 * 60);
+    // Coming back asks when the stamina comes back next, and that answer says nothing of the mail.
+    application().onForeground();
+    settle();
+    EXPECT_EQ(drive::mailsToRead(server().player()), told + 1);
+    EXPECT_EQ(drive::lastMailCountTold(server().grants()), told);
+    EXPECT_EQ(texts(expect(button)), Texts{std::to_string(told)});
+    EXPECT_EQ(findings(), std::vector<std::string>{});
+
+    // The mailbox lists it, and the count that the game works out on closing it is the server's again.
+    tap(button);
+    waitFor("class:MailWidget");
+    tap("class:MailLayer > image:signin/gb01");
+    const int toRead = drive::mailsToRead(server().player());
+    EXPECT_EQ(drive::lastMailCountTold(server().grants()), toRead);
+    EXPECT_EQ(texts(expect(button)), Texts{std::to_string(toRead)});
+    EXPECT_EQ(findings(), std::vector<std::string>{});
+
+    // A count that the game was told and lost is still found.
+    store().selfInfo->new_email = 0;
+    EXPECT_EQ(findings(), (std::vector<std::string>{format("unread mail: the store has 0, the server %d", toRead)}));
 }
 
 TEST_F(ShopJourney, ALoginAwardIsClaimedAndItsDotAtHomeGoes)

@@ -155,14 +155,15 @@ bool freeStaminaTaken(const practice::Player& truth, std::int64_t serverNow)
 
 } // namespace
 
-std::vector<std::string> badgeDisagreements(const practice::Player& truth, std::int64_t serverNow)
+std::vector<std::string> badgeDisagreements(const practice::Player& truth, std::optional<int> mailCountTold,
+                                            std::int64_t serverNow)
 {
     const DataCenter& store = *DataCenter::getInstance();
     Report report;
     if (!store.selfInfo)
         return {};
-    const int unread = mailsToRead(truth);
-    report.compare("unread mail", store.selfInfo->new_email, unread);
+    if (mailCountTold)
+        report.compare("unread mail", store.selfInfo->new_email, *mailCountTold);
     if (!Target("class:HomeLayer").find())
         return report.lines;
 
@@ -172,7 +173,8 @@ std::vector<std::string> badgeDisagreements(const practice::Player& truth, std::
         for (engine::Node* node : shownNodes(mail))
             if (const auto* label = engine::as<engine::Label>(node))
                 shown = engine::toInt(label->getText());
-    report.compare("the mail badge", shown, std::min(unread, kLargestShown));
+    if (mailCountTold)
+        report.compare("the mail badge", shown, std::min(*mailCountTold, kLargestShown));
 
     const auto lit = [](const std::string& button) {
         return Target(button + " > image=home/notice3.png").find() != nullptr;
@@ -245,6 +247,14 @@ std::vector<std::string> disagreements(const practice::Player& truth)
     compareClaims(store.totalLoginAwards, &TotalLoginAward::login_days, "loginDays", truth, report);
     compareClaims(store.newbieAwards, &NewbiewAward::days, "newcomer", truth, report);
     return report.lines;
+}
+
+std::optional<int> lastMailCountTold(const std::vector<practice::Granted>& requests)
+{
+    const auto told = std::ranges::find_if(requests.rbegin(), requests.rend(), [](const practice::Granted& request) {
+        return request.mailCount.has_value();
+    });
+    return told == requests.rend() ? std::nullopt : told->mailCount;
 }
 
 int mailsToRead(const practice::Player& truth)

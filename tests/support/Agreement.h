@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,16 @@ std::vector<std::string> disagreements(const practice::Player& truth);
 /// whose reward waits. The home screen's badge shows as many.
 int mailsToRead(const practice::Player& truth);
 
-/// The same for what the home screen's badges and red dots say, and the counts behind them: the unread mail; the daily,
-/// VIP and activity awards that the store lists as claimable and the server has not seen claimed; and the free stamina
-/// that the store was told is ready, while the server, at `serverNow` in its seconds, has not given this half day's.
-std::vector<std::string> badgeDisagreements(const practice::Player& truth, std::int64_t serverNow);
+/// The count of mails asking for attention in the server's answer to the newest of these requests that told one.
+std::optional<int> lastMailCountTold(const std::vector<practice::Granted>& requests);
+
+/// The same for what the home screen's badges and red dots say, and the counts behind them: the unread mail, against
+/// `mailCountTold`, the count in the server's answer to the newest request that told one (none: not compared); the
+/// daily, VIP and activity awards that the store lists as claimable and the server has not seen claimed; and the free
+/// stamina that the store was told is ready, while the server, at `serverNow` in its seconds, has not given this half
+/// day's.
+std::vector<std::string> badgeDisagreements(const practice::Player& truth, std::optional<int> mailCountTold,
+                                            std::int64_t serverNow);
 
 /// What a reveal shows, or a request granted, of what a reveal can show: cards by id, the rest by type and id.
 struct Shown {

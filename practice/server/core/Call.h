@@ -77,6 +77,8 @@ public:
 
     // All that grant() has given, and the cards that the request has added.
     Granted granted() const;
+    // Notes the count of mails asking for attention that the answer tells.
+    void tellMailCount(int count) { given.mailCount = count; }
 
     // The "data" that reports all this request has done so far: "user_info", the new and the changed players, the new
     // clothes and, after a level-up, "give_power".

@@ -45,6 +45,11 @@ void deliver(Call& call, Letter letter)
     letters.erase(std::remove_if(old, letters.end(), std::not_fn(&Letter::wantsAttention)), letters.end());
 }
 
+int countWanting(Call& call)
+{
+    return static_cast<int>(std::ranges::count_if(call.state<Mailbox>().letters, &Letter::wantsAttention));
+}
+
 Json list(Call& call)
 {
     Json records = Json::array();
@@ -59,6 +64,7 @@ Json list(Call& call)
                            {"send_time", letter.time}});
         letter.read = true;
     }
+    call.tellMailCount(countWanting(call));
     return records;
 }
 
@@ -81,7 +87,9 @@ void welcome(Call& call)
 
 void describe(Call& call, Json& info, Scope)
 {
-    info["new_email"] = std::ranges::count_if(call.state<Mailbox>().letters, &Letter::wantsAttention);
+    const int count = countWanting(call);
+    info["new_email"] = count;
+    call.tellMailCount(count);
 }
 
 } // namespace

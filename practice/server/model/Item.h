@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,8 @@ struct Granted {
     int diamonds = 0;
     int coins = 0;
     int stamina = 0; // with what a level-up gives
+    // The mails asking for attention, as its answer counted them; none when the answer told nothing of the mail.
+    std::optional<int> mailCount;
 };
 
 // An amount of something that needs no id.
