@@ -30,7 +30,7 @@ void AlbumLayer::onEnter()
           {.at = {320, windowSize().height - page::kTickerHeight - page::kTitleHeight + 22},
            .anchor = Anchor::Top,
            .order = 1});
-    place(Sprite::create("package/bg2.jpg"), {.at = windowSize().centre(), .order = -1});
+    page::addGround(*this, "package/bg2.jpg", page::kCreamShade, {.at = windowSize().centre(), .order = -1});
     tabAction(kPlayers);
 }
 

@@ -31,7 +31,8 @@ void PackageLayer::onEnter()
     const Vec2 tabsAt{320, windowSize().height - page::kTickerHeight - 110 + 22};
     tabBar = place(Tab::create(this, {kPlayersTab, kClothesTab, kShoesTab, {"package/dj.png", "道具"}}),
                    {.at = tabsAt, .anchor = Anchor::Top, .order = 1});
-    place(Sprite::create("package/bg.jpg"), {.at = tabsAt - Vec2{0, 62 + 8}, .anchor = Anchor::Top, .order = -1});
+    page::addGround(*this, "package/bg.jpg", page::kCreamShade,
+                    {.at = tabsAt - Vec2{0, 62 + 8}, .anchor = Anchor::Top, .order = -1});
     if (tabBar)
         tabAction(kPlayers);
 }

@@ -36,7 +36,7 @@ void CreateLayer::onEnter()
 {
     BaseLayer::onEnter();
     OSNative::umengEvent("enterCreate");
-    place(Sprite::create("start/bg.jpg"), {.at = getCentre()});
+    page::addGround(*this, "start/bg.jpg", page::kNavyShade, {.at = getCentre()});
     place(ImageView::create("create/inputBg.png"), {.at = {268, kFieldY}});
     nameBox = place(EditBox::create({300, 60}), {.at = {318, kFieldY}});
 

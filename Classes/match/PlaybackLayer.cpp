@@ -69,7 +69,8 @@ Action PlaybackLayer::paced(Action action) const
 void PlaybackLayer::showBg()
 {
     trace(__func__);
-    setBackground("replay/repBg.jpg");
+    // The match is played over the screen that started it, which the court hides even without its picture.
+    page::addGround(*this, "replay/repBg.jpg", page::kNavyShade, {.at = windowSize().centre(), .order = -1});
 }
 
 void PlaybackLayer::showButtons(int order)

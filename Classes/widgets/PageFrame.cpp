@@ -1,6 +1,7 @@
 #include "Classes/widgets/PageFrame.h"
 
 #include "Classes/core/Fonts.h"
+#include "Classes/core/SpriteOrBlank.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -129,6 +130,13 @@ void backingWithoutPicture(Node& node, std::string_view picture, Color shade)
     if (!textures::load(picture))
         node.place(ColorLayer::create(shade, node.getContentSize()),
                    {.at = {0, 0}, .anchor = Anchor::BottomLeft, .order = -1});
+}
+
+Node* addGround(Node& page, std::string_view picture, Color shade, const Placement& placement)
+{
+    Node* ground = page.place(spriteOrBlank(picture), placement);
+    backingWithoutPicture(*ground, picture, shade);
+    return ground;
 }
 
 void wordsWithoutPicture(Button& button, const char* normal, std::string words, float size, Color ink)

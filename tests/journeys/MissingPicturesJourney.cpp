@@ -208,6 +208,31 @@ Check shows(std::string words)
     return [words](RoomsWithoutAPicture&) { return GameTest::sees("text=" + words); };
 }
 
+/// An opaque backing inside the screen covers the node: what lies beneath the screen stays hidden behind it.
+Check hides(std::string screen, std::string covered)
+{
+    return [screen, covered](RoomsWithoutAPicture& test) {
+        const Rect box = test.expect(covered)->getWorldBox();
+        return std::ranges::any_of(GameTest::findAll<ColorLayer>(test.expect("class:" + screen)),
+                                   [&](ColorLayer* ground) {
+                                       const Rect backing = ground->getWorldBox();
+                                       return ground->getOpacity() == 255 && backing.contains(box.origin) &&
+                                              backing.contains({box.right(), box.top()});
+                                   });
+    };
+}
+
+/// Every cell of the kind keeps the room of its frame.
+Check framed(std::string cell)
+{
+    return [cell](auto&) {
+        const auto cells = drive::Target("class:" + cell).findAll();
+        return !cells.empty() && std::ranges::all_of(cells, [](const Node* each) {
+            return each->getContentSize() == Size{108, 108};
+        });
+    };
+}
+
 /// Taps the tab of the main scene's bar.
 std::function<void(RoomsWithoutAPicture&)> mainTab(std::string name)
 {
@@ -332,6 +357,10 @@ const Room kRooms[] = {
      {{"image=ladder/btn_challenge.png", asks("/arena/arenaFight")},
       {"image=ladder/btn_place.png", [](auto&) { return !GameTest::sees("text=千名之外"); }},
       {"class:LadderWidget", opens("PlayerInfoLayer")}}},
+    // A match is played over the screen that started it.
+    {{"replay/repBg.jpg"},
+     mainTab("ladder"),
+     {{"image=ladder/btn_challenge.png#1", hides("ReplayLayer5", "class:VentureLayer")}}},
     {{"ladder/btn_rankList.png", "ladder/btn_buy.png", "ladder/exchange1.png", "ladder/btn_challenge.png"},
      mainTab("ladder"),
      {{"text=排行榜", opens("RankListLayer")},
@@ -405,6 +434,30 @@ const Room kRooms[] = {
            test.tap("class:PackageLayer > text=球员");
            return GameTest::sees("class:RoleListLayer");
        }}}},
+    // The album, on its ground and in its cells' frames, and the bag on its ground.
+    {{"package/bg2.jpg"},
+     [](auto& test) { test.tap("image=home/btn_album.png"); },
+     {{"class:SelectWidget_roleAlbum#1", asks("/card/roleCardDetail")}},
+     {},
+     hides("AlbumLayer", "class:HomeLayer")},
+    {{"home/green.png", "home/blue.png", "home/orange.png"},
+     [](auto& test) { test.tap("image=home/btn_album.png"); },
+     {{"class:SelectWidget_roleAlbum#1", asks("/card/roleCardDetail")}},
+     {},
+     framed("SelectWidget_roleAlbum")},
+    {{"home/green.png", "home/blue.png", "home/orange.png"},
+     [](auto& test) {
+         test.tap("image=home/btn_album.png");
+         test.tap("image=package/shoes.png");
+     },
+     {{"class:SelectWidget_shoesAlbum#1", opens("ShoeDetailLayer")}},
+     {},
+     framed("SelectWidget_shoesAlbum")},
+    {{"package/bg.jpg"},
+     [](auto& test) { test.openBag("role"); },
+     {{"class:RoleListLayer > class:SelectRoleWidget", opens("MenuLayer")}},
+     {},
+     hides("PackageLayer", "class:RoleListLayer > class:SelectRoleList")},
     // The mail, with and without rewards.
     {{"message/t1.png"},
      [](auto& test) { test.tap("image=home/btn_msg.png"); },

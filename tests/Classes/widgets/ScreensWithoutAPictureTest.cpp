@@ -12,6 +12,7 @@
 #include "Classes/data/Card.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/Profile.h"
+#include "Classes/home/CreateLayer.h"
 #include "Classes/home/LoginLayer.h"
 #include "Classes/legacy/LoginPopup.h"
 #include "Classes/legacy/MaterialLayer.h"
@@ -201,6 +202,17 @@ std::function<std::optional<Vec2>(Node&)> tapWords(std::string words)
 std::function<bool(ScreensWithoutAPicture&, Node&)> opens(std::string screen)
 {
     return [screen](ScreensWithoutAPicture&, Node&) { return GameTest::sees("class:" + screen); };
+}
+
+/// An opaque backing inside the screen covers the window, so that the screen beneath stays hidden.
+bool hidesTheWindow(ScreensWithoutAPicture&, Node& screen)
+{
+    const Rect window{{}, windowSize()};
+    return std::ranges::any_of(GameTest::findAll<ColorLayer>(&screen), [&](const ColorLayer* ground) {
+        const Rect backing = ground->getWorldBox();
+        return ground->getOpacity() == 255 && backing.contains(window.origin) &&
+               backing.contains({window.right(), window.top()});
+    });
 }
 
 bool asksToBuyTen(ScreensWithoutAPicture&, Node&)
@@ -560,6 +572,16 @@ const Row kRows[] = {
      [](auto& test) { return test.open(LoginPopup::create()); },
      {"登录"},
      [](Node&) { return worldBox("class:LoginPopup > image:signin/gb01").centre(); }},
+    // The role's creation lies over the login screen.
+    {"start/bg.jpg",
+     Player::None,
+     [](auto&) {
+         director().replaceScene(LoginLayer::createScene());
+         return overlay::show(CreateLayer::create());
+     },
+     {},
+     [](Node&) { return std::nullopt; },
+     hidesTheWindow},
     // The invitation to choose a server stands at the right end of the button's picture.
     {"start/btn_server.png",
      Player::None,
