@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -81,6 +82,24 @@ TEST(SoakJourney, TheGameOutlivesMissingPictures)
     const std::string told = progress.str();
     EXPECT_NE(told.find("started the game again 0 times"), std::string::npos) << told;
     EXPECT_EQ(told.find("went home 0 times"), std::string::npos) << told;
+}
+
+TEST(SoakJourney, ANewPlayerSignsInWithoutTheSignInPictures)
+{
+    // By the words and places that stand in for the road's pictures he gets in about as soon as he does by them.
+    const auto stepsSigningIn = [](std::uint32_t seed, drive::PictureLoss loss) {
+        std::ostringstream progress;
+        EXPECT_TRUE(drive::soak({.seed = seed}, drive::Answers::Honest, 200, progress, loss).contains("HomeLayer"));
+        std::smatch spent;
+        const std::string told = progress.str();
+        EXPECT_TRUE(std::regex_search(told, spent, std::regex("spent (\\d+) steps signing in"))) << told;
+        return spent.empty() ? 0 : std::stoi(spent[1]);
+    };
+    constexpr int kSlack = 5;
+    for (const std::uint32_t seed : {kFresh, kFresh + 2})
+        EXPECT_LE(stepsSigningIn(seed, {.percent = 100}),
+                  stepsSigningIn(seed, {.percent = 100, .keepSignIn = true}) + kSlack)
+            << seed;
 }
 
 TEST(SoakJourney, EveryScreenDrawsWithSomeOfItsPicturesMissing)

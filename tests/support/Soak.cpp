@@ -161,10 +161,11 @@ public:
         return found;
     }
 
-    /// "went home 9 times and started the game again 2 times"
+    /// "went home 9 times and started the game again 2 times, and spent 14 steps signing in"
     std::string describeTrips() const
     {
-        return format("went home %d times and started the game again %d times", tripsHome, restarts);
+        return format("went home %d times and started the game again %d times, and spent %d steps signing in",
+                      tripsHome, restarts, stepsSigningIn);
     }
 
 private:
@@ -210,6 +211,7 @@ private:
             inMatch |= as<PlaybackLayer>(node) != nullptr;
         }
 
+        stepsSigningIn += atLogin ? 1 : 0;
         // Quitting is no way out of a screen.
         if (runningScene()->getChildByTag(overlay::kExitPromptTag) && (isHomeward() || dice.chance(85)))
             overlay::dismiss(overlay::kExitPromptTag);
@@ -242,12 +244,23 @@ private:
 
     static bool isOnScreen(Vec2 point) { return Rect{{}, windowSize()}.contains(point); }
 
+    /// Each button of the road by its picture or, while that is missing, by what stands in for it: the words that it
+    /// shows, the invitation to choose a server that the server button carries, or the row's place in the list.
     void signIn()
     {
-        const std::string listed = format("image:serverlist/btn_long#%u", 2 - seed % 2);
-        for (const char* button : {"image:start/qq", "image:start/btn_server", listed.c_str(),
-                                   "image:serverlist/btn_ok", "image:start/btn_enter", "image:create/btn_ok"})
-            tapIfInReach(button);
+        const unsigned listed = 2 - seed % 2;
+        Node* invitation = Target("class:LoginLayer > text=点击选区").find();
+        const std::pair<Target, Target> road[] = {
+            {"image:start/qq", "class:LoginLayer > text=QQ 登录"},
+            {"image:start/btn_server", invitation ? invitation->getParent() : nullptr},
+            {format("image:serverlist/btn_long#%u", listed),
+             format("class:ServerListLayer > class:ListView > class:Button#%u", listed)},
+            {"image:serverlist/btn_ok", "class:ServerListLayer > text=确定"},
+            {"image:start/btn_enter", "class:LoginLayer > text=进入游戏"},
+            {"image:create/btn_ok", "class:CreateLayer > text=创建球队"}};
+        for (const auto& [picture, standIn] : road)
+            if (!tapIfInReach(picture))
+                tapIfInReach(standIn);
     }
 
     /// Up to a day in the background.
@@ -356,6 +369,7 @@ private:
     int stepsAway = 0;
     int tripsHome = 0;
     int restarts = 0;
+    int stepsSigningIn = 0;
     // What the server granted for each request of the game's, and the reveals already checked, by the request.
     door::Sequence lastNoted = door::lastStamped();
     std::size_t grantsSeen = 0;

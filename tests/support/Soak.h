@@ -15,9 +15,9 @@ enum class Answers { Honest, Hostile, Late };
 
 /// Plays in sittings of a few thousand steps, each with a practice server of its own and the next seed, starting with
 /// the options'. An odd seed plays on the fresh server, an even one on the veterans'. `progress` names each sitting as
-/// it starts, so that a failure replays from its own seed, and tells at its end how often the player went home and how
-/// often, finding no way there, he started the game again. With pictures lost, each sitting plays on a copy of the
-/// resources that lacks the pictures that its seed chooses.
+/// it starts, so that a failure replays from its own seed, and tells at its end how often the player went home, how
+/// often, finding no way there, he started the game again, and how many steps he spent signing in. With pictures lost,
+/// each sitting plays on a copy of the resources that lacks the pictures that its seed chooses.
 ///
 /// Drawn, it draws every step on a surface of one pixel, which runs all of drawing but the rasterising.
 ///
