@@ -27,10 +27,17 @@ Sprite* addBackground(Node& page, std::string_view picture, int order)
 {
     constexpr float kOverlap = 26;
     const Size window = windowSize();
-    return page.place(Sprite::create(picture),
-                      {.at = {window.width / 2, window.height - kTickerHeight - kTitleHeight + kOverlap},
-                       .anchor = Anchor::Top,
-                       .order = order});
+    Sprite* ground = page.place(spriteOrBlank(picture),
+                                {.at = {window.width / 2, window.height - kTickerHeight - kTitleHeight + kOverlap},
+                                 .anchor = Anchor::Top,
+                                 .order = order});
+    // The page lies over another screen, which its ground hides even without its picture. The picture leaves clear
+    // its top, which lies under the title strip.
+    if (!textures::load(picture))
+        ground->place(ColorLayer::create(picture == "signin/bg.png" ? kSandShade : kCreamShade,
+                                         {ground->getWidth(), ground->getHeight() - kOverlap}),
+                      {.at = {0, 0}, .anchor = Anchor::BottomLeft, .order = -1});
+    return ground;
 }
 
 ScrollView* addScrollArea(Node& page, float innerHeight)

@@ -42,6 +42,7 @@ float contentHeight();
 
 /// Its close button removes the page.
 TitleSprite* addTitle(engine::Node& page, std::string picture, int order = 0);
+/// The page's ground below the title strip, which hides the screen beneath even without its picture.
 engine::Sprite* addBackground(engine::Node& page, std::string_view picture = "signin/bg.png", int order = 0);
 
 /// Fills the space between the title strip and the bottom bar.

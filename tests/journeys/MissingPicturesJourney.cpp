@@ -458,6 +458,17 @@ const Room kRooms[] = {
      {{"class:RoleListLayer > class:SelectRoleWidget", opens("MenuLayer")}},
      {},
      hides("PackageLayer", "class:RoleListLayer > class:SelectRoleList")},
+    // A card's detail and the bulk sale lie over the bag, on grounds of their own.
+    {{"signin/bg.png"},
+     [](auto& test) { test.openDetail(test.idle(kPlayers.blue)); },
+     {{"image=team/btn_train.png", opens("RoleTrainLayer")}},
+     {},
+     hides("RoleCardDetailLayer", "class:RoleListLayer > class:SelectRoleList")},
+    {{"replace/bg.png"},
+     [](auto& test) { test.openSale(); },
+     {{"image=package/cs01.png", asks("/card/roleCardSell")}},
+     {},
+     hides("SellRoleCardLayer", "class:RoleListLayer > class:SelectRoleList")},
     // The mail, with and without rewards.
     {{"message/t1.png"},
      [](auto& test) { test.tap("image=home/btn_msg.png"); },
