@@ -1,4 +1,6 @@
-// Peak memory over a tour of the screens (tour.txt), and over ten more.
+// Peak memory over a tour of the screens (tour.txt), and whether the peak of a tour grows with more tours. One
+// match's peak differs from the next by a few megabytes, and the first tour pays once for what later ones find
+// loaded, so growth is the typical peak of ten later tours against that of the ten before them.
 #include "bench/Child.h"
 #include "bench/Game.h"
 #include "bench/Target.h"
@@ -9,13 +11,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 using bench::Game;
 
 namespace {
 
-constexpr int kLaterTours = 10;
+constexpr int kToursCompared = 10;
 
 bool shows(const std::string& screen)
 {
@@ -53,13 +58,22 @@ drive::Script tourCommands(Game& game)
     return script;
 }
 
-/// Reports the peak after each tour.
+/// Lets the peak that this process reports start again from what it holds now.
+void forgetPeak()
+{
+    if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush))
+        throw std::runtime_error("The peak of a process cannot be started again here.");
+}
+
+/// Reports the peak of each tour: of the first, with the start, and of each one after it.
 void takeTours()
 {
     engine::audio::openDevice();
     Game game({});
     const drive::Script script = tourCommands(game);
-    for (int tour = 0; tour <= kLaterTours; ++tour) {
+    for (int tour = 0; tour <= 2 * kToursCompared; ++tour) {
+        if (tour > 0)
+            forgetPeak();
         game.getServer().editPlayer([](practice::Player& player) {
             player.stamina = practice::Player::kFullStamina;
             player.today.clear();
@@ -81,16 +95,25 @@ double measureBare()
     return bare.read();
 }
 
+/// The median of the next ten peaks that the game reports.
+double typicalPeak(bench::Child& game)
+{
+    std::vector<double> peaks(kToursCompared);
+    for (double& peak : peaks)
+        peak = game.read();
+    std::ranges::nth_element(peaks, peaks.begin() + kToursCompared / 2);
+    return peaks[kToursCompared / 2];
+}
+
 void tourScreens(benchmark::State& state)
 {
     for ([[maybe_unused]] const auto iteration : state) {
         const double bare = measureBare();
         bench::Child game = bench::Child::playing(tourRole);
         const double first = game.read();
-        double last = first;
-        for (int tour = 0; tour < kLaterTours; ++tour)
-            last = game.read();
-        state.counters = {{"bareMB", bare}, {"overBareMB", first - bare}, {"growthMB", last - first}};
+        const double earlier = typicalPeak(game);
+        const double later = typicalPeak(game);
+        state.counters = {{"bareMB", bare}, {"overBareMB", first - bare}, {"growthMB", later - earlier}};
     }
 }
 
@@ -100,8 +123,8 @@ const bench::Target peak({.description = "megabytes at the peak of a tour of the
                           .benchmark = "tourScreens",
                           .counter = "overBareMB",
                           .atMost = 150});
-// Flat, but for the heap's settling: the limit is less than two backdrops.
-const bench::Target growth({.description = "megabytes that ten more tours add to the peak",
+// Flat: the limit is less than two backdrops, or half a megabyte a tour.
+const bench::Target growth({.description = "megabytes that ten more tours add to a tour's peak",
                             .benchmark = "tourScreens",
                             .counter = "growthMB",
                             .atMost = 5});
