@@ -556,7 +556,43 @@ void Node::removeTouchListeners()
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld)
 {
-    // By a stack of its own rather than by recursion, so that no depth of the tree can use up the thread's.
+    // Recursion is the cheaper walk, and trees built by hand are far shallower than this; a chain that an answer made
+    // as long as it liked goes on by a stack, so that no depth of the tree can use up the thread's.
+    constexpr int kRecursedLevels = 64;
+    visitNear(renderer, parentToWorld, kRecursedLevels);
+}
+
+void Node::visitNear(Renderer& renderer, const Affine& parentToWorld, int levelsLeft)
+{
+    if (levelsLeft == 0) {
+        visitByStack(renderer, parentToWorld);
+        return;
+    }
+    Affine placed = parentToWorld;
+    if (!visible || !beginVisit(renderer, placed))
+        return;
+    const Affine toWorld = placed * getTransform();
+    const std::optional<Rect> seen = lookAround(renderer, toWorld);
+    const auto visitChild = [&](std::size_t index) {
+        if (seen && !isInSight(index, *seen))
+            return;
+        Node& child = *children[index];
+        // What lies inside may hold as many nodes, such as a grid in a list.
+        child.skipsUnseen = child.skipsUnseen || skipsUnseen;
+        child.visitNear(renderer, toWorld, levelsLeft - 1);
+    };
+    std::size_t index = 0;
+    for (; index < children.size() && children[index]->order < 0; ++index)
+        visitChild(index);
+    // What the drawing adds is visited after it, whatever its order.
+    draw(renderer, toWorld);
+    for (; index < children.size(); ++index)
+        visitChild(index);
+    endVisit(renderer);
+}
+
+void Node::visitByStack(Renderer& renderer, const Affine& parentToWorld)
+{
     struct Step {
         Node* node;
         Affine toWorld;

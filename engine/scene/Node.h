@@ -253,6 +253,9 @@ private:
     void detach(Node* child);
     void stopSubtree();
     Node* findChild(int wanted) const;
+    /// `visit` by recursion, for `levelsLeft` levels, and below them by a stack of its own.
+    void visitNear(Renderer& renderer, const Affine& parentToWorld, int levelsLeft);
+    void visitByStack(Renderer& renderer, const Affine& parentToWorld);
     /// The box around the node and all it holds, in the space that `toSpace` maps the node into.
     Rect measureSubtree(const Affine& toSpace) const;
     /// Where the children must reach for a visit to draw anything; nothing when they are all visited.
