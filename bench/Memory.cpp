@@ -95,7 +95,7 @@ double measureBare()
     return bare.read();
 }
 
-/// The median of the next ten peaks that the game reports.
+/// The upper of the two middle values of the next ten peaks that the game reports.
 double typicalPeak(bench::Child& game)
 {
     std::vector<double> peaks(kToursCompared);
@@ -123,7 +123,8 @@ const bench::Target peak({.description = "megabytes at the peak of a tour of the
                           .benchmark = "tourScreens",
                           .counter = "overBareMB",
                           .atMost = 150});
-// Flat: the limit is less than two backdrops, or half a megabyte a tour.
+// Flat: the limit is less than two backdrops. Ten tours apart, a leak of half a megabyte a tour sets the figure at
+// the limit, and more fails it.
 const bench::Target growth({.description = "megabytes that ten more tours add to a tour's peak",
                             .benchmark = "tourScreens",
                             .counter = "growthMB",
