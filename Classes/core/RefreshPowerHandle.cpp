@@ -16,6 +16,7 @@ RefreshPowerHandle* RefreshPowerHandle::getInstance()
 {
     if (!instance) {
         instance = makeRef<RefreshPowerHandle>();
+        addObserver(instance.get(), serverClock::kMoved, {instance.get(), &RefreshPowerHandle::followServerClock});
         instance->refresh();
     }
     return instance;
@@ -23,8 +24,10 @@ RefreshPowerHandle* RefreshPowerHandle::getInstance()
 
 void RefreshPowerHandle::destroyInstance()
 {
-    if (instance)
+    if (instance) {
         scheduler().unscheduleAll(instance);
+        removeObservers(instance.get());
+    }
     instance = nullptr;
 }
 
@@ -59,11 +62,19 @@ void RefreshPowerHandle::respCallback(const HttpResponse& response)
     scheduleAfter(profile->next_restore_time);
 }
 
+void RefreshPowerHandle::followServerClock()
+{
+    // Before the first answer, and after a failed one, no timer is armed to follow.
+    if (scheduler().isScheduled(this, &RefreshPowerHandle::refresh))
+        scheduleAfter(armedFor);
+}
+
 void RefreshPowerHandle::scheduleAfter(int restoreTime)
 {
     constexpr long long kGraceSeconds = 5;
     constexpr float kOverdueInterval = 2;
 
+    armedFor = restoreTime;
     const long long next = restoreTime + kGraceSeconds;
     // The restore time is the server's: counted on the phone's clock, one set back would never refresh.
     const long long now = serverClock::seconds();

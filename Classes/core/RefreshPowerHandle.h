@@ -17,4 +17,9 @@ public:
 
 private:
     void scheduleAfter(int restoreTime);
+    /// Arms the timer again when the server's time moves, as the answers tell it.
+    void followServerClock();
+
+    /// The restore time that the timer is armed towards.
+    int armedFor = 0;
 };

@@ -11,9 +11,8 @@ struct PracticeServer::Parts {
         : listener(options.port), game(options.database, listener.port(), options.seed.value_or(std::random_device{}()))
     {
         listener.start([this](const HttpRequest& request) {
-            HttpAnswer answer = mishaps.pass(request, [&] { return game.answer(request); });
-            answer.date = game.now();
-            return answer;
+            return mishaps.pass(
+                request, [&] { return game.answer(request); }, [&] { return game.now(); });
         });
     }
 
@@ -101,6 +100,11 @@ void PracticeServer::refuse(const std::string& path, int code, const std::string
 void PracticeServer::rewrite(const std::string& path, Rewrite rewrite)
 {
     parts->mishaps.change(path, [&](Mishap& mishap) { mishap.rewrite = rewrite; });
+}
+
+void PracticeServer::misdate(const std::string& path, Misdate misdate)
+{
+    parts->mishaps.change(path, [&](Mishap& mishap) { mishap.misdate = misdate; });
 }
 
 void PracticeServer::restore(const std::string& path)

@@ -46,6 +46,7 @@ public:
     // Mishaps. Each lasts until restore(); the path kEveryRoute stands for all routes without a mishap of their own.
     static constexpr const char* kEveryRoute = "*";
     using Rewrite = std::function<std::optional<std::string>(const ReceivedRequest&, std::string answer)>;
+    using Misdate = std::function<std::int64_t(std::int64_t now)>;
 
     // The route runs, but its answers wait for release().
     void hold(const std::string& path);
@@ -64,6 +65,9 @@ public:
     void refuse(const std::string& path, int code, const std::string& message = "服务器繁忙");
     // The route runs, and what the function returns is sent; nothing breaks the connection.
     void rewrite(const std::string& path, Rewrite rewrite);
+    // The route runs, and its answer's Date is what the function makes of the server's time, as of an answer that was
+    // long on the way or of a server whose clock is wrong.
+    void misdate(const std::string& path, Misdate misdate);
     // Ends every mishap of the route, releasing what it holds.
     void restore(const std::string& path);
     // How many answers are being held. Those just released no longer count.

@@ -10,7 +10,8 @@ constexpr std::size_t kRequestsKept = 2000;
 
 } // namespace
 
-HttpAnswer Mishaps::pass(const HttpRequest& request, const std::function<HttpAnswer()>& runRoute)
+HttpAnswer Mishaps::pass(const HttpRequest& request, const std::function<HttpAnswer()>& runRoute,
+                         const std::function<std::int64_t()>& clock)
 {
     const ReceivedRequest noted{request.path, request.form};
     const Mishap mishap = note(noted);
@@ -21,6 +22,7 @@ HttpAnswer Mishaps::pass(const HttpRequest& request, const std::function<HttpAns
         answer.body = rewritten.value_or("");
     }
     wait(request.path, mishap.delay);
+    answer.date = mishap.misdate ? mishap.misdate(clock()) : clock();
     return answer;
 }
 

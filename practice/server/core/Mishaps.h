@@ -16,14 +16,17 @@ struct Mishap {
     std::chrono::milliseconds delay{};
     std::optional<HttpAnswer> replacement;
     PracticeServer::Rewrite rewrite;
+    PracticeServer::Misdate misdate;
 
-    bool any() const { return hold || delay.count() > 0 || replacement || rewrite; }
+    bool any() const { return hold || delay.count() > 0 || replacement || rewrite || misdate; }
 };
 
 class Mishaps {
 public:
-    // Called on the request's own thread, which it blocks while the answer is held or delayed.
-    HttpAnswer pass(const HttpRequest& request, const std::function<HttpAnswer()>& runRoute);
+    // Called on the request's own thread, which it blocks while the answer is held or delayed. The answer is dated
+    // by the clock when it leaves.
+    HttpAnswer pass(const HttpRequest& request, const std::function<HttpAnswer()>& runRoute,
+                    const std::function<std::int64_t()>& clock);
 
     void change(const std::string& path, const std::function<void(Mishap&)>& edit);
     // Lets one waiting answer of the route go: the one held first, or the one held last.

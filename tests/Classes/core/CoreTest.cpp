@@ -3,6 +3,7 @@
 #include "Classes/core/BuildSettings.h"
 #include "Classes/core/Session.h"
 
+#include <ctime>
 #include <thread>
 
 using namespace engine;
@@ -38,6 +39,16 @@ CoreTest::~CoreTest()
     analytics::setObserver({});
     setLogSink({});
     engine::clock::unfreeze();
+}
+
+std::string CoreTest::httpDate(std::int64_t seconds)
+{
+    const auto moment = static_cast<std::time_t>(seconds);
+    std::tm date{};
+    gmtime_r(&moment, &date);
+    char text[32];
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &date);
+    return text;
 }
 
 void CoreTest::pass(float seconds, float frame)

@@ -21,6 +21,8 @@ protected:
     static DataCenter& store() { return *DataCenter::getInstance(); }
     static GameRequest& api() { return *GameRequest::getInstance(); }
     static void updateProfile(const std::string& json) { store().updateSelfInfo(engine::Json::parse(json)); }
+    /// The moment as an answer's Date names it.
+    static std::string httpDate(std::int64_t seconds);
 
     /// Game time, in frames of at most `frame` seconds; whatever is sent meanwhile is answered in no time.
     static void pass(float seconds, float frame = 0.05f);

@@ -88,6 +88,39 @@ TEST_F(Sessions, StaminaIsRefreshedJustAfterItsRestore)
     }
 }
 
+TEST_F(Sessions, TheStaminaTimerCountsOnTheServersTimeAsTheSoonestAnswersTellIt)
+{
+    // The stamina answer's Date is half a minute old, as on a slow network, or reads 1970; another came at once.
+    for (const std::int64_t age : {std::int64_t{30}, clock::seconds()}) {
+        SCOPED_TRACE(age);
+        server.dateWith(httpDate(clock::seconds()));
+        api().refreshPower(nullptr);
+        settle();
+        server.takeRequests();
+        server.dateWith(httpDate(clock::seconds() - age));
+        startStamina(595);
+        EXPECT_EQ(requestsWithin(599.5f), 0u);
+        EXPECT_EQ(requestsWithin(0.5f), 1u);
+        RefreshPowerHandle::destroyInstance();
+    }
+}
+
+TEST_F(Sessions, TheStaminaTimerFollowsTheServersClockWhenItMoves)
+{
+    server.dateWith(httpDate(clock::seconds()));
+    startStamina(595);
+    pass(100, 0.5f);
+
+    // The server's clock was put 200 s forward, as two answers agree.
+    server.dateWith(httpDate(clock::seconds() + 200));
+    api().refreshPower(nullptr);
+    api().refreshPower(nullptr);
+    settle();
+    server.takeRequests();
+    EXPECT_EQ(requestsWithin(299.5f), 0u);
+    EXPECT_EQ(requestsWithin(0.5f), 1u);
+}
+
 TEST_F(Sessions, ABadStaminaAnswerChangesNeitherStaminaNorTimer)
 {
     startStamina(5);

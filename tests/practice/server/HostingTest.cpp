@@ -164,6 +164,11 @@ TEST_F(Hosting, EveryAnswerTellsTheServersTime)
         EXPECT_EQ(send(path, "").date, "Fri, 15 Jan 2027 08:00:00 GMT") << path;
     server.setTime(kStart + 12 * kDay + 3723);
     EXPECT_EQ(send("/nowhere", "").date, "Wed, 27 Jan 2027 09:02:03 GMT");
+
+    // Or what a mishap makes of it.
+    server.misdate("/nowhere", [](std::int64_t now) { return now - 30; });
+    EXPECT_EQ(send("/nowhere", "").date, "Wed, 27 Jan 2027 09:01:33 GMT");
+    EXPECT_EQ(send("/stat/heartbeat", "").date, "Wed, 27 Jan 2027 09:02:03 GMT");
 }
 
 } // namespace
