@@ -1,5 +1,5 @@
-// A phone whose clock is wrong: the server keeps the true time, and what counts towards a time that the server gave
-// counts on the server's clock.
+// A phone whose clock is wrong, and answers whose Dates are: the server keeps the true time, and what counts towards a
+// time that the server gave counts on the server's clock as its answers tell it.
 #include "Classes/core/CommonUtil.h"
 #include "tests/Classes/home/HomeTest.h"
 
