@@ -4,6 +4,8 @@
 #include "Classes/core/HeartBeat.h"
 #include "Classes/data/DataCenter.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -64,24 +66,42 @@ void RefreshPowerHandle::respCallback(const HttpResponse& response)
 
 void RefreshPowerHandle::followServerClock()
 {
-    // Before the first answer, and after a failed one, no timer is armed to follow.
-    if (scheduler().isScheduled(this, &RefreshPowerHandle::refresh))
-        scheduleAfter(armedFor);
+    // Before the first answer there is no timer, and once it has sent the refresh the answer arms it: a failed one
+    // leaves it repeating as the last good one set it.
+    if (countsTowardsRestore)
+        arm(untilRefresh(armedFor));
 }
 
-void RefreshPowerHandle::scheduleAfter(int restoreTime)
+void RefreshPowerHandle::ring()
+{
+    if (std::exchange(countsTowardsRestore, false))
+        scheduler().schedule(this, &RefreshPowerHandle::refresh, answeredInterval, {this, &RefreshPowerHandle::ring});
+    refresh();
+}
+
+float RefreshPowerHandle::untilRefresh(int restoreTime)
 {
     constexpr long long kGraceSeconds = 5;
     constexpr float kOverdueInterval = 2;
 
-    armedFor = restoreTime;
     const long long next = restoreTime + kGraceSeconds;
     // The restore time is the server's: counted on the phone's clock, one set back would never refresh.
     const long long now = serverClock::seconds();
     log("next=%lld,cur=%lld", next, now);
+    return next - now < 1 ? kOverdueInterval : static_cast<float>(next - now);
+}
 
+void RefreshPowerHandle::scheduleAfter(int restoreTime)
+{
+    armedFor = restoreTime;
+    answeredInterval = untilRefresh(restoreTime);
+    arm(answeredInterval);
+}
+
+void RefreshPowerHandle::arm(float interval)
+{
     // Scheduling over the old timer would keep the time that it has already run.
     scheduler().unscheduleAll(this);
-    const float interval = next - now < 1 ? kOverdueInterval : static_cast<float>(next - now);
-    scheduler().schedule(this, &RefreshPowerHandle::refresh, interval, {this, &RefreshPowerHandle::refresh});
+    scheduler().schedule(this, &RefreshPowerHandle::refresh, interval, {this, &RefreshPowerHandle::ring});
+    countsTowardsRestore = true;
 }

@@ -16,10 +16,20 @@ public:
     void respCallback(const engine::HttpResponse& response);
 
 private:
+    /// Arms the timer from an answer: towards its restore, and then again at the same interval until the next good one.
     void scheduleAfter(int restoreTime);
-    /// Arms the timer again when the server's time moves, as the answers tell it.
+    /// Seconds until the refresh that follows the restore, on the server's clock as it is now.
+    static float untilRefresh(int restoreTime);
+    void arm(float interval);
+    /// Arms the timer again when the server's time moves, as the answers tell it, until it has rung.
     void followServerClock();
+    /// The timer's handler.
+    void ring();
 
     /// The restore time that the timer is armed towards.
     int armedFor = 0;
+    /// The interval that the last good answer set, which goes on after a failed one.
+    float answeredInterval = 0;
+    /// Whether the timer has not yet rung since it was armed towards the restore.
+    bool countsTowardsRestore = false;
 };

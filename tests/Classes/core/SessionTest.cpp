@@ -121,6 +121,29 @@ TEST_F(Sessions, TheStaminaTimerFollowsTheServersClockWhenItMoves)
     EXPECT_EQ(requestsWithin(0.5f), 1u);
 }
 
+TEST_F(Sessions, OnceTheRefreshIsSentTheClockMovesTheTimerNoMore)
+{
+    const auto moveTheClockForward = [this](std::int64_t seconds) {
+        server.dateWith(httpDate(clock::seconds() + seconds));
+        api().refreshPower(nullptr);
+        settle();
+        server.takeRequests();
+    };
+    server.dateWith(httpDate(clock::seconds()));
+    startStamina(595);
+
+    // Just before the refresh the clock moves by a second, and just after it, while its answer fails.
+    pass(597, 0.5f);
+    moveTheClockForward(1);
+    server.answerWith("<html>");
+    EXPECT_EQ(requestsWithin(3), 1u);
+    moveTheClockForward(2);
+
+    // The failed answer leaves the interval that the last good one set.
+    EXPECT_EQ(requestsWithin(595), 0u);
+    EXPECT_EQ(requestsWithin(5), 1u);
+}
+
 TEST_F(Sessions, ABadStaminaAnswerChangesNeitherStaminaNorTimer)
 {
     startStamina(5);
