@@ -35,6 +35,9 @@ void Session::chooseServer(ServerInfo* server)
 {
     DataCenter& store = *DataCenter::getInstance();
     store.sessionStamps.takes("currentServer");
+    // Another game server is another machine, whose clock may differ from the last one's.
+    if (!store.currentServer || !server || store.currentServer->domain != server->domain)
+        serverClock::forget();
     store.currentServer = server;
 }
 

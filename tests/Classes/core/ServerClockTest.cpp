@@ -1,6 +1,7 @@
 // The server's time, as the answers tell it, whatever the phone's clock says.
 #include "Classes/core/ServerClock.h"
 #include "Classes/core/BuildSettings.h"
+#include "Classes/core/Session.h"
 #include "tests/Classes/core/CoreTest.h"
 
 using namespace engine;
@@ -113,6 +114,31 @@ TEST_F(ServerClock, OnlyTheGameServersAnswersTellIt)
     settle();
     EXPECT_EQ(serverClock::seconds(), kNow + 3600);
     EXPECT_EQ(elsewhere.takeRequests().size(), 3U);
+}
+
+TEST_F(ServerClock, EachGameServerTellsItsOwn)
+{
+    const auto enterAndAsk = [](ServerInfo* entered) {
+        Session::chooseServer(entered);
+        api().refreshPower(nullptr);
+        settle();
+    };
+    server.dateWith(httpDate(kNow + 3600));
+    enterAndAsk(store().currentServer);
+
+    // Entering the same server again, its answer that was half a minute on the way tells nothing.
+    server.dateWith(httpDate(kNow + 3570));
+    enterAndAsk(store().currentServer);
+    EXPECT_EQ(serverClock::seconds(), kNow + 3600);
+
+    // Another game server is another machine, here one whose clock is half a minute behind.
+    ScriptedServer other;
+    other.dateWith(httpDate(kNow + 3570));
+    const auto otherServer = makeRef<ServerInfo>();
+    otherServer->domain = other.address();
+    enterAndAsk(otherServer);
+    EXPECT_EQ(serverClock::seconds(), kNow + 3570);
+    EXPECT_EQ(other.takeRequests().size(), 1U);
 }
 
 } // namespace
