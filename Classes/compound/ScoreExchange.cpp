@@ -34,6 +34,8 @@ void ScoreExchange::onEnter()
     Node* popup =
         place(ImageView::create("ladder/popupBg.png"), {.at = windowSize().centre() - Vec2{0, band->getHeight() / 2}});
     place(band, {.at = popup->getPosition() + Vec2{0, popup->getHeight() / 2}, .anchor = Anchor::Bottom});
+    page::backingWithoutPicture(*popup, "ladder/popupBg.png", page::kSandShade);
+    page::backingWithoutPicture(*band, "ladder/titleBg.png", page::kNavyShade);
     fillTitleBand(*band);
     buildList(*popup);
 }

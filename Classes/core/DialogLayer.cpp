@@ -2,7 +2,6 @@
 
 #include "Classes/core/Dimmer.h"
 #include "Classes/core/Fonts.h"
-#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/widgets/PageFrame.h"
 #include "engine/Engine.h"
 
@@ -50,8 +49,8 @@ void DialogLayer::buildPanel()
     constexpr Vec2 kMessageAt{186, 150};
     constexpr Size kMessageBox{400, 140};
 
-    auto* panel =
-        place(spriteOrBlank("talk/bg.png"), {.at = {windowSize().width / 2, kPanelBottom}, .anchor = Anchor::Bottom});
+    auto* panel = page::addGround(*this, "talk/bg.png", page::kCreamShade,
+                                  {.at = {windowSize().width / 2, kPanelBottom}, .anchor = Anchor::Bottom});
     npc = panel->place(Sprite::create("talk/npc.png"), {.at = {kNpcX, panel->getHeight() / 2}});
     panel->place(Label::create(text, font::trebuchet(24, kBlack, kMessageBox)),
                  {.at = kMessageAt, .anchor = Anchor::TopLeft});

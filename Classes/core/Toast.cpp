@@ -3,6 +3,7 @@
 #include "Classes/core/Fonts.h"
 #include "Classes/core/Overlay.h"
 #include "Classes/core/SpriteOrBlank.h"
+#include "Classes/widgets/PageFrame.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ void Toast::init(std::string text)
 
 void Toast::onEnter()
 {
+    constexpr char kBacking[] = "other/toastBg3.png";
     constexpr float kPopScale = 1.3f;
     constexpr Vec2 kRise{0, 100};
 
@@ -30,7 +32,9 @@ void Toast::onEnter()
     Node::onEnter();
     Label* words = Label::create(text, font::trebuchet(24));
     const Size room{words->getWidth() + kMargins.width, words->getHeight() + kMargins.height};
-    Sprite* backing = place(spriteOrBlank("other/toastBg3.png", room));
+    Sprite* backing = place(spriteOrBlank(kBacking, room));
+    // The words are white, and would be lost on a light screen beneath.
+    page::backingWithoutPicture(*backing, kBacking, page::kNightShade);
     backing->place(words, {.at = backing->getCentre()});
     run(sequence(scaleBy(0.2f, kPopScale), scaleBy(0.25f, 1 / kPopScale), delay(0.25f), moveBy(0.35f, kRise),
                  delay(0.25f), removeSelf()));

@@ -3,8 +3,8 @@
 #include "Classes/core/AnimateUtil.h"
 #include "Classes/core/Fonts.h"
 #include "Classes/core/Overlay.h"
-#include "Classes/core/SpriteOrBlank.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -76,7 +76,7 @@ void WaitDialog::onEnter()
     Layer::onEnter();
     shieldTouches();
 
-    Sprite* panel = place(spriteOrBlank("waitdialog/bg.png"), {.at = windowSize().centre()});
+    Sprite* panel = page::addGround(*this, "waitdialog/bg.png", page::kNavyShade, {.at = windowSize().centre()});
     addAnimation(*panel);
     addCaptions(*panel);
     if (poll)

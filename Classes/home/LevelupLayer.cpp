@@ -3,6 +3,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/widgets/GuideHooks.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/PopIn.h"
 
 using namespace engine;
@@ -19,7 +20,7 @@ void LevelupLayer::onEnter()
     DataCenter& store = *DataCenter::getInstance();
     addChild(ColorLayer::create({0, 0, 0, 150}));
 
-    Sprite* panel = place(spriteOrBlank("desc/bg.png"), {.at = getCentre()});
+    Sprite* panel = page::addGround(*this, "desc/bg.png", page::kCreamShade, {.at = getCentre()});
     ImageView* top = panel->place(ImageView::create("levelup/top.png"), {.at = {panel->getWidth() / 2, 530}});
     panel->place(ImageView::create("levelup/t1.png"), {.at = {180, 320}});
     panel->place(Label::create(format("LV%d", store.selfInfo->role_level), font::verdana(30, kOrange)),

@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/Profile.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -17,8 +18,8 @@ void PowerTipLayer::onEnter()
 {
     Layer::onEnter();
     listenToTouches({.ended = {this, &Node::removeFromParent}});
-    Sprite* panel =
-        place(spriteOrBlank("home/tipBg.png"), {.at = {getWidth() / 2, getHeight() - 80}, .anchor = Anchor::Top});
+    Sprite* panel = page::addGround(*this, "home/tipBg.png", page::kNightShade,
+                                    {.at = {getWidth() / 2, getHeight() - 80}, .anchor = Anchor::Top});
 
     const std::string lines[] = {
         profileValue(&SelfInfo::vip_level) > kLastVipWithLimitedSkips

@@ -22,7 +22,7 @@ void ServerListLayer::onEnter()
 {
     Layer::onEnter();
     shieldTouches();
-    Sprite* panel = place(spriteOrBlank("serverlist/bg.png"), {.at = getCentre()});
+    Sprite* panel = page::addGround(*this, "serverlist/bg.png", page::kCreamShade, {.at = getCentre()});
     const ServerInfo* current = DataCenter::getInstance()->currentServer;
     currentLabel = panel->place(Label::create(current ? current->s_name : "", font::trebuchet(26)),
                                 {.at = {panel->getWidth() / 2, 600}});

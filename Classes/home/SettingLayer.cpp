@@ -96,7 +96,7 @@ void SettingLayer::onEnter()
     }});
 
     addChild(createDimmer());
-    panel = place(spriteOrBlank(kPanel), {.at = getCentre()});
+    panel = page::addGround(*this, kPanel, page::kCreamShade, {.at = getCentre()});
     panel->place(Sprite::create("setting/sz.png"), {.at = {88, kTitleY}});
     page::placeButton(*panel, page::kCloseButton, {.at = {538, kTitleY}})->onTap({this, &Node::removeFromParent});
 

@@ -11,6 +11,7 @@ void AccountPopup::onEnter()
     const Look look = getLook();
 
     content = place(ImageView::create(look.panel), {.at = windowSize().centre()});
+    page::backingWithoutPicture(*content, look.panel, page::kCreamShade);
     content->place(Sprite::create(look.title), {.at = {32, look.titleY}, .anchor = Anchor::Left});
     closeButton = page::placeButton(*content, page::kCloseButton, {.at = {540, look.titleY}});
     closeButton->onTap({this, &AccountPopup::touchEvent});

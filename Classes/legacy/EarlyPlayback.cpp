@@ -4,6 +4,7 @@
 #include "Classes/core/ExitPrompt.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/match/ResultLayer.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -52,8 +53,9 @@ void EarlyPlayback::logSubstitutions(bool btm, bool up)
 
 void EarlyPlayback::showBg(int order)
 {
-    if (auto* court = place(Sprite::create("replay/repBg.jpg"), {.at = windowSize().centre(), .order = order}))
-        court->place(Sprite::create("replay/tb.png"), {.at = {court->getWidth() / 2, 50}});
+    Sprite* court =
+        page::addGround(*this, "replay/repBg.jpg", page::kNavyShade, {.at = windowSize().centre(), .order = order});
+    court->place(Sprite::create("replay/tb.png"), {.at = {court->getWidth() / 2, 50}});
 }
 
 std::vector<Member*> EarlyPlayback::listPlayers() const

@@ -5,6 +5,7 @@
 #include "Classes/data/ItemHandle.h"
 #include "Classes/widgets/BaseIcon.h"
 #include "Classes/widgets/IconParts.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/PopIn.h"
 #include "Classes/widgets/Rewards.h"
 
@@ -39,7 +40,10 @@ void ResultLayer::show()
 
     CommonUtil::playEffect(won ? "sound/win.mp3" : "sound/lose.mp3");
     addChild(ColorLayer::create(kDimming));
-    panel = place(spriteOrBlank(won ? "result/image1.png" : "result/image10.png"), {.at = windowSize().centre()});
+    // The shades of the won and the lost panels, which the rows' dark words are laid on.
+    constexpr Color kIceShade{220, 235, 250};
+    panel = page::addGround(*this, won ? "result/image1.png" : "result/image10.png",
+                            won ? page::kCreamShade : kIceShade, {.at = windowSize().centre()});
     showHeader(won);
     showRows();
     showRewards();

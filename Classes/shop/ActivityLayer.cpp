@@ -26,7 +26,7 @@ std::vector<std::string> openPageKeys()
 void ActivityLayer::init(int index)
 {
     initialIndex = index;
-    place(Sprite::create(shop::kBackground), {.at = windowSize().centre()});
+    shop::addBackground(*this);
     showWaitDialog();
     GameRequest::getInstance()->getActStatus(this);
 }

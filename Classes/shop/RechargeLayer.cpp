@@ -72,7 +72,7 @@ void RechargeLayer::show()
     for (Node* child : std::vector<Node*>(getChildren().begin(), getChildren().end()))
         if (!dynamic_cast<BaseLayer*>(child))
             child->removeFromParent();
-    place(Sprite::create(shop::kBackground), {.at = windowSize().centre(), .order = -1});
+    shop::addBackground(*this, -1);
     buildTitle();
     buildPurse();
     buildPrices();

@@ -13,6 +13,11 @@ float contentHeight(float lower)
     return windowSize().height - page::kTickerHeight - lower - kTitleRoom - page::kBottomBarHeight;
 }
 
+Sprite* addBackground(Node& screen, int order)
+{
+    return page::addGround(screen, "recharge/bg.png", page::kCreamShade, {.at = windowSize().centre(), .order = order});
+}
+
 Node* addTitlePlate(Node& screen, float lower)
 {
     constexpr float kOverlap = 22;

@@ -5,7 +5,6 @@
 
 namespace shop {
 
-inline constexpr char kBackground[] = "recharge/bg.png";
 inline constexpr char kTitlePlate[] = "recharge/t.png";
 /// The room that the plate takes, which is not its picture's height.
 inline constexpr float kTitleRoom = 157;
@@ -13,6 +12,8 @@ inline constexpr float kTitleRoom = 157;
 inline constexpr ButtonPictures kCloseButton = page::kCloseButton;
 inline constexpr engine::Color kInk{20, 20, 20};
 
+/// The screen's ground, which covers the window and hides the screen beneath even without its picture.
+engine::Sprite* addBackground(engine::Node& screen, int order = 0);
 /// The height between the plate and the bottom bar. `lower` is what lies between the ticker and the plate.
 float contentHeight(float lower = 0);
 engine::Node* addTitlePlate(engine::Node& screen, float lower = 0);

@@ -94,7 +94,7 @@ void VipLayer::vipLevelChanged()
 void VipLayer::show()
 {
     const Size window = windowSize();
-    place(Sprite::create(shop::kBackground), {.at = window.centre()});
+    shop::addBackground(*this);
     header = shop::addClosablePlate(*this)->place(Node::create());
     pageView = place(PageView::create({window.width, shop::contentHeight() + 6}), {.at = {0, page::kBottomBarHeight}});
     place(Sprite::create("vipAward/left.png"), {.at = {2, window.height / 2}, .anchor = Anchor::Left});

@@ -65,7 +65,7 @@ void ElitePopLayer::showStatic()
 {
     constexpr Vec2 kNameAt{126, 782};
     addChild(createDimmer());
-    panel = place(spriteOrBlank("instance/popBg.png"), {.at = getCentre()});
+    panel = page::addGround(*this, "instance/popBg.png", page::kNavyShade, {.at = getCentre()});
     closeButton = page::addButton(*panel, page::kCloseButton, {panel->getWidth() - 36, panel->getHeight() - 36},
                                   [this] { removeFromParent(); });
     portrait = panel->place(Sprite::create(), {.at = {72, 780}, .scale = 0.9f});

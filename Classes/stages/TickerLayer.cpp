@@ -3,6 +3,7 @@
 #include "Classes/core/Dimmer.h"
 #include "Classes/core/SpriteOrBlank.h"
 #include "Classes/stages/StageParts.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 using namespace stages;
@@ -11,7 +12,7 @@ void TickerLayer::onEnter()
 {
     Layer::onEnter();
     addChild(createDimmer());
-    Sprite* panel = place(spriteOrBlank("league/image21.png"), {.at = getCentre()});
+    Sprite* panel = page::addGround(*this, "league/image21.png", page::kCreamShade, {.at = getCentre()});
     const float line = panel->getHeight() / 2;
     Sprite* clock = panel->place(spriteOrBlank("league/icon21.png"), {.at = {94, line}});
     countdownLabel = clock->place(BitmapLabel::create("league/555.fnt", "13"), {.at = clock->getCentre()});

@@ -4,6 +4,7 @@
 #include "Classes/data/DataCenter.h"
 #include "Classes/data/GetHandle.h"
 #include "Classes/widgets/GuideHooks.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -21,7 +22,7 @@ void DialLayer::onEnter()
     Layer::onEnter();
     listenToTouches({.ended = {this, &DialLayer::close}});
     addChild(ColorLayer::create({0, 0, 0, 150}));
-    buildWinnings(*place(spriteOrBlank("dial/bg.png"), {.at = getCentre()}));
+    buildWinnings(*page::addGround(*this, "dial/bg.png", page::kCreamShade, {.at = getCentre()}));
     wheel = place(spriteOrBlank("dial/2.png"), {.at = getCentre() - Vec2{0, 78}});
     place(Sprite::create("dial/1.png"), {.at = wheel->getPosition()});
     rotateToIndex();

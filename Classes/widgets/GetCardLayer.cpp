@@ -7,6 +7,7 @@
 #include "Classes/data/Fragments.h"
 #include "Classes/data/Quality.h"
 #include "Classes/widgets/GuideHooks.h"
+#include "Classes/widgets/PageFrame.h"
 #include "Classes/widgets/RewardTiles.h"
 #include "Classes/widgets/Rewards.h"
 #include "Classes/widgets/RoleWidget.h"
@@ -87,7 +88,7 @@ void GetCardLayer::init(Vector<BaseModel> gains)
 void GetCardLayer::onEnter()
 {
     Layer::onEnter();
-    place(Sprite::create(kBackground), {.at = getCentre(), .order = -1});
+    page::addGround(*this, kBackground, page::kNavyShade, {.at = getCentre(), .order = -1});
     listenToTouches({.ended = [this] { allShown ? close() : showAll(); }, .priority = -1});
     showOne();
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ void GuideLayer::init(Guide* played)
     clipper->setInverted(true);
     arrow = place(spriteOrBlank("home/guideArrow.png"), {.hidden = true});
     // The words are placed from the bubble's corner.
-    bubble = place(spriteOrBlank("talk/bg2.png"), {.at = {424, 300}, .hidden = true});
+    bubble = page::addGround(*this, "talk/bg2.png", page::kCreamShade, {.at = {424, 300}, .hidden = true});
     bubbleLabel = bubble->place(Label::create("", font::trebuchet(24, {100, 0, 0}, {340, 140})),
                                 {.at = {68, 160}, .anchor = Anchor::TopLeft});
     npc = place(spriteOrBlank("talk/npc.png"), {.hidden = true});

@@ -11,6 +11,7 @@ void IntroPopup::onEnter()
     constexpr float kTitleY = 508;
     BasePopup::onEnter();
     content = place(ImageView::create("desc/bg.png"), {.at = getCentre()});
+    page::backingWithoutPicture(*content, "desc/bg.png", page::kCreamShade);
     content->place(Sprite::create("desc/title.png"), {.at = {42, kTitleY}, .anchor = Anchor::Left});
     addCloseButton(page::kCloseButton, {420, kTitleY});
     buildText();

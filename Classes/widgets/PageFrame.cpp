@@ -139,9 +139,9 @@ void backingWithoutPicture(Node& node, std::string_view picture, Color shade)
                    {.at = {0, 0}, .anchor = Anchor::BottomLeft, .order = -1});
 }
 
-Node* addGround(Node& page, std::string_view picture, Color shade, const Placement& placement)
+Sprite* addGround(Node& page, std::string_view picture, Color shade, const Placement& placement)
 {
-    Node* ground = page.place(spriteOrBlank(picture), placement);
+    Sprite* ground = page.place(spriteOrBlank(picture), placement);
     backingWithoutPicture(*ground, picture, shade);
     return ground;
 }

@@ -14,8 +14,10 @@ inline constexpr engine::Color kLockedInk{150, 150, 150};
 /// The shades of the art's bars and dark panels, which white words are laid on, and of its sand panels, for dark words.
 inline constexpr engine::Color kNavyShade{34, 54, 104};
 inline constexpr engine::Color kSandShade{236, 211, 160};
-/// The shade of the light grounds that the bag's and the album's lists lie on.
+/// The shade of the light grounds that the bag's and the album's lists lie on, and of the light popups.
 inline constexpr engine::Color kCreamShade{250, 238, 211};
+/// The shade of the darkest panels, which white words are laid on.
+inline constexpr engine::Color kNightShade{17, 27, 61};
 
 } // namespace page
 
@@ -76,10 +78,10 @@ void rimWithoutPicture(engine::Button& button);
 /// Under words laid on a picture: while the picture is missing, a plain backing of the node's room in the picture's
 /// own shade, so that the words keep the ground they were coloured for.
 void backingWithoutPicture(engine::Node& node, std::string_view picture, engine::Color shade);
-/// The ground of a page laid over another screen: while its picture is missing, a plain backing of the picture's room
-/// in its shade, so that the screen beneath stays hidden as it does under the picture.
-engine::Node* addGround(engine::Node& page, std::string_view picture, engine::Color shade,
-                        const engine::Placement& placement);
+/// The ground of a page or a popup laid over another screen: while its picture is missing, a plain backing of the
+/// picture's room in its shade, so that the screen beneath stays hidden as it does under the picture.
+engine::Sprite* addGround(engine::Node& page, std::string_view picture, engine::Color shade,
+                          const engine::Placement& placement);
 
 /// The words size of a sign that stands alone, such as a close button's cross.
 inline constexpr float kSignSize = 44;

@@ -3,6 +3,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/core/Dimmer.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -79,7 +80,7 @@ Node* TalkLayer::addHead(const std::string& speaker, bool left)
 
 void TalkLayer::buildTalkBox(const std::string& text)
 {
-    Sprite* talkBox = stage->place(spriteOrBlank("talk/talkBg.png"), {.anchor = Anchor::BottomLeft});
+    Sprite* talkBox = page::addGround(*stage, "talk/talkBg.png", page::kNavyShade, {.anchor = Anchor::BottomLeft});
     talkBox->place(Label::create(text, font::trebuchet(28, kWhite, {584, 160})),
                    {.at = {28, 180}, .anchor = Anchor::TopLeft});
     if (Sprite* arrow = talkBox->place(Sprite::create("talk/arrow.png"), {.at = {getWidth() - 40, 40}}))

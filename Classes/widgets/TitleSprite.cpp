@@ -8,8 +8,11 @@ using namespace engine;
 bool TitleSprite::init(std::string picture)
 {
     titlePicture = std::move(picture);
-    // Without its picture the strip keeps its picture's room, so that the close button stays at its end.
-    setPictureOrRoom(*this, "signin/titleBg.png");
+    // Without its picture the strip keeps its picture's room, so that the close button stays at its end, and hides
+    // the screen beneath the page as the picture does.
+    constexpr char kStrip[] = "signin/titleBg.png";
+    setPictureOrRoom(*this, kStrip);
+    page::backingWithoutPicture(*this, kStrip, page::kNavyShade);
     return true;
 }
 

@@ -599,3 +599,162 @@ INSTANTIATE_TEST_SUITE_P(Pictures, RoomsWithoutAPicture, testing::ValuesIn(allTr
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+namespace {
+
+class ScreensOverAnother;
+
+/// With the picture `gone`, `open` lays a screen or popup of the class over another screen. Within `room`, where the
+/// picture would lie, the screen beneath must not show.
+struct Cover {
+    const char* gone;
+    std::function<void(ScreensOverAnother&)> open;
+    std::string screen;
+    std::function<Rect(Node& screen)> room;
+};
+
+void PrintTo(const Cover& cover, std::ostream* out)
+{
+    *out << cover.screen << " without " << cover.gone;
+}
+
+class ScreensOverAnother : public StagesTest, public testing::WithParamInterface<Cover> {
+protected:
+    ScreensOverAnother() : art(desktop::resourceFolder({}), {GetParam().gone})
+    {
+        options.resources = art.getFolder();
+        allowMissing(GetParam().gone);
+    }
+
+    void SetUp() override
+    {
+        StagesTest::SetUp();
+        signInVeteran();
+    }
+
+    drive::ThinnedArt art;
+
+public:
+    using StagesTest::openSection;
+};
+
+/// For as long as it lives, hides all that is drawn before the screen: what the screen lies over.
+class Uncovered {
+public:
+    explicit Uncovered(Node& screen)
+    {
+        for (Node* inner = &screen; Node* parent = inner->getParent(); inner = parent)
+            for (Node* sibling : parent->getChildren()) {
+                if (sibling == inner)
+                    break;
+                if (sibling->isVisible()) {
+                    sibling->setVisible(false);
+                    hidden.push_back(sibling);
+                }
+            }
+    }
+    Uncovered(const Uncovered&) = delete;
+    Uncovered& operator=(const Uncovered&) = delete;
+    ~Uncovered()
+    {
+        for (Node* node : hidden)
+            node->setVisible(true);
+    }
+
+private:
+    std::vector<Node*> hidden;
+};
+
+/// The pixels in the room that change when what lies beneath the screen is taken away, as drawn.
+int showingThrough(drive::Driver& driver, Node& screen, Rect room)
+{
+    // The edges of the room may blend with what is beside it.
+    constexpr float kEdge = 2;
+    const Image over = driver.capture();
+    const Image alone = [&] {
+        const Uncovered uncovered(screen);
+        return driver.capture();
+    }();
+    const float scale = static_cast<float>(over.width) / windowSize().width;
+    const Rect inside = room.intersection({{}, windowSize()});
+    const auto pixel = [scale](float units) { return static_cast<int>(std::lround(units * scale)); };
+    int changed = 0;
+    for (int y = pixel(inside.bottom() + kEdge); y < pixel(inside.top() - kEdge); ++y)
+        for (int x = pixel(inside.left() + kEdge); x < pixel(inside.right() - kEdge); ++x)
+            changed += over.at(x, over.height - 1 - y) != alone.at(x, alone.height - 1 - y);
+    return changed;
+}
+
+/// The screen covers the window.
+Rect wholeWindow(Node&)
+{
+    return {{}, windowSize()};
+}
+
+/// The room of the node that the screen lays its missing picture on, which has the picture's room.
+std::function<Rect(Node&)> groundOf(std::string gone)
+{
+    return [gone](Node& screen) {
+        const std::optional<Size> room = textures::roomOf(gone);
+        for (Node* node : GameTest::findAll<Node>(&screen))
+            if (!as<ColorLayer>(node) && room && node->getContentSize() == *room)
+                return node->getWorldBox();
+        return Rect{};
+    };
+}
+
+std::function<void(ScreensOverAnother&)> tapping(std::vector<std::string> targets)
+{
+    return [targets](ScreensOverAnother& test) {
+        for (const std::string& target : targets)
+            test.tap(target);
+    };
+}
+
+const Cover kCovers[] = {
+    {"recharge/bg.png", tapping({"image:home/btn_vip"}), "VipLayer", wholeWindow},
+    {"recharge/bg.png", tapping({"image:home/btn_vip", "image:vipAward/cz01"}), "RechargeLayer", wholeWindow},
+    {"notice/bg.png", tapping({"image:home/btn_set"}), "SettingLayer", groundOf("notice/bg.png")},
+    {"talk/bg.png", [](auto& test) { test.driver().back(); }, "DialogLayer", groundOf("talk/bg.png")},
+    // A touch on the header's middle, between its numbers.
+    {"home/tipBg.png",
+     [](auto& test) {
+         test.tap({320, 1050});
+     },
+     "PowerTipLayer", groundOf("home/tipBg.png")},
+    {"result/image1.png",
+     [](auto& test) {
+         test.openSection(1);
+         test.tap("class:TaskWidget#1 > class:Button");
+         while (GameTest::sees("class:TalkLayer"))
+             test.tap({320, 568});
+         test.waitFor("class:ResultLayer", 300);
+     },
+     "ResultLayer", groundOf("result/image1.png")},
+    {"ladder/popupBg.png", tapping({"image:home/tab_ladder", "image=ladder/exchange1.png"}), "ScoreExchange",
+     groundOf("ladder/popupBg.png")},
+    // A page's title strip, over the home.
+    {"signin/titleBg.png", tapping({"image=home/btn_daily.png"}), "SignInLayer", groundOf("signin/titleBg.png")},
+};
+
+} // namespace
+
+TEST_P(ScreensOverAnother, HideItWithinTheirRoom)
+{
+    const Cover& cover = GetParam();
+    cover.open(*this);
+    settle();
+    wait(1.5f); // for popups to grow to their size
+    Node& screen = *expect("class:" + cover.screen);
+    const Rect room = cover.room(screen);
+    ASSERT_FALSE(room.isEmpty()) << cover.screen << " has no room for " << cover.gone;
+    EXPECT_EQ(showingThrough(driver(), screen, room), 0) << "pixels of what lies beneath " << cover.screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ScreensOverAnother, testing::ValuesIn(kCovers),
+                         [](const testing::TestParamInfo<Cover>& info) {
+                             std::string name = info.param.screen + "_" + info.param.gone;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });

@@ -255,11 +255,16 @@ void Driver::waitForNo(const Target& target, float seconds)
         throw Failure("something visible matches " + target.getName());
 }
 
-void Driver::shot(const std::filesystem::path& file)
+Image Driver::capture()
 {
     if (!offscreen)
         offscreen = std::make_unique<Offscreen>(director().getView() ? director().getView()->pixels : windowSize());
-    if (!offscreen->capture().savePng(file))
+    return offscreen->capture();
+}
+
+void Driver::shot(const std::filesystem::path& file)
+{
+    if (!capture().savePng(file))
         throw Failure("cannot write " + file.string());
 }
 
