@@ -2,6 +2,7 @@
 #include "Classes/core/AnimateUtil.h"
 #include "Classes/core/CommonUtil.h"
 #include "Classes/core/Fonts.h"
+#include "Classes/widgets/RedDot.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
@@ -49,9 +50,7 @@ Sprite* CommonUtil::buildCountIcon(int count)
 {
     constexpr int kLargestShown = 99;
 
-    Sprite* badge = Sprite::create("home/notice1.png");
-    if (!badge)
-        badge = Sprite::create();
+    Sprite* badge = redBadge("home/notice1.png");
     badge->place(Label::create(std::to_string(std::min(count, kLargestShown)), font::verdana(22)),
                  {.at = badge->getCentre()});
     return badge;

@@ -147,13 +147,28 @@ void layOutPoster(Node& panel, Button& button, const Offer& offer, float textTop
     panel.place(Label::create(offer.text, style), {.at = {36, textTop}, .anchor = Anchor::TopLeft});
 }
 
+/// How many more draws bring a purple card, in the words of its pictures or, without them, in words alone.
+void addDrawsLeft(Node& panel, float line)
+{
+    constexpr char kWords[] = "mall/t2.png";
+    constexpr float kCountX = 226;
+    const int left = profileValue(&SelfInfo::draw_left);
+    if (!textures::load(kWords)) {
+        panel.place(page::rimmedWords(format("再买 %d 次必得紫色卡牌", left), 24, page::kGoldInk),
+                    {.at = {panel.getWidth() / 2, line}});
+        return;
+    }
+    panel.place(Sprite::create(kWords), {.at = {panel.getWidth() / 2, line}});
+    if (!panel.place(Sprite::create(format("mall/%d.png", left)), {.at = {kCountX, line}}))
+        panel.place(page::rimmedWords(std::to_string(left), 28, page::kGoldInk), {.at = {kCountX, line}});
+}
+
 void layOutTenDraw(Node& panel, Button& button, const Offer& offer)
 {
     constexpr float kLine = 114;
     // The price stands beside the words, where the picture has its diamond.
     page::wordsWithoutPicture(button, offer.button, {310, 64}, {104, 33});
-    panel.place(Sprite::create("mall/t2.png"), {.at = {panel.getWidth() / 2, kLine}});
-    panel.place(Sprite::create(format("mall/%d.png", profileValue(&SelfInfo::draw_left))), {.at = {226, kLine}});
+    addDrawsLeft(panel, kLine);
     layOutPoster(panel, button, offer, 252, 234);
 }
 

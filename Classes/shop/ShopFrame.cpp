@@ -3,6 +3,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/data/DataCenter.h"
 #include "Classes/widgets/ProgressBar.h"
+#include "engine/render/BitmapFont.h"
 
 using namespace engine;
 
@@ -60,7 +61,10 @@ Node* buildVipMark(int level)
 {
     if (Sprite* mark = Sprite::create(format("vipAward/%d.png", level)))
         return mark;
-    return BitmapLabel::create(font::kNumbers, format("vip %d", level));
+    const std::string words = format("vip %d", level);
+    if (BitmapFont::load(font::kNumbers))
+        return BitmapLabel::create(font::kNumbers, words);
+    return page::rimmedWords(words, 28, page::kGoldInk);
 }
 
 Sprite* addRing(Node& host, const Placement& placement)

@@ -9,6 +9,8 @@ namespace page {
 
 /// Ball orange reads on a light panel and on a dark screen alike.
 inline constexpr engine::Color kWordsInk{230, 110, 20};
+/// The gold of the words and marks that the art draws on its dark panels.
+inline constexpr engine::Color kGoldInk{255, 201, 51};
 /// The words of a button that cannot be used yet.
 inline constexpr engine::Color kLockedInk{150, 150, 150};
 /// The shades of the art's bars and dark panels, which white words are laid on, and of its sand panels, for dark words.

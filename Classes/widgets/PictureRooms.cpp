@@ -59,6 +59,8 @@ constexpr PictureRoom kRooms[] = {
     {"home/lv.png", {68, 80}},
     {"home/memberBg.png", {120, 36}},
     {"home/msgBg.png", {640, 56}},
+    {"home/notice1.png", {36, 36}},
+    {"home/notice3.png", {24, 24}},
     {"home/orange.png", {108, 108}},
     {"home/purple.png", {108, 108}},
     {"home/tabBg.png", {640, 96}},

@@ -505,6 +505,41 @@ const Room kRooms[] = {
       {"class:AssignExchangeLayer > image=mall/bt_1.png#1", asks("/frag/excFormula")}}},
     offer("mall/image2.png", "image=mall/btn_buy.png", "/shop/buySkipFight"),
     offer("mall/btn_buy.png", "text=购买", "/shop/buySkipFight"),
+    // Words and a drawn disc stand in for the words and marks of pictures: the draws left to a purple card, the VIP
+    // marks of the header and of the VIP screen, and the red dots of the buttons and tabs.
+    {{"mall/t2.png"},
+     [](auto& test) { test.openShop("image=mall/cz01.png"); },
+     {{"image=mall/cz01.png", asks("/shop/drawTenTimes")}},
+     {},
+     [](auto&) {
+         return GameTest::sees(format("text=再买 %d 次必得紫色卡牌", DataCenter::getInstance()->selfInfo->draw_left));
+     }},
+    {{"home/vip.png", "home/vipNumbers.png"},
+     [](auto&) {},
+     {{"image=home/btn_vip.png", opens("VipLayer")}},
+     {},
+     [](auto&) {
+         return GameTest::sees("class:TopInfo > text=VIP") &&
+                GameTest::sees(format("class:TopInfo > text=%d", DataCenter::getInstance()->selfInfo->vip_level));
+     }},
+    {{"fonts/number.fnt.png", "vipAward/3.png", "vipAward/4.png"},
+     [](auto& test) { test.tap("image=home/btn_vip.png"); },
+     {{"class:VipLayer > image:signin/gb01", [](auto&) { return !GameTest::sees("class:VipLayer"); }}},
+     {},
+     [](auto& test) {
+         // In the system's font, which needs no picture.
+         return as<Label>(test.expect("text=vip 3")) && as<Label>(test.expect("text=vip 4"));
+     }},
+    {{"home/notice3.png", "home/notice1.png"},
+     [](auto&) {},
+     {{"image=home/btn_msg.png", opens("MailLayer")}},
+     {},
+     [](auto& test) {
+         // The mail's count, the VIP gifts and the bottom bar's tabs each have a dot due.
+         return !GameTest::findAll<DrawNode>(test.expect("image=home/btn_msg.png")).empty() &&
+                !GameTest::findAll<DrawNode>(test.expect("image=home/btn_vip.png")).empty() &&
+                !GameTest::findAll<DrawNode>(test.expect("class:BottomBar")).empty();
+     }},
     // The settings popup. The switch shows its state by where its knob lies, between the words on either side of it,
     // which stay alone.
     {{"setting/on.png", "setting/off.png"},
