@@ -38,7 +38,10 @@ bool BottomBar::init(BottomBarDelegate* listener)
     delegate = listener;
     setAnchor(Anchor::Bottom);
     setPosition({320, 0});
-    setPictureOrRoom(*this, "home/tabBg.png");
+    // Without its picture the bar keeps its room, and hides what the pages have beneath it.
+    constexpr char kBar[] = "home/tabBg.png";
+    setPictureOrRoom(*this, kBar);
+    page::backingWithoutPicture(*this, kBar, page::kNavyShade);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/core/Core.h"
 #include "Classes/core/Session.h"
 #include "Classes/data/DataCenter.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -24,6 +25,15 @@ Vector<Broadcast>& broadcasts()
 }
 
 } // namespace
+
+bool TopMessage::init()
+{
+    // Without its picture the strip keeps its room, and its white words a dark ground over the screen beneath.
+    constexpr char kStrip[] = "home/msgBg.png";
+    setPictureOrRoom(*this, kStrip);
+    page::backingWithoutPicture(*this, kStrip, page::kNightShade);
+    return true;
+}
 
 void TopMessage::onEnter()
 {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Classes/core/DialogButtonDelegate.h"
-#include "Classes/core/SpriteOrBlank.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Sprite.h"
 
@@ -11,11 +10,7 @@ class TopMessage : public engine::Sprite, public DialogButtonDelegate {
 public:
     static TopMessage* create() { return engine::create<TopMessage>(); }
 
-    bool init()
-    {
-        setPictureOrRoom(*this, "home/msgBg.png");
-        return true;
-    }
+    bool init();
     void onEnter() override;
     void respCallback(const engine::HttpResponse& response);
     /// The button of the notice that the session has expired.

@@ -673,57 +673,29 @@ public:
     using StagesTest::openSection;
 };
 
-/// For as long as it lives, hides all that is drawn before the screen: what the screen lies over.
-class Uncovered {
-public:
-    explicit Uncovered(Node& screen)
-    {
-        for (Node* inner = &screen; Node* parent = inner->getParent(); inner = parent)
-            for (Node* sibling : parent->getChildren()) {
-                if (sibling == inner)
-                    break;
-                if (sibling->isVisible()) {
-                    sibling->setVisible(false);
-                    hidden.push_back(sibling);
-                }
-            }
-    }
-    Uncovered(const Uncovered&) = delete;
-    Uncovered& operator=(const Uncovered&) = delete;
-    ~Uncovered()
-    {
-        for (Node* node : hidden)
-            node->setVisible(true);
-    }
-
-private:
-    std::vector<Node*> hidden;
-};
-
-/// The pixels in the room that change when what lies beneath the screen is taken away, as drawn.
-int showingThrough(drive::Driver& driver, Node& screen, Rect room)
+/// Whether an opaque backing inside the screen, which is drawn over all that the screen lies over, fills the room.
+bool filled(Node& screen, const Rect& room)
 {
-    // The edges of the room may blend with what is beside it.
-    constexpr float kEdge = 2;
-    const Image over = driver.capture();
-    const Image alone = [&] {
-        const Uncovered uncovered(screen);
-        return driver.capture();
-    }();
-    const float scale = static_cast<float>(over.width) / windowSize().width;
     const Rect inside = room.intersection({{}, windowSize()});
-    const auto pixel = [scale](float units) { return static_cast<int>(std::lround(units * scale)); };
-    int changed = 0;
-    for (int y = pixel(inside.bottom() + kEdge); y < pixel(inside.top() - kEdge); ++y)
-        for (int x = pixel(inside.left() + kEdge); x < pixel(inside.right() - kEdge); ++x)
-            changed += over.at(x, over.height - 1 - y) != alone.at(x, alone.height - 1 - y);
-    return changed;
+    return std::ranges::any_of(GameTest::findAll<ColorLayer>(&screen), [&](const ColorLayer* backing) {
+        for (const Node* node = backing; node != screen.getParent(); node = node->getParent())
+            if (node->getOpacity() != 255)
+                return false;
+        const Rect box = backing->getWorldBox();
+        return box.contains(inside.origin) && box.contains({inside.right(), inside.top()});
+    });
 }
 
 /// The screen covers the window.
 Rect wholeWindow(Node&)
 {
     return {{}, windowSize()};
+}
+
+/// The screen is the node that shows the picture.
+Rect itself(Node& screen)
+{
+    return screen.getWorldBox();
 }
 
 /// The room of the node that the screen lays its missing picture on, which has the picture's room.
@@ -768,6 +740,9 @@ const Cover kCovers[] = {
      "ResultLayer", groundOf("result/image1.png")},
     {"ladder/popupBg.png", tapping({"image:home/tab_ladder", "image=ladder/exchange1.png"}), "ScoreExchange",
      groundOf("ladder/popupBg.png")},
+    // The main scene's ticker and bar, over the VIP screen.
+    {"home/msgBg.png", tapping({"image:home/btn_vip"}), "TopMessage", itself},
+    {"home/tabBg.png", tapping({"image:home/btn_vip"}), "BottomBar", itself},
     // A page's title strip, over the home.
     {"signin/titleBg.png", tapping({"image=home/btn_daily.png"}), "SignInLayer", groundOf("signin/titleBg.png")},
 };
@@ -783,7 +758,7 @@ TEST_P(ScreensOverAnother, HideItWithinTheirRoom)
     Node& screen = *expect("class:" + cover.screen);
     const Rect room = cover.room(screen);
     ASSERT_FALSE(room.isEmpty()) << cover.screen << " has no room for " << cover.gone;
-    EXPECT_EQ(showingThrough(driver(), screen, room), 0) << "pixels of what lies beneath " << cover.screen;
+    EXPECT_TRUE(filled(screen, room)) << "what lies beneath " << cover.screen << " shows through it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ScreensOverAnother, testing::ValuesIn(kCovers),

@@ -255,16 +255,11 @@ void Driver::waitForNo(const Target& target, float seconds)
         throw Failure("something visible matches " + target.getName());
 }
 
-Image Driver::capture()
+void Driver::shot(const std::filesystem::path& file)
 {
     if (!offscreen)
         offscreen = std::make_unique<Offscreen>(director().getView() ? director().getView()->pixels : windowSize());
-    return offscreen->capture();
-}
-
-void Driver::shot(const std::filesystem::path& file)
-{
-    if (!capture().savePng(file))
+    if (!offscreen->capture().savePng(file))
         throw Failure("cannot write " + file.string());
 }
 

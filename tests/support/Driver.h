@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Image.h"
 #include "tests/support/Target.h"
 
 #include <chrono>
@@ -72,9 +71,7 @@ public:
 
     engine::Node& expect(const Target& target) { return waitFor(target, 0); }
     void expectNo(const Target& target) { waitForNo(target, 0); }
-    /// Draws the scene with the real renderer, which the first call starts, and reads its pixels back.
-    engine::Image capture();
-    /// The same, into a PNG file.
+    /// Draws the scene with the real renderer, which the first call starts, into a PNG file.
     void shot(const std::filesystem::path& file);
 
 private:
