@@ -139,9 +139,12 @@ Button* RechargeLayer::addPrice(int yuan, bool doubled, Vec2 at)
     ImageView* outline = ImageView::create("recharge/bd.png");
     outline->setContentSize(cell);
     const Rect frame = button->place(outline, {.at = button->getCentre(), .order = -3})->getBoundingBox();
-    if (doubled)
-        button->place(Sprite::create("recharge/first.png"),
-                      {.at = {frame.left(), frame.top()}, .anchor = Anchor::TopLeft});
+    // The mark of a doubled first purchase or, when its picture is missing, its words inside the frame's rim.
+    constexpr Vec2 kInsideRim{10, -8};
+    const Vec2 corner{frame.left(), frame.top()};
+    if (doubled && !button->place(Sprite::create("recharge/first.png"), {.at = corner, .anchor = Anchor::TopLeft}))
+        button->place(page::rimmedWords("首充翻倍", 22, page::kGoldInk),
+                      {.at = corner + kInsideRim, .anchor = Anchor::TopLeft});
     return button;
 }
 

@@ -540,6 +540,14 @@ const Room kRooms[] = {
                 !GameTest::findAll<DrawNode>(test.expect("image=home/btn_vip.png")).empty() &&
                 !GameTest::findAll<DrawNode>(test.expect("class:BottomBar")).empty();
      }},
+    {{"recharge/first.png"},
+     [](auto& test) {
+         test.tap("image=home/btn_vip.png");
+         test.tap("image:vipAward/cz01");
+     },
+     {{"image=recharge/30-1.png", shows("确定花费30元购买300钻石?")}},
+     {},
+     [](auto&) { return GameTest::count("class:RechargeLayer > text=首充翻倍") == 3; }},
     // The settings popup. The switch shows its state by where its knob lies, between the words on either side of it,
     // which stay alone.
     {{"setting/on.png", "setting/off.png"},
