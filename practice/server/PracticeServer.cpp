@@ -1,5 +1,6 @@
 #include "practice/server/PracticeServer.h"
 
+#include "practice/server/Control.h"
 #include "practice/server/core/Game.h"
 #include "practice/server/core/Listener.h"
 #include "practice/server/core/Mishaps.h"
@@ -7,10 +8,15 @@
 namespace practice {
 
 struct PracticeServer::Parts {
-    explicit Parts(const ServerOptions& options)
-        : listener(options.port), game(options.database, listener.port(), options.seed.value_or(std::random_device{}()))
+    Parts(const ServerOptions& options, PracticeServer& server)
+        : listener(options.port, options.control ? std::string(Control::kPrefix) : std::string()),
+          game(options.database, listener.port(), options.seed.value_or(std::random_device{}()))
     {
+        if (options.control)
+            control.emplace(server);
         listener.start([this](const HttpRequest& request) {
+            if (control && request.path.starts_with(Control::kPrefix))
+                return control->answer(request);
             return mishaps.pass(
                 request, [&] { return game.answer(request); }, [&] { return game.now(); });
         });
@@ -18,6 +24,8 @@ struct PracticeServer::Parts {
 
     ~Parts()
     {
+        if (control)
+            control->end();
         mishaps.end();
         listener.stop();
     }
@@ -25,9 +33,10 @@ struct PracticeServer::Parts {
     Listener listener;
     Game game;
     Mishaps mishaps;
+    std::optional<Control> control;
 };
 
-PracticeServer::PracticeServer(const ServerOptions& options) : parts(std::make_unique<Parts>(options)) {}
+PracticeServer::PracticeServer(const ServerOptions& options) : parts(std::make_unique<Parts>(options, *this)) {}
 
 PracticeServer::~PracticeServer() = default;
 

@@ -1,5 +1,6 @@
 // The practice server: the login, game and payment servers on one loopback port, running on threads of its own.
-// Every operation may be called from any thread.
+// Every operation may be called from any thread. Where the game's library cannot link the server's, as on the phone's,
+// the same class starts the server as a process of its own and gives it these operations as orders (ServerProcess.cpp).
 #pragma once
 
 #include "practice/server/model/Player.h"
@@ -19,6 +20,7 @@ struct ServerOptions {
     int port = 0;                      // 0: any free port
     std::filesystem::path database;    // empty: in memory
     std::optional<std::uint32_t> seed; // of draws and matches; tokens are always unpredictable
+    bool control = false;              // takes the orders of Control.h, from the process that started it
 };
 
 struct ReceivedRequest {

@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <iostream>
+#include <thread>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -14,6 +16,9 @@ int main(int argc, char** argv)
     app.add_option("--port", options.port, "Port to listen on (default 0: any free one)")->check(CLI::Range(0, 65535));
     app.add_option("--db", database, "File that keeps the saved games (default: none, nothing is kept)");
     app.add_option("--seed", options.seed, "Seed of draws and matches");
+    app.add_flag("--control", options.control,
+                 "Take the orders of the process that started it, and stop when that closes its input; a failure to "
+                 "start is told on the output, where the address would be");
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     CLI11_PARSE(app, argc, argv);
     options.database = database;
@@ -28,10 +33,16 @@ int main(int argc, char** argv)
     try {
         const practice::PracticeServer server(options);
         std::cout << server.address() << std::endl;
+        if (options.control)
+            std::thread([] {
+                while (std::cin.get() != EOF)
+                    ;
+                kill(getpid(), SIGTERM);
+            }).detach();
         int received = 0;
         sigwait(&stopSignals, &received);
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        (options.control ? std::cout : std::cerr) << error.what() << std::endl;
         return 1;
     }
 }

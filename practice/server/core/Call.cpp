@@ -4,17 +4,9 @@
 #include "practice/server/core/Text.h"
 #include "practice/server/model/Growth.h"
 #include "practice/server/model/NewRole.h"
+#include "practice/server/model/PlayerJson.h"
 
 namespace practice {
-
-// With defaults, so that a save from before a field was added still loads.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Card, id, kind, exp, star, position, shirt, shorts, shoes,
-                                                attackTraining, defenceTraining)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, nickname, exp, vipLevel, totalPay, coins, diamonds,
-                                                arenaPoints, manuals, skips, stamina, staminaTime, cards, lastCardId,
-                                                fragments, cardFragments, idleShoes, formulas, materials, boxes,
-                                                tacticLevels, day, loginDays, counters, today, states)
-
 namespace {
 
 constexpr int kFirstRoleId = 100001;

@@ -34,10 +34,10 @@ HttpRequest addressOf(const httplib::Request& request)
 }
 
 // An oversized body is read to its end and thrown away, or the client would see a reset instead of the refusal.
-void readBody(const httplib::ContentReader& read, HttpRequest& request)
+void readBody(const httplib::ContentReader& read, HttpRequest& request, std::size_t maxSize)
 {
     read([&](const char* data, std::size_t size) {
-        request.oversized = request.oversized || request.form.size() + size > kMaxBodySize;
+        request.oversized = request.oversized || request.form.size() + size > maxSize;
         if (!request.oversized)
             request.form.append(data, size);
         return true;
@@ -73,7 +73,8 @@ void send(const HttpAnswer& answer, httplib::Response& response)
 
 } // namespace
 
-Listener::Listener(int port) : server(std::make_unique<httplib::Server>())
+Listener::Listener(int port, std::string unbounded)
+    : server(std::make_unique<httplib::Server>()), unbounded(std::move(unbounded))
 {
     server->new_task_queue = [] { return new ThreadPerConnection; };
     server->set_keep_alive_max_count(1);
@@ -107,11 +108,12 @@ void Listener::start(const Handler& handler)
             request.form = received.target.substr(mark + 1);
         send(handler(request), response);
     });
-    server->Post(".*", [handler](const httplib::Request& received, httplib::Response& response,
-                                 const httplib::ContentReader& read) {
+    server->Post(".*", [this, handler](const httplib::Request& received, httplib::Response& response,
+                                       const httplib::ContentReader& read) {
         HttpRequest request = addressOf(received);
+        const bool isUnbounded = !unbounded.empty() && request.path.starts_with(unbounded);
         if (!received.is_multipart_form_data())
-            readBody(read, request);
+            readBody(read, request, isUnbounded ? SIZE_MAX : kMaxBodySize);
         send(handler(request), response);
     });
 

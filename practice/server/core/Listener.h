@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace httplib {
@@ -18,8 +19,9 @@ public:
     static constexpr const char* kHost = "127.0.0.1";
     using Handler = std::function<HttpAnswer(const HttpRequest&)>;
 
-    // Takes the port (0: any), or throws std::runtime_error.
-    explicit Listener(int port);
+    // Takes the port (0: any), or throws std::runtime_error. The bodies of requests to paths that begin with
+    // `unbounded`, when it is not empty, may be of any size.
+    explicit Listener(int port, std::string unbounded = {});
     ~Listener();
 
     int port() const { return boundPort; }
@@ -32,6 +34,7 @@ private:
     std::thread thread;
     int socket = -1; // ours to close until the server runs
     int boundPort = 0;
+    std::string unbounded;
 };
 
 } // namespace practice

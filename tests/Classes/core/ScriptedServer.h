@@ -1,4 +1,5 @@
-// A real HTTP server on the loopback interface that gives one fixed answer and remembers what it was asked.
+// A real HTTP server on the loopback interface that gives one fixed answer and remembers what it was asked. It is
+// written on the sockets alone, so that it links with any C++ library.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 // The server as a program and as a test double: its save, its start-up errors, and its mishaps.
 #include "tests/practice/server/ServerTest.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <set>
 #include <thread>
 
 namespace practice {
@@ -26,15 +28,20 @@ public:
         argv.push_back(nullptr);
 
         int ends[2];
+        int inputEnds[2];
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (pipe(ends) != 0 || posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) != 0 ||
+        if (pipe(ends) != 0 || pipe2(inputEnds, O_CLOEXEC) != 0 ||
+            posix_spawn_file_actions_adddup2(&actions, inputEnds[0], STDIN_FILENO) != 0 ||
+            posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) != 0 ||
             posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO) != 0 ||
             posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
             throw std::runtime_error("brivanta-server did not start.");
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
+        close(inputEnds[0]);
         output = ends[0];
+        input = inputEnds[1];
         for (char c = 0; read(output, &c, 1) == 1 && c != '\n';)
             firstLine += c;
     }
@@ -44,7 +51,10 @@ public:
         if (pid != 0)
             end(SIGKILL);
         close(output);
+        closeInput();
     }
+
+    void closeInput() { close(std::exchange(input, -1)); }
 
     int port() const { return parseInt(firstLine.substr(firstLine.rfind(':') + 1)).value(); }
 
@@ -62,6 +72,7 @@ public:
 private:
     pid_t pid = 0;
     int output = -1;
+    int input = -1;
 };
 
 class Hosting : public ServerTest {
@@ -169,6 +180,69 @@ TEST_F(Hosting, EveryAnswerTellsTheServersTime)
     server.misdate("/nowhere", [](std::int64_t now) { return now - 30; });
     EXPECT_EQ(send("/nowhere", "").date, "Wed, 27 Jan 2027 09:01:33 GMT");
     EXPECT_EQ(send("/stat/heartbeat", "").date, "Wed, 27 Jan 2027 09:02:03 GMT");
+}
+
+TEST_F(Hosting, TheStartersOrdersAreObeyedAndItsClockAndRewritesAreAskedOfIt)
+{
+    ServerProcess process({"--control"});
+    port = process.port();
+    const auto order = [&](const std::string& name, const Json& details = Json::object()) {
+        const Reply reply = send("/control/" + name, details.dump());
+        return Json{{"status", reply.status}, {"answer", reply.status ? Json::parse(reply.body) : Json()}};
+    };
+    const auto obeyed = [&](const std::string& name, const Json& details = Json::object()) {
+        Json reply = order(name, details);
+        EXPECT_EQ(reply["status"], 200) << name << ": " << reply["answer"];
+        return reply["answer"];
+    };
+
+    obeyed("hold", {{"path", "/nowhere"}});
+    auto held = std::async(std::launch::async, [&] { return send("/nowhere", "a=1").status; });
+    while (obeyed("heldCount") != 1)
+        std::this_thread::yield();
+    obeyed("release", {{"path", "/nowhere"}});
+    EXPECT_NE(held.get(), 0);
+    EXPECT_EQ(obeyed("requests", {{"path", "/nowhere"}}), Json::parse(R"([{"path": "/nowhere", "body": "a=1"}])"));
+
+    // Until each question is answered, the request that asked it waits.
+    obeyed("clock");
+    obeyed("rewrite", {{"path", "/nowhere"}});
+    obeyed("misdate", {{"path", "/nowhere"}});
+    auto rewritten = std::async(std::launch::async, [&] { return send("/nowhere", "b=2"); });
+    std::set<std::string> asked;
+    while (rewritten.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        const Json question = obeyed("question");
+        if (question.is_null())
+            continue;
+        const std::string kind = question.at("kind");
+        asked.insert(kind);
+        const Json answer = kind == "clock"     ? Json{{"seconds", kStart}}
+                            : kind == "misdate" ? Json{{"seconds", question.at("now").get<std::int64_t>() - 30}}
+                                                : Json{{"answer", "spoilt " + question.at("body").get<std::string>()}};
+        obeyed("answer", {{"id", question.at("id")}, {"answer", answer}});
+    }
+    EXPECT_EQ(asked, (std::set<std::string>{"clock", "rewrite", "misdate"}));
+    const Reply reply = rewritten.get();
+    EXPECT_EQ(reply.body, "spoilt b=2");
+    EXPECT_EQ(reply.date, "Fri, 15 Jan 2027 07:59:30 GMT");
+    obeyed("time", {{"seconds", kStart}});
+    obeyed("restore", {{"path", "/nowhere"}});
+
+    // A role goes out whole and comes back edited; a missing one is told apart from other failures.
+    const Json role = {{"account", "tester"}, {"realm", static_cast<int>(Realm::Veteran)}};
+    obeyed("createRole", {{"role", role}, {"nickname", "Ace"}});
+    Json player = obeyed("editPlayer", {{"role", role}});
+    player["coins"] = 12345;
+    obeyed("editPlayer", {{"role", role}, {"player", player}});
+    EXPECT_EQ(obeyed("player", {{"role", role}}), player);
+    const Json missing = order("player", {{"role", {{"account", "nobody"}, {"realm", 1}}}});
+    EXPECT_EQ(missing["status"], 500);
+    EXPECT_EQ(missing["answer"]["missing"], true);
+    EXPECT_EQ(order("grant", {{"role", role}, {"items", "no items"}})["answer"]["missing"], false);
+
+    // Its starter is gone once its input closes.
+    process.closeInput();
+    EXPECT_EQ(process.end(0), 0);
 }
 
 } // namespace
