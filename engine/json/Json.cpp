@@ -3,8 +3,10 @@
 #include "engine/base/Strings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -19,6 +21,78 @@ const T& valueOrEmpty(const auto& value)
     static const T empty;
     const T* held = std::get_if<T>(&value);
     return held ? *held : empty;
+}
+
+bool isHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+/// The UTF-16 unit of the escape "\uXXXX" at the start of the text, if that is one.
+std::optional<unsigned> unitAt(std::string_view text)
+{
+    const std::string_view digits = text.starts_with("\\u") ? text.substr(2, 4) : std::string_view();
+    if (digits.size() < 4 || !std::ranges::all_of(digits, isHex))
+        return std::nullopt;
+    unsigned unit = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16);
+    return unit;
+}
+
+bool isHighSurrogate(unsigned unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(unsigned unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+/// The text with what its strings hold mended, so that one bad text costs no more than itself: a server that cuts a
+/// text by bytes or by UTF-16 units leaves half a character, and one that writes its answers by hand leaves a raw tab
+/// or line break. A lone surrogate escape and malformed UTF-8 become U+FFFD, a raw control character its escape.
+/// Nothing outside the strings changes, so what does not parse for another reason still does not.
+std::string withStringsMended(std::string_view text)
+{
+    constexpr std::string_view kReplacementEscape = "\\ufffd";
+    std::string mended;
+    mended.reserve(text.size());
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const char byte = text[at];
+        const auto code = static_cast<unsigned char>(byte);
+        if (!inString || byte == '"') {
+            inString = inString != (byte == '"');
+            mended += byte;
+            ++at;
+        } else if (const std::optional<unsigned> unit = unitAt(text.substr(at))) {
+            const std::optional<unsigned> next = unitAt(text.substr(at + 6));
+            if (isHighSurrogate(*unit) && next && isLowSurrogate(*next)) {
+                mended += text.substr(at, 12);
+                at += 12;
+            } else {
+                mended += isHighSurrogate(*unit) || isLowSurrogate(*unit) ? kReplacementEscape : text.substr(at, 6);
+                at += 6;
+            }
+        } else if (byte == '\\') {
+            mended += text.substr(at, 2);
+            at += 2;
+        } else if (code < 0x20) {
+            mended += format("\\u%04x", code);
+            ++at;
+        } else if (code >= 0x80) {
+            std::size_t end = at;
+            while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80)
+                ++end;
+            mended += encodeUtf8(decodeUtf8(text.substr(at, end - at)));
+            at = end;
+        } else {
+            mended += byte;
+            ++at;
+        }
+    }
+    return mended;
 }
 
 /// Sorts by key; of equal keys the last one in the text stays.
@@ -101,8 +175,15 @@ private:
 
 Json Json::parse(std::string_view text)
 {
-    Builder builder;
-    return nlohmann::json::sax_parse(text, &builder) ? std::move(builder.root) : Json{};
+    const auto read = [](std::string_view json) {
+        Builder builder;
+        return nlohmann::json::sax_parse(json, &builder) ? std::optional(std::move(builder.root)) : std::nullopt;
+    };
+    if (std::optional<Json> json = read(text))
+        return std::move(*json);
+    // Mending is left for the rare answer that needs it, so that the others are read once.
+    const std::string mended = withStringsMended(text);
+    return mended != text ? read(mended).value_or(Json{}) : Json{};
 }
 
 const std::string& Json::text() const

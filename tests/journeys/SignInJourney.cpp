@@ -58,6 +58,16 @@ private:
     std::map<std::string, unsigned> kept;
 };
 
+/// From now on the route's answers carry `cut` wherever they carried `whole`.
+void cutInAnswers(HomeTest& test, const std::string& path, const std::string& whole, const std::string& cut)
+{
+    test.server().rewrite(path, [=](const practice::ReceivedRequest&, std::string answer) {
+        for (std::size_t at = 0; (at = answer.find(whole, at)) != std::string::npos; at += cut.size())
+            answer.replace(at, whole.size(), cut);
+        return answer;
+    });
+}
+
 /// From the login screen: picks the server by its place in the list and taps enter.
 void enterOn(HomeTest& test, int serverNumber)
 {
@@ -360,6 +370,38 @@ TEST_F(SignInJourney, RoleCreationForARoleThatExistsEntersWithIt)
     waitForNo("class:CreateLayer");
     waitFor("class:TopInfo > text=" + nickname);
     EXPECT_EQ(drive::disagreements(server().player()), std::vector<std::string>{});
+}
+
+// A server that cuts texts by UTF-16 units sends half of the emoji at the end of the name, as an escape. The game
+// shows the name as far as it came, and lets the player in.
+TEST_F(SignInJourney, HalfACharacterInTheNicknameLetsThePlayerIn)
+{
+    cutInAnswers(*this, "/login/loginGame", "Ace🏀", R"(Ace\ud83c)");
+    logInAtPlatform();
+    enter();
+    waitFor<EditBox>()->setText("Ace🏀");
+    tap("image=create/btn_ok.png");
+    waitFor("class:HomeLayer");
+    expectNo("class:CreateLayer");
+    EXPECT_EQ(server().player().nickname, "Ace🏀");
+    EXPECT_EQ(store().selfInfo->nickname, "Ace\uFFFD");
+    expect("class:TopInfo > text=Ace\uFFFD");
+    EXPECT_EQ(sent("/login/createRole"), 1u);
+    EXPECT_EQ(sent("/login/loginGame"), 2u);
+}
+
+TEST_F(SignInJourney, HalfACharacterInOneServersNameLeavesTheListUsable)
+{
+    cutInAnswers(*this, "/init/serverList", "名宿殿堂", R"(名宿殿\udc00)");
+    logInAtPlatform();
+    enterOn(*this, 2);
+    tap("image=create/btn_ok.png");
+    waitFor("class:HomeLayer");
+    EXPECT_EQ(store().currentServer->s_name, "名宿殿\uFFFD");
+    // The role was made where the player chose, on the second server.
+    const practice::Player role = server().player(practice::RoleKey{store().loginUid, practice::Realm::Veteran});
+    EXPECT_EQ(role.nickname, store().selfInfo->nickname);
+    EXPECT_EQ(drive::disagreements(role), std::vector<std::string>{});
 }
 
 TEST_F(SignInJourney, TheLogShowsNoToken)

@@ -34,7 +34,31 @@ TEST(Json, MembersComeInByteOrderAndTheLastDuplicateWins)
 TEST(Json, WhatDoesNotParseIsNull)
 {
     const std::string bad[] = {
-        "", "<html>", R"({"a": 1)", "{} trailing", "\"\xFF\"", std::string(100000, '[') + std::string(100000, ']')};
+        "",     "<html>",      R"({"a": 1)", "{} trailing",
+        "\xFF", "[\"\\ud83c]", "[\"\\x\"]",  std::string(100000, '[') + std::string(100000, ']')};
     for (const std::string& text : bad)
         EXPECT_TRUE(Json::parse(text).isNull()) << text.substr(0, 20);
+}
+
+TEST(Json, ABadTextCostsOnlyItself)
+{
+    const std::string cases[][2] = {
+        {R"("Ace\ud83c")", "Ace\uFFFD"},
+        {R"("\udc00Ace")", "\uFFFDAce"},
+        {R"("\ud83c\u0041")", "\uFFFDA"},
+        {R"("\ud83c\ud83c\udfc0")", "\uFFFD\U0001F3C0"},
+        {R"("\ud83c\"")", "\uFFFD\""},
+        {R"("\\ud83c")", "\\ud83c"},
+        {R"("\u0000")", std::string(1, '\0')},
+        {"\"Ace\xF0\x9F\"", "Ace\uFFFD"},
+        {"\"\xC0\xAF\xFF\xE7\x90\x83\"", "\uFFFD\uFFFD\uFFFD球"},
+        {"\"\xED\xA0\xBC\"", "\uFFFD"},
+        {"\"a\tb\nc\"", "a\tb\nc"},
+    };
+    for (const auto& [sent, read] : cases) {
+        const Json answer = Json::parse(R"({"code": "0", "data": [{"name": )" + sent + R"(}, {"name": "Bo"}]})");
+        EXPECT_EQ(answer["data"].at(0)["name"].text(), read) << sent;
+        EXPECT_EQ(answer["data"].at(1)["name"].text(), "Bo") << sent;
+    }
+    EXPECT_EQ(Json::parse("{\"\xFF\": \"x\"}")["\uFFFD"].text(), "x");
 }
