@@ -52,7 +52,7 @@ void RankRuleItem::loadFromValue(const Json& json)
 {
     const std::string& ranks = json["arena_no"].text();
     if (const auto pieces = split(ranks, '-'); pieces.size() == 1)
-        rankFrom = toInt(pieces[0]);
+        rankFrom = wholeNumber(pieces[0]);
     else
         fields::unpackPair(ranks, '-', rankFrom, rankTo);
     awards = split(json["arena_award"].text(), ',');

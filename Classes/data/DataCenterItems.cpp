@@ -88,7 +88,7 @@ void DataCenter::updateBoxItems(const Json& boxesById)
 {
     const records::Index<BoxItem, int> index(boxes, &BoxItem::id);
     for (const auto& [id, box] : boxesById.members())
-        records::merge(boxes, index, toInt(id), box);
+        records::merge(boxes, index, wholeNumber(id), box);
 }
 
 Groups<AssignUIItem>& DataCenter::getAssignMap(CardKind kind)

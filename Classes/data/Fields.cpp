@@ -9,6 +9,6 @@ void fields::unpackPair(std::string_view text, char delimiter, int& first, int& 
     const auto pieces = split(text, delimiter);
     if (pieces.size() != 2)
         return;
-    first = toInt(pieces[0]);
-    second = toInt(pieces[1]);
+    first = wholeNumber(pieces[0]);
+    second = wholeNumber(pieces[1]);
 }

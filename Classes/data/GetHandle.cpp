@@ -35,7 +35,7 @@ std::string keyOf(std::string_view family, std::string_view id)
 
 int materialId(const std::string& key, const Json& entry)
 {
-    int pid = toInt(key);
+    int pid = wholeNumber(key);
     fields::whenPresent(entry, "pid", pid);
     return pid;
 }
@@ -47,7 +47,7 @@ std::map<std::string, std::string, std::less<>> namesOf(const Json& userInfo)
     DataCenter* store = DataCenter::getInstance();
     std::map<std::string, std::string, std::less<>> names;
     for (const auto& [key, entry] : userInfo["formula"].members()) {
-        const Formula* stored = store->getFormulaById(toInt(key));
+        const Formula* stored = store->getFormulaById(wholeNumber(key));
         names[keyOf("formula", key)] = stored ? stored->name : entry["name"].text();
     }
     for (const auto& [group, entries] : userInfo["formula2"].members()) {
@@ -63,7 +63,7 @@ std::map<std::string, std::string, std::less<>> namesOf(const Json& userInfo)
         names[keyOf("props", std::to_string(pid))] = stored ? stored->name : kind ? kind->name : "";
     }
     for (const auto& [key, entry] : userInfo["box"].members()) {
-        const BoxItem* stored = store->getBoxById(toInt(key));
+        const BoxItem* stored = store->getBoxById(wholeNumber(key));
         const std::string& name = entry["name"].text();
         names[keyOf("box", key)] = stored ? stored->name : name.empty() ? BoxItem::kPlainName : name;
     }
@@ -259,7 +259,7 @@ void GetHandle::noteShoes(Order order, const Json& freeShoes)
 {
     DataCenter* store = DataCenter::getInstance();
     for (const auto& [key, pairs] : freeShoes.members()) {
-        const int id = toInt(key);
+        const int id = wholeNumber(key);
         const int now = pairs.integer();
         const int earlier = before(order, keyOf("free_shoes", key));
         log("%d >? %d ", now, earlier);
@@ -276,7 +276,7 @@ void GetHandle::noteFormulas(Order order, const Json& formulas)
     for (const auto& [key, entry] : formulas.members()) {
         const std::string total = keyOf("formula", key);
         const int gained = saturatedDifference(entry["num"].textInt(), before(order, total));
-        noteIncrease(ItemCode::Formula, toInt(key), gained, total);
+        noteIncrease(ItemCode::Formula, wholeNumber(key), gained, total);
     }
 }
 
@@ -306,7 +306,7 @@ void GetHandle::noteBoxes(Order order, const Json& boxes)
     for (const auto& [key, entry] : boxes.members()) {
         const std::string total = keyOf("box", key);
         const int gained = saturatedDifference(entry["num"].textInt(), before(order, total));
-        noteIncrease(ItemCode::Box, toInt(key), gained, total);
+        noteIncrease(ItemCode::Box, wholeNumber(key), gained, total);
     }
 }
 

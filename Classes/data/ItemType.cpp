@@ -48,13 +48,13 @@ void ItemType::loadShoesRange(std::string_view packed)
     const auto pieces = split(packed, ':');
     if (pieces.size() != 3)
         return;
-    count = toInt(pieces[2]);
+    count = wholeNumber(pieces[2]);
 
     const auto grades = split(pieces[1], '|');
     if (grades.size() != 2)
         return;
-    const int low = toInt(grades[0]);
-    const int high = toInt(grades[1]);
+    const int low = wholeNumber(grades[0]);
+    const int high = wholeNumber(grades[1]);
     name = low == high ? format("%d双%d级球鞋", count, low) : format("%d双%d-%d级球鞋", count, low, high);
     log("name=%s", name.c_str());
     quality = quality::ofShoeGrade(std::max(low, high));
@@ -66,11 +66,11 @@ void ItemType::loadHead(std::string_view head)
     const auto pieces = split(head, ':');
     if (pieces.size() != 3 && pieces.size() != 4)
         return;
-    type = static_cast<ItemCode>(toInt(pieces[0]));
-    id = toInt(pieces[1]);
-    count = toInt(pieces[2]);
+    type = static_cast<ItemCode>(wholeNumber(pieces[0]));
+    id = wholeNumber(pieces[1]);
+    count = wholeNumber(pieces[2]);
     if (pieces.size() == 4)
-        level = toInt(pieces[3]);
+        level = wholeNumber(pieces[3]);
     if (type == ItemCode::Shoes)
         name = DataCenter::getInstance()->getShoesName(id);
 }
@@ -83,7 +83,7 @@ void ItemType::loadTail(std::string_view tail)
     if (pieces.size() > 1)
         picture = pieces[1];
     if (pieces.size() > 2)
-        quality = toInt(pieces[2]);
+        quality = wholeNumber(pieces[2]);
 }
 
 std::string ItemType::formatString() const

@@ -65,7 +65,7 @@ void Member::loadFromValue(const Json& json)
 int Member::randomStunt() const
 {
     const auto stunts = split(stunt_id, ',');
-    return stunts.empty() ? 0 : toInt(stunts[random::below(static_cast<int>(stunts.size()))]);
+    return stunts.empty() ? 0 : wholeNumber(stunts[random::below(static_cast<int>(stunts.size()))]);
 }
 
 int Member::power() const
@@ -102,8 +102,8 @@ void Round::loadFromValue(const Json& json)
     fields::always(json, "effect2", effect2);
     fields::always(json, "score1", score1);
     fields::always(json, "score2", score2);
-    effect1Value = toInt(effect1);
-    effect2Value = toInt(effect2);
+    effect1Value = wholeNumber(effect1);
+    effect2Value = wholeNumber(effect2);
     baseScore1 = saturatedDifference(score1, effect1Value);
     baseScore2 = saturatedDifference(score2, effect2Value);
 }

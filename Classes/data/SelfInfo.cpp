@@ -24,7 +24,7 @@ void mergeById(door::Stamps& stamps, std::string_view name, Vector<T>& list, int
     const records::Index<T, int> index(list, key);
     for (const auto& [id, entry] : stock.members())
         if (stamps.takes(format("%.*s.%s", static_cast<int>(name.size()), name.data(), id.c_str())))
-            records::merge(list, index, toInt(id), entry);
+            records::merge(list, index, wholeNumber(id), entry);
     post("formulaChange");
 }
 

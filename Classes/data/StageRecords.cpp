@@ -130,7 +130,7 @@ void LeagueInfo::loadFromValue(const Json& json)
     const records::Index<LeagueItem, int> index(items, &LeagueItem::id);
     for (const auto& [level, cups] : json["cup"].members()) {
         for (const Json& cup : cups.items())
-            records::merge(items, index, cup["id"].textInt(), cup)->cupLevel = toInt(level);
+            records::merge(items, index, cup["id"].textInt(), cup)->cupLevel = wholeNumber(level);
     }
 }
 

@@ -130,7 +130,7 @@ void CourtPlayback::addIcon(Member& member)
 BaseIcon* CourtPlayback::getIconByPos(const std::string& pos) const
 {
     const auto parts = split(pos, '-');
-    return parts.size() == 2 ? getChildByTag<BaseIcon>(iconTag(toInt(parts[0]), toInt(parts[1]))) : nullptr;
+    return parts.size() == 2 ? getChildByTag<BaseIcon>(iconTag(wholeNumber(parts[0]), wholeNumber(parts[1]))) : nullptr;
 }
 
 int CourtPlayback::getIconPos(const BaseIcon& icon) const
@@ -141,7 +141,7 @@ int CourtPlayback::getIconPos(const BaseIcon& icon) const
 Sprite* CourtPlayback::buildCard(const Side& side)
 {
     const Member* player = side.player();
-    return player ? CommonUtil::buildWhole(toInt(player->card_ico), player->card_quality) : nullptr;
+    return player ? CommonUtil::buildWhole(wholeNumber(player->card_ico), player->card_quality) : nullptr;
 }
 
 Sprite* CourtPlayback::buildSpriteByBaseIcon(const Side& side)

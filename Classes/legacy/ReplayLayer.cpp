@@ -91,7 +91,7 @@ BaseIcon* ReplayLayer::getIconByPos(const std::string& pos) const
     const auto parts = split(pos, '-');
     if (parts.size() != 2)
         return nullptr;
-    const int tag = iconTag(toInt(parts[0]), toInt(parts[1]));
+    const int tag = iconTag(wholeNumber(parts[0]), wholeNumber(parts[1]));
     log("get tag=%d", tag);
     return getChildByTag<BaseIcon>(tag);
 }

@@ -116,7 +116,7 @@ void ReplayLayer5::showMove(Side& side)
     hiddenLineSprite(0.1f);
     showHLineSprite(member.card_quality);
 
-    const int picture = toInt(member.card_ico);
+    const int picture = wholeNumber(member.card_ico);
     showStyle(stunt::styleFor(picture), picture, member.card_quality, call([this, &side] { showMovie(side); }));
 }
 

@@ -67,18 +67,18 @@ void MailWidget::buildFace(std::string_view packed, Vec2 at)
 {
     enum Field : std::size_t { kPicture, kStar, kLevel, kVipLevel, kQuality };
     const std::vector<std::string> fields = split(packed, ',');
-    if (fields.size() <= kVipLevel || toInt(fields[kPicture]) == 0)
+    if (fields.size() <= kVipLevel || wholeNumber(fields[kPicture]) == 0)
         return;
 
     ItemType face;
     face.type = ItemCode::RoleCard;
-    face.picture = std::to_string(toInt(fields[kPicture]));
-    face.star = toInt(fields[kStar]);
-    face.level = toInt(fields[kLevel]);
-    face.quality = fields.size() > kQuality ? toInt(fields[kQuality]) : quality::kPurple;
+    face.picture = std::to_string(wholeNumber(fields[kPicture]));
+    face.star = wholeNumber(fields[kStar]);
+    face.level = wholeNumber(fields[kLevel]);
+    face.quality = fields.size() > kQuality ? wholeNumber(fields[kQuality]) : quality::kPurple;
     const Node* icon = place(ItemHandle::loadNodeFrom(face), {.at = at, .scale = 0.8f});
 
-    const int vipLevel = toInt(fields[kVipLevel]);
+    const int vipLevel = wholeNumber(fields[kVipLevel]);
     const Placement below{.at = {at.x, icon->getBoundingBox().bottom() + 4}, .anchor = Anchor::Top};
     // The picture is drawn larger than the words that stand in for it.
     if (Node* mark = place(shop::buildVipMark(vipLevel), below); as<Sprite>(mark))

@@ -92,7 +92,7 @@ void TaskLayer::begin(Task* task)
     if (!requestIdle)
         return;
     tappedTask = task;
-    if (profile().current_power < toInt(task->power_use))
+    if (profile().current_power < wholeNumber(task->power_use))
         return offerStamina();
 
     requestIdle = false;

@@ -55,15 +55,15 @@ void TaskWidget::addTerms()
     Row reward(*this, left - Vec2{0, 10});
     reward.add(text("奖励:", 24, kGrey));
     reward.add(Sprite::create("instance/exp.png"), 6);
-    reward.add(number(toInt(task->gain_exp), 26, {189, 60, 0}), 6);
+    reward.add(number(wholeNumber(task->gain_exp), 26, {189, 60, 0}), 6);
     reward.add(Sprite::create("home/coin.png"), 20);
-    reward.add(number(toInt(task->silver_coin), 26, kGrey), 6);
+    reward.add(number(wholeNumber(task->silver_coin), 26, kGrey), 6);
 
     const Vec2 costAt = left - Vec2{0, 60};
     Row cost(*this, costAt);
     cost.add(text("消耗:", 24, kGrey));
     cost.add(Sprite::create("home/powerIcon.png"), 6);
-    cost.add(number(toInt(task->power_use), 26, kStaminaBlue), 6);
+    cost.add(number(wholeNumber(task->power_use), 26, kStaminaBlue), 6);
     addProgress(costAt.y);
 }
 

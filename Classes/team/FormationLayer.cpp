@@ -45,7 +45,7 @@ ImageView* buildPicture(const RoleCard* card)
 {
     if (!card || !files::find(format("draw/cards/%s.png", card->card_ico.c_str())))
         return ImageView::create("team/empty.png");
-    ImageView* picture = CommonUtil::buildWholeImage(toInt(card->card_ico), card->card_quality);
+    ImageView* picture = CommonUtil::buildWholeImage(wholeNumber(card->card_ico), card->card_quality);
     const RoleAdjust* adjust = DataCenter::getInstance()->getAdjustById(card->card_id);
     picture->setScale(adjust ? kPictureScale * adjust->scale : kPictureScale);
     return picture;

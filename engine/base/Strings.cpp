@@ -13,11 +13,12 @@ namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 /// Strips what may precede a number and that from_chars does not accept: white space and a plus sign.
 std::string_view numberAtStartOf(std::string_view text)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     return text;
@@ -132,6 +133,19 @@ int toInt(std::string_view text)
     text = numberAtStartOf(text);
     int value = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        return text.starts_with('-') ? INT_MIN : INT_MAX;
+    return value;
+}
+
+int wholeNumber(std::string_view text)
+{
+    text = numberAtStartOf(text);
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(kWhiteSpace) + 1, text.size()));
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size())
+        return 0;
+    if (error == std::errc::result_out_of_range)
         return text.starts_with('-') ? INT_MIN : INT_MAX;
     return value;
 }

@@ -18,6 +18,9 @@ std::vector<std::string> split(std::string_view text, char delimiter);
 
 /// The number that the text starts with, after white space and a sign: 0 without digits, saturated when too large.
 int toInt(std::string_view text);
+/// The whole number that the text holds, between white space and after a sign, saturated when too large: 0 when it
+/// holds anything else, such as a fraction, an exponent or words after the digits.
+int wholeNumber(std::string_view text);
 /// The same for a decimal with a point, in any language: 0 without one, the largest float when too large.
 float toFloat(std::string_view text);
 

@@ -193,7 +193,7 @@ const std::string& Json::text() const
 
 int Json::textInt() const
 {
-    return toInt(text());
+    return wholeNumber(text());
 }
 
 int Json::integer() const

@@ -24,7 +24,8 @@ public:
 
     /// A string's text; empty for every other kind.
     const std::string& text() const;
-    /// text() as a decimal number, which is how most numbers travel. A JSON integer reads 0 here.
+    /// text() as a whole decimal number, which is how most numbers travel: saturated when too large, and 0 for text
+    /// that holds anything else ("1e308", "12.9", "7 days") and for a JSON integer.
     int textInt() const;
     /// An integer's value, saturated; 0 for every other kind, "5" and 5.0 included.
     int integer() const;

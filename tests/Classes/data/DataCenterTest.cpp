@@ -1,7 +1,9 @@
+#include "Classes/data/ItemType.h"
 #include "Classes/data/RecordList.h"
 #include "engine/base/Files.h"
 #include "tests/Classes/data/StoreFixture.h"
 
+#include <climits>
 #include <fstream>
 #include <unistd.h>
 
@@ -30,6 +32,21 @@ TEST_F(Store, ReadsTheLocalFilesAndSkipsMalformedLines)
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->steps.at(0)->direction, Step::Direction::Up);
     EXPECT_EQ(guide->steps.at(1)->direction, Step::Direction::None);
+}
+
+// A count that is not a whole number is as malformed as words, and not read by its leading digits.
+TEST_F(Store, CountsAreWholeNumbersOrMalformed)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"1e308", 0}, {"12.9", 0}, {"7 days", 0}, {"", 0}, {"99999999999", INT_MAX}, {" 42", 42}};
+    for (const auto& [sent, read] : cases) {
+        const std::string text = std::string("'") + sent + "'";
+        store().updateSelfInfo(json("{'role_level':" + text + ",'silver_coin':" + text + ",'stone':" + text + "}"));
+        const SelfInfo& self = *store().selfInfo;
+        EXPECT_EQ((Ints{self.role_level, self.silver_coin, self.stone}), (Ints{read, read, read})) << sent;
+        const ItemType packed = ItemType::parse(std::string("1:0:") + sent);
+        EXPECT_EQ(packed.count, read) << sent;
+    }
 }
 
 TEST_F(Store, ForgetsTheGameOnlyForAnotherUserOrServer)

@@ -11,7 +11,7 @@ using Records = StoreFixture;
 TEST_F(Records, CardsMergeWhatIsPresentAndReadNumbersOnlyFromText)
 {
     RoleCard card;
-    card.loadFromValue(json("{'id':'7','card_name':'甲','card_pos':'3','star':'2','t_atk':' 12.9 points'}"));
+    card.loadFromValue(json("{'id':'7','card_name':'甲','card_pos':'3','star':'2','t_atk':' 12 '}"));
     card.loadFromValue(json("{'card_name':null,'card_pos':4}"));
     EXPECT_EQ(card.card_name, "甲");
     EXPECT_EQ((Ints{card.id, card.card_pos, card.star, card.t_atk}), (Ints{7, 0, 2, 12}));

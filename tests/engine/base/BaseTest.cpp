@@ -59,6 +59,21 @@ TEST(Strings, DecimalsTakeLeadingDigitsAndSaturate)
                                                  {"-99999999999", INT_MIN}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(toInt(text), value) << text;
+    // A whole number is all that the text holds, or the text is not one.
+    const std::pair<const char*, int> whole[] = {{" +42\n", 42},
+                                                 {"-3", -3},
+                                                 {"99999999999", INT_MAX},
+                                                 {"-99999999999", INT_MIN},
+                                                 {"1e308", 0},
+                                                 {"12.9", 0},
+                                                 {"12.0", 0},
+                                                 {"7 days", 0},
+                                                 {"0x10", 0},
+                                                 {"", 0},
+                                                 {"-", 0},
+                                                 {"+-1", 0}};
+    for (const auto& [text, value] : whole)
+        EXPECT_EQ(wholeNumber(text), value) << text;
     // The leading decimal only, the same with either C++ library: an exponent without digits is not one, and
     // neither hexadecimal nor the names of infinity are decimals.
     const std::pair<const char*, float> decimals[] = {{" 0.25s", 0.25f},
