@@ -58,9 +58,10 @@ void startGame(benchmark::State& state)
 BENCHMARK(startBareWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(startGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-const bench::Target target({.description = "start to the first login frame, against an empty window",
+const bench::Target target({.description = "start to the first login frame, against an empty window: the medians",
                             .benchmark = "startGame",
                             .baseline = "startBareWindow",
-                            .atMost = 2});
+                            .atMost = 1.5,
+                            .pick = bench::Pick::Median});
 
 } // namespace

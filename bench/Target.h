@@ -8,6 +8,12 @@
 
 namespace bench {
 
+/// Which of a benchmark's repetitions counts.
+enum class Pick {
+    Lowest, ///< the one least disturbed by other processes
+    Median, ///< for a figure that one lucky run would flatter, such as a launch
+};
+
 struct Limit {
     std::string description;
     std::string benchmark;       ///< as listed, with its arguments: "scrollList/2000"
@@ -15,6 +21,7 @@ struct Limit {
     std::string counter;         ///< the figure; empty for the time of an iteration, in seconds
     std::string baselineCounter; ///< the same for the baseline
     double atMost = 0;
+    Pick pick = Pick::Lowest; ///< of the figure and of the baseline alike
 };
 
 /// Registers its limit.

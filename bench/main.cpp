@@ -8,10 +8,11 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
-/// Keeps the lowest figure of each benchmark's repetitions: the one least disturbed by other processes.
+/// Keeps the figures of each benchmark's repetitions, for a target to pick from.
 class Figures : public benchmark::ConsoleReporter {
 public:
     Figures() : ConsoleReporter(OO_None) {}
@@ -37,21 +38,34 @@ public:
     /// Nothing when one of its benchmarks did not run.
     std::optional<double> measure(const bench::Limit& limit) const
     {
-        const auto figure = lowest.find({limit.benchmark, limit.counter});
-        const auto baseline = lowest.find({limit.baseline, limit.baselineCounter});
-        if (figure == lowest.end() || (!limit.baseline.empty() && baseline == lowest.end()))
+        const std::optional<double> figure = pick(limit.pick, limit.benchmark, limit.counter);
+        const std::optional<double> baseline = pick(limit.pick, limit.baseline, limit.baselineCounter);
+        if (!figure || (!limit.baseline.empty() && !baseline))
             return std::nullopt;
-        return limit.baseline.empty() ? figure->second : figure->second / baseline->second;
+        return limit.baseline.empty() ? *figure : *figure / *baseline;
     }
 
 private:
     void keep(const std::string& benchmark, const std::string& counter, double value)
     {
-        double& kept = lowest.try_emplace({benchmark, counter}, value).first->second;
-        kept = std::min(kept, value);
+        kept[{benchmark, counter}].push_back(value);
     }
 
-    std::map<std::pair<std::string, std::string>, double> lowest;
+    /// Of an even number of figures, the median is the upper of the two middle ones.
+    std::optional<double> pick(bench::Pick how, const std::string& benchmark, const std::string& counter) const
+    {
+        const auto found = kept.find({benchmark, counter});
+        if (found == kept.end())
+            return std::nullopt;
+        std::vector<double> figures = found->second;
+        const auto middle = figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2);
+        if (how == bench::Pick::Lowest)
+            return *std::ranges::min_element(figures);
+        std::ranges::nth_element(figures, middle);
+        return *middle;
+    }
+
+    std::map<std::pair<std::string, std::string>, std::vector<double>> kept;
 };
 
 bool meetsTargets(const Figures& figures, bool filtered)

@@ -62,8 +62,9 @@ void AppDelegate::checkDefaultSetting()
     audio::setMusicVolume(kVolume);
     audio::setEffectsVolume(kVolume);
 
-    // Everywhere else an absent key reads as off.
+    // Everywhere else an absent key reads as off. Written with the next flush, which on a first launch the login
+    // screen makes at once: the same defaults are set again at every start, and waiting for the disk here would
+    // delay the first frame.
     for (const char* key : {setting::kMusic, setting::kEffects})
         settings().setBool(key, settings().getBool(key, true));
-    settings().flush();
 }

@@ -40,6 +40,11 @@ PracticeServer::PracticeServer(const ServerOptions& options) : parts(std::make_u
 
 PracticeServer::~PracticeServer() = default;
 
+void PracticeServer::awaitReady()
+{
+    parts->game.awaitReady();
+}
+
 int PracticeServer::port() const
 {
     return parts->listener.port();

@@ -30,10 +30,15 @@ struct ReceivedRequest {
 
 class PracticeServer {
 public:
-    // Listens from the moment it returns. Throws std::runtime_error, with one sentence for the user, when the port
-    // is taken or the database cannot be used.
+    // Listens from the moment it returns, and sets a new save up beside the caller: the answers, and what else
+    // needs the save, wait for that. Throws std::runtime_error, with one sentence for the user, when the port is
+    // taken or the database cannot be used.
     explicit PracticeServer(const ServerOptions& options = {});
     ~PracticeServer();
+
+    // Waits until the save is ready. Throws std::runtime_error, with one sentence for the user, when it cannot be
+    // set up; each request then fails in the same words.
+    void awaitReady();
 
     int port() const;
     // "http://127.0.0.1:PORT", the address of the login server and of the payment server.

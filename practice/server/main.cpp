@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        const practice::PracticeServer server(options);
+        practice::PracticeServer server(options);
+        server.awaitReady();
         std::cout << server.address() << std::endl;
         if (options.control)
             std::thread([] {

@@ -13,40 +13,60 @@ constexpr int kBusyMilliseconds = 5000;
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close)
+Database::Database(const std::filesystem::path& file) : path(file), connection(nullptr, sqlite3_close)
 {
-    try {
+    explaining([&] {
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(file.empty() ? ":memory:" : std::filesystem::absolute(file).c_str(), &opened);
         connection.reset(opened);
         if (result != SQLITE_OK)
             throw std::runtime_error(sqlite3_errstr(result));
-        prepare();
+        check();
+    });
+}
+
+void Database::setUp()
+{
+    explaining([this] {
+        transaction([this] {
+            if (!isOurs()) {
+                run("PRAGMA application_id = " + kApplicationId);
+                run("CREATE TABLE documents (key TEXT PRIMARY KEY, text TEXT NOT NULL)");
+            }
+        });
+        // A commit then survives the process being killed, without waiting for the disk.
+        run("PRAGMA journal_mode = WAL");
+        run("PRAGMA synchronous = NORMAL");
+    });
+}
+
+void Database::explaining(const std::function<void()>& work) const
+{
+    try {
+        work();
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error("The saved game " + file.string() + " cannot be used (" + error.what() +
+        throw std::runtime_error("The saved game " + path.string() + " cannot be used (" + error.what() +
                                  "), and was left as it is.");
     }
 }
 
-void Database::prepare()
+void Database::check()
 {
     sqlite3_busy_timeout(connection.get(), kBusyMilliseconds);
     if (sqlite3_db_readonly(connection.get(), "main") == 1)
         throw std::runtime_error("it is read-only");
     if (run("PRAGMA quick_check") != "ok")
         throw std::runtime_error("it is damaged");
+    isOurs();
+}
 
-    transaction([this] {
-        if (run("PRAGMA application_id") == kApplicationId)
-            return;
-        if (run("SELECT name FROM sqlite_master"))
-            throw std::runtime_error("it is another program's database");
-        run("PRAGMA application_id = " + kApplicationId);
-        run("CREATE TABLE documents (key TEXT PRIMARY KEY, text TEXT NOT NULL)");
-    });
-    // A commit then survives the process being killed, without waiting for the disk.
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = NORMAL");
+bool Database::isOurs()
+{
+    if (run("PRAGMA application_id") == kApplicationId)
+        return true;
+    if (run("SELECT name FROM sqlite_master"))
+        throw std::runtime_error("it is another program's database");
+    return false;
 }
 
 void Database::transaction(const std::function<void()>& work)

@@ -9,14 +9,44 @@
 namespace practice {
 
 Game::Game(const std::filesystem::path& database, int port, std::uint32_t seed)
-    : world{Database(database), Dice(seed), port}, clock([] { return std::time(nullptr); })
+    : world{Database(database), Dice(seed), port}, clock([] { return std::time(nullptr); }),
+      settingUp([this] { setUp(); })
 {
+}
+
+// Only what waits for readiness uses the save, so this needs the lock only to say that it is done.
+void Game::setUp()
+{
+    std::exception_ptr failure;
+    try {
+        world.database.setUp();
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    const std::lock_guard lock(mutex);
+    setUpFailure = failure;
+    ready = true;
+    readiness.notify_all();
+}
+
+std::unique_lock<std::mutex> Game::lockWhenReady()
+{
+    std::unique_lock lock(mutex);
+    readiness.wait(lock, [this] { return ready; });
+    if (setUpFailure)
+        std::rethrow_exception(setUpFailure);
+    return lock;
+}
+
+void Game::awaitReady()
+{
+    lockWhenReady();
 }
 
 HttpAnswer Game::answer(const HttpRequest& request)
 {
-    const std::lock_guard lock(mutex);
     try {
+        const auto lock = lockWhenReady();
         return runRoute(request);
     } catch (const Refusal& refusal) {
         return {refusalEnvelope(refusal)};
@@ -96,13 +126,13 @@ void Game::expireSessions()
 
 void Game::createRole(const RoleKey& key, const std::string& nickname)
 {
-    const std::lock_guard lock(mutex);
+    const auto lock = lockWhenReady();
     transact(Form(), key, [&](Call& call) { call.createRole(nickname); });
 }
 
 Player Game::savedPlayer(const std::optional<RoleKey>& key)
 {
-    const std::lock_guard lock(mutex);
+    const auto lock = lockWhenReady();
     auto player = loadPlayer(world.database, key.value_or(lastRole));
     if (!player)
         throw std::out_of_range("The practice server has no such role.");
@@ -111,7 +141,7 @@ Player Game::savedPlayer(const std::optional<RoleKey>& key)
 
 void Game::withRole(const std::optional<RoleKey>& key, const std::function<void(Call&)>& work)
 {
-    const std::lock_guard lock(mutex);
+    const auto lock = lockWhenReady();
     const RoleKey role = key.value_or(lastRole);
     transact(Form(), role, [&](Call& call) {
         call.enter(role);
@@ -121,7 +151,7 @@ void Game::withRole(const std::optional<RoleKey>& key, const std::function<void(
 
 int Game::platformBalance(const std::string& account)
 {
-    const std::lock_guard lock(mutex);
+    const auto lock = lockWhenReady();
     int balance = 0;
     transact(Form(), RoleKey{account, Realm::Fresh}, [&](Call& call) { balance = platformBalanceOf(call); });
     return balance;

@@ -4,13 +4,20 @@
 #include "practice/server/core/Call.h"
 #include "practice/server/core/Http.h"
 
+#include <condition_variable>
+#include <exception>
 #include <mutex>
+#include <thread>
 
 namespace practice {
 
 class Game {
 public:
+    // Sets the save up on a thread of its own, which every operation on the save waits for.
     Game(const std::filesystem::path& database, int port, std::uint32_t seed);
+
+    // Throws std::runtime_error when the save could not be set up.
+    void awaitReady();
 
     HttpAnswer answer(const HttpRequest& request);
 
@@ -31,11 +38,17 @@ public:
 private:
     HttpAnswer runRoute(const HttpRequest& request);
     void transact(Form form, const RoleKey& key, const std::function<void(Call&)>& work);
+    void setUp();
+    std::unique_lock<std::mutex> lockWhenReady();
 
     std::mutex mutex;
+    std::condition_variable readiness;
+    bool ready = false;
+    std::exception_ptr setUpFailure;
     World world;
     std::function<std::int64_t()> clock;
     RoleKey lastRole;
+    std::jthread settingUp; // last, so that it has ended before anything else goes
 };
 
 } // namespace practice
