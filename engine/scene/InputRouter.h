@@ -18,7 +18,7 @@ private:
         std::shared_ptr<TouchListener> listener;
     };
 
-    static void collect(Node& root, std::vector<Candidate>& inDrawingOrder);
+    static void collect(Node& root, Vec2 location, std::vector<Candidate>& inDrawingOrder);
     static bool stillListens(const Candidate& candidate);
     void begin(Node& root);
     void tell(const std::vector<Candidate>& audience, Callback<const Touch&> TouchListener::*phase) const;

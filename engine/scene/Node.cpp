@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/TouchMap.h"
 
 #include <algorithm>
 #include <array>
@@ -197,6 +198,8 @@ void Node::placeChild(Node* child, const Placement& placement)
 void Node::adoptChild(Node* child)
 {
     child->parent = this;
+    if (child->listeners.any())
+        countListeners(child->listeners);
     insertInOrder(child);
     if (running)
         child->onEnter();
@@ -206,6 +209,8 @@ void Node::insertInOrder(Ref<Node> child)
 {
     if (sight)
         sight->stale = true;
+    if (touchMap)
+        touchMap->noteRearranged();
     noteReshaped();
     const auto above =
         std::ranges::upper_bound(children, child->order, {}, [](const Node* node) { return node->order; });
@@ -246,11 +251,16 @@ void Node::detach(Node* child)
     children.erase(found);
     if (sight)
         sight->stale = true;
+    if (touchMap)
+        touchMap->noteRearranged();
     noteReshaped();
     onChildRemoved(*child);
     if (child->running)
         child->onExit();
     child->stopSubtree();
+    // Leaving the stage has counted off what it removed; what the branch keeps goes with it.
+    if (child->listeners.any())
+        countListeners(-child->listeners);
     child->parent = nullptr;
 }
 
@@ -346,7 +356,7 @@ void Node::onExit()
     if (std::exchange(usesNotifications, false))
         removeObservers(this);
     removeTouchListeners();
-    keyListener = nullptr;
+    listenToKeys({});
     if (!Passage::goesNow()) {
         Passage::later(*this, children, false);
         return;
@@ -373,14 +383,19 @@ void Node::noteMoved()
         return;
     if (parent->sight)
         parent->sight->moved = true;
+    if (parent->touchMap)
+        parent->touchMap->noteChanged(*this);
     parent->noteReshaped();
 }
 
 void Node::noteReshaped()
 {
-    for (const Node* node = this; node->parent; node = node->parent)
+    for (const Node* node = this; node->parent; node = node->parent) {
         if (Sight* watcher = node->parent->sight.get())
             watcher->noteReshaped(*node);
+        if (TouchMap* map = node->parent->touchMap.get())
+            map->noteChanged(*node);
+    }
 }
 
 void Node::setAnchor(Vec2 value)
@@ -547,11 +562,35 @@ void Node::observe(std::string_view name, Callback<Object*> handler)
 void Node::listenToTouches(TouchListener listener)
 {
     touchListeners.push_back(std::make_shared<TouchListener>(std::move(listener)));
+    countListeners({.added = 1});
 }
 
 void Node::removeTouchListeners()
 {
+    if (touchListeners.empty())
+        return;
+    countListeners({.added = -static_cast<int>(touchListeners.size())});
     touchListeners.clear();
+}
+
+void Node::listenToKeys(Callback<int> handler)
+{
+    const bool had = static_cast<bool>(keyListener);
+    keyListener = std::move(handler);
+    if (const bool has = static_cast<bool>(keyListener); has != had)
+        countListeners({.keys = has ? 1 : -1});
+}
+
+void Node::noteTakesTouches(bool value)
+{
+    if (std::exchange(takesTouches, value) != value)
+        countListeners({.widgets = value ? 1 : -1});
+}
+
+void Node::countListeners(const Listeners& change)
+{
+    for (Node* node = this; node; node = node->parent)
+        node->listeners += change;
 }
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld)

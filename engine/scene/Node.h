@@ -8,6 +8,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Touch.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Renderer;
+class TouchMap;
 
 inline constexpr int kNoTag = -1;
 
@@ -210,7 +212,9 @@ public:
     void shieldTouches() { listenToTouches({}); }
     void removeTouchListeners();
     /// Only the topmost node with a key listener hears a key.
-    void listenToKeys(Callback<int> handler) { keyListener = std::move(handler); }
+    void listenToKeys(Callback<int> handler);
+    /// Whether the widgets in the node, itself included, may take a touch at this point of the world.
+    virtual bool letsTouchesIn(Vec2 /*world*/) const { return visible; }
 
     // Drawing.
 
@@ -239,14 +243,35 @@ protected:
     virtual void onChildRemoved(Node& /*child*/) {}
     /// Lets a widget take touches through a listener that lasts as long as it does; asked before the added ones.
     virtual std::shared_ptr<TouchListener> getOwnTouchListener() { return nullptr; }
+    /// A widget tells whether it takes touches now, through the listener that `getOwnTouchListener` gives.
+    void noteTakesTouches(bool value);
 
 private:
     friend struct Motion;
     friend class Director;
     friend class InputRouter;
+    friend class TouchMap;
 
     struct Sight;
     struct Passage;
+
+    /// How many listeners the subtree holds, the node's own included, so that a touch or a key passes over the
+    /// branches that hold none.
+    struct Listeners {
+        int added = 0;   ///< touch listeners added by `listenToTouches`, which hear every touch
+        int widgets = 0; ///< widgets that take touches, which only hear those on them
+        int keys = 0;
+
+        Listeners& operator+=(const Listeners& other)
+        {
+            added += other.added;
+            widgets += other.widgets;
+            keys += other.keys;
+            return *this;
+        }
+        Listeners operator-() const { return {-added, -widgets, -keys}; }
+        bool any() const { return added != 0 || widgets != 0 || keys != 0; }
+    };
 
     void placeChild(Node* child, const Placement& placement);
     void insertInOrder(Ref<Node> child);
@@ -263,6 +288,8 @@ private:
     bool isInSight(std::size_t index, const Rect& seen);
     /// Tells a parent that looks where its children lie to look again, and those above that the parent reshaped.
     void noteMoved();
+    /// Adds to the counts of the node and of all above it.
+    void countListeners(const Listeners& change);
 
     Node* parent = nullptr;
     Vector<Node> children;
@@ -270,6 +297,10 @@ private:
     std::unique_ptr<Sight> sight;
     std::vector<std::shared_ptr<TouchListener>> touchListeners;
     Callback<int> keyListener;
+    Listeners listeners;
+    /// Where the children can be touched, for a node with many of them, and the node's place in its parent's.
+    std::unique_ptr<TouchMap> touchMap;
+    std::uint32_t touchSlot = 0;
 
     Vec2 position;
     Vec2 drift; // all that setPosition has moved the node, as opposed to its actions
@@ -288,6 +319,7 @@ private:
     bool cascadesOpacity = false;
     bool cascadesColor = false;
     bool skipsUnseen = false;
+    bool takesTouches = false;
     // Most nodes never use the shared services; these spare them the search when they leave or die.
     bool usesActions = false;
     bool usesTimers = false;

@@ -28,6 +28,11 @@ bool Layout::beginVisit(Renderer& renderer, Affine& parentToWorld)
     return true;
 }
 
+bool Layout::letsTouchesIn(Vec2 world) const
+{
+    return Widget::letsTouchesIn(world) && (!clipping || containsWorldPoint(world));
+}
+
 void Layout::endVisit(Renderer& renderer)
 {
     if (clipsThisVisit)

@@ -13,6 +13,8 @@ public:
 
     bool isClipping() const { return clipping; }
     void setClipping(bool value) { clipping = value; }
+    /// A clipping panel lets in only the touches on it.
+    bool letsTouchesIn(Vec2 world) const override;
     /// Fills the panel; the alpha counts.
     void setBackgroundColor(Color value) { backgroundColor = value; }
 

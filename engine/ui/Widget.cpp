@@ -89,6 +89,7 @@ void Widget::setTouchEnabled(bool value)
     if (value == touchEnabled)
         return;
     touchEnabled = value;
+    noteTakesTouches(value);
     touchEnabledChanged();
 }
 
@@ -160,16 +161,18 @@ TouchListener& Widget::ownListener()
     return *listener;
 }
 
+bool Widget::letsTouchesIn(Vec2 world) const
+{
+    return enabled && Node::letsTouchesIn(world);
+}
+
 bool Widget::isReachableAt(Vec2 world)
 {
-    if (!touchEnabled || Rect{{}, getContentSize()}.isEmpty() || !containsWorldPoint(world) || !isShown())
+    if (!touchEnabled || Rect{{}, getContentSize()}.isEmpty() || !containsWorldPoint(world))
         return false;
-    for (Node* node = this; node; node = node->getParent()) {
-        if (const auto* widget = as<Widget>(node); widget && !widget->enabled)
+    for (const Node* node = this; node; node = node->getParent())
+        if (!node->letsTouchesIn(world))
             return false;
-        if (const auto* layout = as<Layout>(node); layout && layout->isClipping() && !layout->containsWorldPoint(world))
-            return false;
-    }
     return true;
 }
 

@@ -23,6 +23,7 @@ public:
     /// A disabled widget takes nothing, and neither do the widgets inside it.
     bool isEnabled() const { return enabled; }
     void setEnabled(bool value) { enabled = value; }
+    bool letsTouchesIn(Vec2 world) const override;
     void setSwallowsTouches(bool value);
 
     /// Enables touch and sets the widget's one handler: for every phase, or only for a release on the widget.

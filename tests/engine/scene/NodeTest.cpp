@@ -196,3 +196,52 @@ TEST_F(Touches, AListenerAddedDuringATouchGetsNoneOfItAndKeysGoToTheTopmost)
     director().pressKey(kBackKey);
     EXPECT_EQ(trace, "top");
 }
+
+TEST_F(Touches, BranchesThatTheTreeGainsOrLosesDuringATouchAreHeardFromTheNext)
+{
+    // Built off the stage, then placed: what lies deep inside is heard.
+    Node* branch = Node::create();
+    Node* deep = branch->place(Node::create())->place(Node::create());
+    deep->listenToTouches(listener("deep", true, false));
+    deep->listenToKeys(note("deepKey"));
+    scene->place(branch);
+    Node* other = addNode();
+    other->listenToTouches(listener("other", false, true));
+    tap();
+    director().pressKey(kBackKey);
+    EXPECT_EQ(std::exchange(trace, ""), "otherdeepdeep!deepKey");
+    // During the touch, the topmost listener takes another branch away and puts a new one in: neither hears this
+    // touch, and the new one hears the next.
+    Node* top = addNode({.order = 1});
+    Node* added = nullptr;
+    top->listenToTouches({.began = [&, this](const Touch&) {
+        trace += "top";
+        if (!added) {
+            branch->removeFromParent();
+            added = addNode()->place(Node::create());
+            added->listenToTouches(listener("new", true, true));
+        }
+        return false;
+    }});
+
+    tap();
+    director().pressKey(kBackKey);
+    EXPECT_EQ(std::exchange(trace, ""), "topother");
+    tap();
+    EXPECT_EQ(std::exchange(trace, ""), "topnewnew!");
+
+    // A branch whose listeners were all removed hears nothing, and its siblings still do.
+    top->removeTouchListeners();
+    added->removeTouchListeners();
+    tap();
+    EXPECT_EQ(std::exchange(trace, ""), "other");
+    // A key listener set, replaced and cleared deep in a branch.
+    Node* keys = addNode({.order = 2})->place(Node::create());
+    keys->listenToKeys(note("a"));
+    keys->listenToKeys(note("b"));
+    director().pressKey(kBackKey);
+    keys->listenToKeys({});
+    top->listenToKeys(note("top"));
+    director().pressKey(kBackKey);
+    EXPECT_EQ(trace, "btop");
+}

@@ -528,3 +528,64 @@ TEST_F(ViewportTest, ComingBackToThePageShownIsNoTurn)
 }
 
 } // namespace
+
+TEST_F(ViewportTest, ATouchOnALongListFindsWhatIsUnderItHoweverTheRowsChange)
+{
+    ListView* list = addList(40);
+    constexpr Vec2 kFinger{300, 550}; // on row 1
+    const auto taker = [&] {
+        driver.tap(kFinger);
+        return std::exchange(trace, "");
+    };
+    const auto buttonOf = [&](int row) { return list->getItem(row)->getChildren().front(); };
+    const auto bringUnderFinger = [&](Node* node) { node->setPosition(node->getParent()->toLocal(kFinger)); };
+    Node* moved = buttonOf(1);
+    ASSERT_EQ(taker(), "1");
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        const char* taker;
+    };
+    const Case cases[] = {
+        {"a far row moves to lay its button under the finger",
+         [&] {
+             list->getItem(25)->setPosition(list->getContainer()->toLocal(kFinger) - Vec2{200, 50});
+         },
+         "25"},
+        {"a farther row's button moves there", [&] { bringUnderFinger(buttonOf(30)); }, "30"},
+        {"the last row's button grows over it", [&] { buttonOf(39)->setScale(200); }, "39"},
+        {"that row goes", [&] { list->removeItem(39); }, "30"},
+        {"the row over row 1 is drawn beneath it", [&] { list->getItem(30)->setOrder(-1); }, "1"},
+        {"row 1's button takes touches no more", [&] { as<Widget>(moved)->setTouchEnabled(false); }, "30"},
+        {"and again", [&] { as<Widget>(moved)->setTouchEnabled(true); }, "1"},
+        {"it moves into a row drawn later, and off the finger",
+         [&] {
+             list->getItem(20)->place(moved, {.at = {-500, 0}});
+         },
+         "30"},
+        {"and back under it", [&] { bringUnderFinger(moved); }, "1"},
+        {"a row added at the end holds a button under the finger",
+         [&] {
+             auto* row = Layout::create({400, 100});
+             list->addItem(row);
+             director().layOutNow();
+             bringUnderFinger(addButton(row, {}, "new"));
+         },
+         "new"},
+    };
+    for (const Case& each : cases) {
+        each.make();
+        EXPECT_EQ(taker(), each.taker) << each.change;
+    }
+}
+
+TEST_F(ViewportTest, ARowScrolledOutOfTheWindowTakesNoTouchThereButWhatHearsAllStillHearsIt)
+{
+    addButton(scene, {300, 350}, "beneath");
+    // Row 3 lies below the window, over the button beneath; row 35 far below.
+    ListView* list = addList(40);
+    list->getItem(35)->listenToTouches({.began = [&](const Touch&) { return trace += "heard", false; }});
+    driver.tap({300, 350});
+    EXPECT_EQ(trace, "heardbeneath");
+}
