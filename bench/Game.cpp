@@ -1,5 +1,6 @@
 #include "bench/Game.h"
 
+#include "Classes/data/DataCenter.h"
 #include "bench/Stopwatch.h"
 #include "practice/server/PracticeServer.h"
 #include "practice/server/model/Catalogue.h"
@@ -7,6 +8,8 @@
 namespace bench {
 namespace {
 
+/// The copies' ids lie far above those that the server gives.
+constexpr int kFirstCopiedId = 10'000'000;
 /// Longer than the screens' entrances and their guards against a double tap.
 constexpr float kSecondsAfterTap = 1.2f;
 constexpr float kSecondsBetweenDraws = 0.4f;
@@ -69,6 +72,19 @@ void Game::wait(float seconds)
     for (float left = seconds; left > 0; left -= kSecondsBetweenDraws) {
         getDriver().wait(std::min(left, kSecondsBetweenDraws));
         screen.draw();
+    }
+}
+
+void Game::growCollection(std::size_t cards)
+{
+    using namespace engine;
+    Vector<RoleCard>& stored = DataCenter::getInstance()->roleCards;
+    const std::size_t kinds = stored.size();
+    for (int id = 1; stored.size() < cards; ++id) {
+        const Ref<RoleCard> copy = makeRef<RoleCard>(*stored[static_cast<std::size_t>(id) % kinds]);
+        copy->id = kFirstCopiedId + id;
+        copy->card_pos = 0;
+        stored.push_back(copy);
     }
 }
 

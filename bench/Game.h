@@ -32,6 +32,9 @@ public:
     void tap(const drive::Target& target);
     /// Lets game time pass, drawing only often enough for everything shown to reach the GPU.
     void wait(float seconds);
+    /// The server answers a sign-in of no more than some twenty thousand cards within the size that the game accepts,
+    /// so the store gets the rest, up to so many, as copies of those, outside the team.
+    static void growCollection(std::size_t cards);
 
 private:
     void createVeteran(int cards);

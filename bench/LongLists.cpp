@@ -1,6 +1,5 @@
 // Screens whose lists the server makes as long as it likes: each is entered and left with a long list and with one a
 // hundredth as long, side by side, and the long one may cost at most a hundred and fifty times as much.
-#include "Classes/data/DataCenter.h"
 #include "bench/Game.h"
 #include "bench/Stopwatch.h"
 #include "bench/Target.h"
@@ -14,7 +13,6 @@ namespace {
 using namespace engine;
 
 constexpr int kSignedInCards = 1000;
-constexpr int kFirstCopiedId = 10'000'000;
 constexpr char kAwardList[] = "/user/levelAwardList";
 /// Each reward of the long page shows this many items, every one of them glowing.
 constexpr int kItemsPerReward = 20;
@@ -41,24 +39,10 @@ double openAndLeaveBag(bench::Game& game)
     return seconds;
 }
 
-/// The server answers a sign-in of no more than some twenty thousand cards within the size that the game accepts, so
-/// the store gets the rest as copies of those, outside the team.
-void growCollection(std::size_t cards)
-{
-    Vector<RoleCard>& stored = DataCenter::getInstance()->roleCards;
-    const std::size_t kinds = stored.size();
-    for (int id = 1; stored.size() < cards; ++id) {
-        const Ref<RoleCard> copy = makeRef<RoleCard>(*stored[static_cast<std::size_t>(id) % kinds]);
-        copy->id = kFirstCopiedId + id;
-        copy->card_pos = 0;
-        stored.push_back(copy);
-    }
-}
-
 void openAndLeaveBag(benchmark::State& state)
 {
     bench::Game game({.cards = kSignedInCards});
-    growCollection(static_cast<std::size_t>(state.range()));
+    game.growCollection(static_cast<std::size_t>(state.range()));
     // The first opening also reads the pictures, which the benchmark of the bag's opening measures.
     openAndLeaveBag(game);
     for ([[maybe_unused]] const auto iteration : state)
