@@ -1,5 +1,5 @@
 // Answers of a hundred times the size must cost about a hundred times as much: entering with many cards, a draw that
-// brings many, and a ticker of many broadcasts.
+// brings many, a ticker of many broadcasts and a long mailbox fetched again.
 #include "Classes/data/DataCenter.h"
 #include "Classes/home/TopMessage.h"
 #include "bench/Game.h"
@@ -104,6 +104,33 @@ void buildTicker(benchmark::State& state)
     }
 }
 
+std::string mailsText(int count)
+{
+    std::string list;
+    for (int id = 1; id <= count; ++id)
+        list +=
+            format(R"(,{"id": "%d", "email_text": "第%d封信：联赛奖励", "award_status": "1", "award_text": "1:0:500"})",
+                   id, id);
+    list[0] = '[';
+    return list + "]";
+}
+
+/// The mailbox fetched again over the one the store holds, as after a claim.
+void reloadMail(benchmark::State& state)
+{
+    bench::Game game({});
+    const Json list = Json::parse(mailsText(static_cast<int>(state.range())));
+    DataCenter* store = DataCenter::getInstance();
+    store->updateMailList(list);
+    for ([[maybe_unused]] const auto iteration : state) {
+        const bench::Stopwatch stopwatch;
+        store->updateMailList(list);
+        state.SetIterationTime(stopwatch.seconds());
+    }
+    if (store->mails.size() != static_cast<std::size_t>(state.range()))
+        state.SkipWithError("the mails were not stored");
+}
+
 BENCHMARK(enterWithCards)
     ->Arg(1000)
     ->Arg(100'000)
@@ -114,6 +141,7 @@ BENCHMARK(enterWithCards)
 BENCHMARK(drawCards)->Arg(100)->Arg(10'000)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(
     benchmark::kMillisecond);
 BENCHMARK(buildTicker)->Arg(200)->Arg(20'000)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(reloadMail)->Arg(500)->Arg(50'000)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 const bench::Target entering({.description = "entering the game, 100,000 cards against 1,000",
                               .benchmark = "enterWithCards/100000",
@@ -127,5 +155,9 @@ const bench::Target ticker({.description = "a ticker of 20,000 broadcasts, again
                             .benchmark = "buildTicker/20000",
                             .baseline = "buildTicker/200",
                             .atMost = 150});
+const bench::Target mailbox({.description = "a mailbox of 50,000 mails fetched again, against 500",
+                             .benchmark = "reloadMail/50000",
+                             .baseline = "reloadMail/500",
+                             .atMost = 150});
 
 } // namespace

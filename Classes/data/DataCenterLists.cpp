@@ -17,20 +17,26 @@ bool hasClaimable(const Vector<T>& awards)
 }
 
 /// Replaces the list, but a status that a newer answer set (a claim that came first) stays.
+template <class T, class Key, class Status>
+void replaceKeepingNewerStatus(Vector<T>& stored, Key key, Status status, const Json& list)
+{
+    Vector<T> fresh = records::loadAll<T>(list);
+    const auto places = records::firstPlaces(stored, key);
+    for (T* record : fresh) {
+        const auto place = places.find(record->*key);
+        if (const T* known = place == places.end() ? nullptr : stored[place->second].get();
+            known && known->statusSetBy > record->statusSetBy) {
+            record->*status = known->*status;
+            record->statusSetBy = known->statusSetBy;
+        }
+    }
+    stored = std::move(fresh);
+}
+
 template <class T, class Key>
 void replaceAwards(Vector<T>& awards, Key key, const Json& list)
 {
-    Vector<T> fresh = records::loadAll<T>(list);
-    const auto places = records::firstPlaces(awards, key);
-    for (T* award : fresh) {
-        const auto place = places.find(award->*key);
-        if (const T* known = place == places.end() ? nullptr : awards[place->second].get();
-            known && known->statusSetBy > award->statusSetBy) {
-            award->status = known->status;
-            award->statusSetBy = known->statusSetBy;
-        }
-    }
-    awards = std::move(fresh);
+    replaceKeepingNewerStatus(awards, key, &T::status, list);
 }
 
 template <class T, class Key>
@@ -59,14 +65,7 @@ void DataCenter::updateMailList(const Json& list)
 {
     if (list.isNull())
         return;
-    Vector<MailInfo> fresh = records::loadAll<MailInfo>(list);
-    for (MailInfo* mail : fresh) {
-        if (const MailInfo* known = getMailById(mail->id); known && known->statusSetBy > mail->statusSetBy) {
-            mail->award_status = known->award_status;
-            mail->statusSetBy = known->statusSetBy;
-        }
-    }
-    mails = std::move(fresh);
+    replaceKeepingNewerStatus(mails, &MailInfo::id, &MailInfo::award_status, list);
 }
 
 void DataCenter::claimMail(int id)
