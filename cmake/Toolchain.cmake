@@ -68,6 +68,8 @@ function(brivanta_sources variable)
     endif()
     list(TRANSFORM folders APPEND "/*.cpp")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folders})
+    # The glob keeps the "./" of the folder, which a path named in full would never match.
+    list(TRANSFORM sources REPLACE "/\\./" "/")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()

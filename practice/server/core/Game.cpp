@@ -14,6 +14,12 @@ Game::Game(const std::filesystem::path& database, int port, std::uint32_t seed)
 {
 }
 
+// The phone's C++ library has no joining thread, so it is joined here.
+Game::~Game()
+{
+    settingUp.join();
+}
+
 // Only what waits for readiness uses the save, so this needs the lock only to say that it is done.
 void Game::setUp()
 {

@@ -15,6 +15,9 @@ class Game {
 public:
     // Sets the save up on a thread of its own, which every operation on the save waits for.
     Game(const std::filesystem::path& database, int port, std::uint32_t seed);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
 
     // Throws std::runtime_error when the save could not be set up.
     void awaitReady();
@@ -48,7 +51,7 @@ private:
     World world;
     std::function<std::int64_t()> clock;
     RoleKey lastRole;
-    std::jthread settingUp; // last, so that it has ended before anything else goes
+    std::thread settingUp; // last, so that it has started after everything else; joined before anything goes
 };
 
 } // namespace practice
