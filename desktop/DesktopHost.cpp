@@ -165,7 +165,7 @@ void DesktopHost::pay(const char* path, int amount, Callback<> report)
                 if (DesktopHost* host = current())
                     host->after(again, report);
             };
-        GameRequest::getInstance()->send(BuildSettings::get().payServer + path, "",
+        GameRequest::getInstance()->send(BuildSettings::get().payServer + path, "", door::Holdings::MayChange,
                                          makeRef<Receipt>(reports, closed).get(), form);
     });
 }

@@ -24,7 +24,7 @@ struct InHand {
     Ref<Grant> grant;
 };
 
-/// A request of a session whose answer has not been handled yet.
+/// A request of a session that may change the holdings and whose answer has not been handled yet.
 struct Awaited {
     std::string token;
     std::int64_t deadline = 0; ///< on the steady clock: by then the HTTP client has given up on it
@@ -136,10 +136,10 @@ private:
 
 } // namespace
 
-Sequence stamp(std::string_view sentForm)
+Sequence stamp(std::string_view sentForm, Holdings holdings)
 {
     ++s_lastSent;
-    if (std::string token = tokenOf(sentForm); !token.empty()) {
+    if (std::string token = tokenOf(sentForm); !token.empty() && holdings == Holdings::MayChange) {
         const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(http::limits().whole);
         s_awaited[s_lastSent] = {std::move(token), clock::steadyMilliseconds() + limit.count()};
     }

@@ -3,8 +3,9 @@
 // answer in hand, so that the store can tell an older answer from a newer one.
 //
 // The server acts on the requests in the order sent, so what an answer granted can be told only once every request
-// of its session sent before it has been answered, has failed or has been dropped. Each answer goes into the store at
-// once; its grant waits until then, and so does its reveal, under the wait dialog. Nothing else waits.
+// of its session sent before it that may change what the player holds has been answered, has failed or has been
+// dropped. Each answer goes into the store at once; its grant waits until then, and so does its reveal, under the wait
+// dialog. Nothing else waits, and nothing waits for a list or a poll.
 #pragma once
 
 #include "Classes/data/BaseModel.h"
@@ -25,9 +26,22 @@ using Sequence = std::uint64_t;
 /// What an answer granted, in the order of the reveal: cards (the store's own records), then GetItems.
 using Gains = engine::Vector<BaseModel>;
 
-/// Numbers a request as it is sent. One whose form carries the session's token is awaited, until its answer has been
-/// handled or dropped, or its time limit has passed, by the grants of the answers to requests sent after it.
-Sequence stamp(std::string_view sentForm = {});
+/// Whether the server, acting on a request, may change what the player holds: his cards, and the counts of fragments,
+/// idle shoes, formulas, materials and boxes that a grant is worked out from. The request catalogue says it of each
+/// request.
+enum class Holdings {
+    /// A list, a poll, a page's figures, a move within the team: its answer tells the counts as the request before it
+    /// left them.
+    Unchanged,
+    /// A claim, a purchase, a match, a compound, a sale: the grants of the answers to requests sent after it wait for
+    /// its answer.
+    MayChange,
+};
+
+/// Numbers a request as it is sent. One that may change the holdings and whose form carries the session's token is
+/// awaited, until its answer has been handled or dropped, or its time limit has passed, by the grants of the answers
+/// to requests sent after it.
+Sequence stamp(std::string_view sentForm = {}, Holdings holdings = Holdings::MayChange);
 /// The number of the request sent last, so that a screen can tell its newest request's answer from older ones.
 Sequence lastStamped();
 /// Hands the answer to its handler with the answer in hand, or drops it, unseen by any handler, when it was sent in a

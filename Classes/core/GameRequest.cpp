@@ -48,11 +48,11 @@ bool onGameServer(std::string_view url)
 
 /// Every answer goes through the door before its handler sees it.
 Callback<const HttpResponse&> throughTheDoor(Callback<const HttpResponse&> handler, std::string_view body,
-                                             bool tellsTheTime)
+                                             door::Holdings holdings, bool tellsTheTime)
 {
     const bool inSession = sentInSession(body);
-    return [handler = std::move(handler), sent = door::stamp(inSession ? body : std::string_view{}), inSession,
-            tellsTheTime](const HttpResponse& response) {
+    return [handler = std::move(handler), sent = door::stamp(inSession ? body : std::string_view{}, holdings),
+            inSession, tellsTheTime](const HttpResponse& response) {
         // Also an answer that the door drops tells the server's time.
         if (tellsTheTime)
             serverClock::learn(response);
@@ -74,7 +74,7 @@ void GameRequest::destroyInstance()
     s_gameRequest = nullptr;
 }
 
-HttpRequest* GameRequest::request(std::string url, std::string body, Reply reply)
+HttpRequest* GameRequest::request(std::string url, std::string body, door::Holdings holdings, Reply reply)
 {
     logMasked("request url:", url);
     logMasked("request data:", body);
@@ -89,21 +89,21 @@ HttpRequest* GameRequest::request(std::string url, std::string body, Reply reply
         ++s_watch->sent;
         request->handler = watched(std::move(request->handler), s_watch->failed);
     }
-    request->handler = throughTheDoor(std::move(request->handler), request->body, onGameServer(request->url));
+    request->handler = throughTheDoor(std::move(request->handler), request->body, holdings, onGameServer(request->url));
 
     log("send request at:%lld", static_cast<long long>(CommonUtil::getCurrentTime()));
     http::send(request);
     return request;
 }
 
-HttpRequest* GameRequest::request(std::string url, const Map<Text>& fields, Reply reply)
+HttpRequest* GameRequest::request(std::string url, const Map<Text>& fields, door::Holdings holdings, Reply reply)
 {
-    return request(std::move(url), CommonUtil::map2str(fields), std::move(reply));
+    return request(std::move(url), CommonUtil::map2str(fields), holdings, std::move(reply));
 }
 
-void GameRequest::send(std::string url, std::string tag, Reply reply, const Form& form)
+void GameRequest::send(std::string url, std::string tag, door::Holdings holdings, Reply reply, const Form& form)
 {
-    request(std::move(url), form.text(), std::move(reply))->tag = std::move(tag);
+    request(std::move(url), form.text(), holdings, std::move(reply))->tag = std::move(tag);
 }
 
 int GameRequest::watchFailures(const std::function<void()>& sending, Callback<> failed)
@@ -115,9 +115,10 @@ int GameRequest::watchFailures(const std::function<void()>& sending, Callback<> 
     return watch.sent;
 }
 
-void GameRequest::sendToServer(std::string_view path, std::string tag, Reply reply, const Form& form)
+void GameRequest::sendToServer(std::string_view path, std::string tag, door::Holdings holdings, Reply reply,
+                               const Form& form)
 {
     // The timers outlive a return to the login screen, where the server list may name no current server.
     if (const ServerInfo* server = DataCenter::getInstance()->currentServer)
-        send(server->domain + std::string(path), std::move(tag), std::move(reply), form);
+        send(server->domain + std::string(path), std::move(tag), holdings, std::move(reply), form);
 }

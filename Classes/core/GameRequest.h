@@ -1,7 +1,9 @@
-// The servers' API: one operation per call, each with a fixed path and tag.
+// The servers' API: one operation per call, each with a fixed path and tag, and whether the server may change what
+// the player holds when it acts on it (door::Holdings), which the reveals of later requests wait for.
 // GameRequest::getInstance()->exeTask(id, this) sends at once; the answer reaches `this` in a later frame.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "Classes/core/Form.h"
 #include "Classes/core/Reply.h"
 #include "engine/base/Notifications.h"
@@ -14,11 +16,13 @@ public:
     // The transport.
 
     /// Posts the body as it is. The request stays valid until it is answered, so its tag can still be set.
-    engine::HttpRequest* request(std::string url, std::string body, Reply reply);
-    engine::HttpRequest* request(std::string url, const engine::Map<engine::Text>& fields, Reply reply);
-    void send(std::string url, std::string tag, Reply reply, const Form& form);
+    engine::HttpRequest* request(std::string url, std::string body, door::Holdings holdings, Reply reply);
+    engine::HttpRequest* request(std::string url, const engine::Map<engine::Text>& fields, door::Holdings holdings,
+                                 Reply reply);
+    void send(std::string url, std::string tag, door::Holdings holdings, Reply reply, const Form& form);
     /// Posts to a path of the current game server. Without one, nothing is sent.
-    void sendToServer(std::string_view path, std::string tag, Reply reply, const Form& form = Form::withToken());
+    void sendToServer(std::string_view path, std::string tag, door::Holdings holdings, Reply reply,
+                      const Form& form = Form::withToken());
 
     /// Runs `sending`, and returns how many requests it sent. `failed` runs after the answer to any of them that
     /// fails: one that gets no answer, or whose envelope is not a success.

@@ -4,6 +4,8 @@
 #include "Classes/core/BuildSettings.h"
 #include "Classes/data/DataCenter.h"
 
+using door::Holdings;
+
 namespace {
 
 /// How the payment server knows the player, in place of a token.
@@ -23,68 +25,69 @@ std::string currentServerId()
 
 void GameRequest::draw10(int type, Reply reply, bool guide)
 {
-    sendToServer("/shop/drawTenTimes", "10draws", reply, Form::withToken().add("type", type).addIf(guide, "guide", 1));
+    sendToServer("/shop/drawTenTimes", "10draws", Holdings::MayChange, reply,
+                 Form::withToken().add("type", type).addIf(guide, "guide", 1));
 }
 
 void GameRequest::drawShoes(Reply reply)
 {
-    sendToServer("/shop/drawShoes", "drawShoes", reply);
+    sendToServer("/shop/drawShoes", "drawShoes", Holdings::MayChange, reply);
 }
 
 void GameRequest::drawRoleBox(Reply reply)
 {
-    sendToServer("/shop/roleBox", "roleBox", reply);
+    sendToServer("/shop/roleBox", "roleBox", Holdings::MayChange, reply);
 }
 
 void GameRequest::eqBox(int type, Reply reply)
 {
-    sendToServer("/shop/eqBox", "eqBox", reply, Form::withToken().add("type", type));
+    sendToServer("/shop/eqBox", "eqBox", Holdings::MayChange, reply, Form::withToken().add("type", type));
 }
 
 void GameRequest::drawEquipBox(Reply reply)
 {
-    sendToServer("/shop/equipBox", "equipBox", reply);
+    sendToServer("/shop/equipBox", "equipBox", Holdings::MayChange, reply);
 }
 
 void GameRequest::buyCoin(Reply reply)
 {
-    sendToServer("/shop/coinExc", "buyCoin", reply);
+    sendToServer("/shop/coinExc", "buyCoin", Holdings::MayChange, reply);
 }
 
 void GameRequest::buySkip20(Reply reply)
 {
-    sendToServer("/shop/buySkipFight", "skip20", reply);
+    sendToServer("/shop/buySkipFight", "skip20", Holdings::MayChange, reply);
 }
 
 void GameRequest::mesteryList(Reply reply)
 {
-    sendToServer("/shop/mysStore", "mestery", reply);
+    sendToServer("/shop/mysStore", "mestery", Holdings::Unchanged, reply);
 }
 
 void GameRequest::mesteryExchange(int mysId, int type, Reply reply)
 {
-    sendToServer("/shop/mysStoreExchange", "mestery_exchange", reply,
+    sendToServer("/shop/mysStoreExchange", "mestery_exchange", Holdings::MayChange, reply,
                  Form::withToken().add("mys_id", mysId).add("type", type));
 }
 
 void GameRequest::vipAwards(Reply reply)
 {
-    sendToServer("/pay/vipPriv", "vipAwards", reply);
+    sendToServer("/pay/vipPriv", "vipAwards", Holdings::Unchanged, reply);
 }
 
 void GameRequest::getVipAward(int level, Reply reply)
 {
-    sendToServer("/pay/getVipReward", "getVipAward", reply, Form::withToken().add("level", level));
+    sendToServer("/pay/getVipReward", "getVipAward", Holdings::MayChange, reply, Form::withToken().add("level", level));
 }
 
 void GameRequest::getFirstPayAward(Reply reply)
 {
-    sendToServer("/pay/firstPayGift", "getFirstPayGift", reply);
+    sendToServer("/pay/firstPayGift", "getFirstPayGift", Holdings::MayChange, reply);
 }
 
 void GameRequest::checkPay(Reply reply)
 {
-    sendToServer("/pay/payResult", "checkPay", reply);
+    sendToServer("/pay/payResult", "checkPay", Holdings::MayChange, reply);
 }
 
 void GameRequest::msdkPay(std::string_view amount, Reply reply)
@@ -93,14 +96,14 @@ void GameRequest::msdkPay(std::string_view amount, Reply reply)
     Form form = platformAccount();
     form.add("pf", store.pf).add("pfkey", store.pfKey);
     form.add("sid", currentServerId()).add("amount", amount).add("type", store.loginType);
-    send(BuildSettings::get().payServer + "/msdk/payResult", "msdkPay", reply, form);
+    send(BuildSettings::get().payServer + "/msdk/payResult", "msdkPay", Holdings::MayChange, reply, form);
 }
 
 void GameRequest::qqOrder(std::string_view price, Reply reply)
 {
     Form form = platformAccount();
     form.add("pfkey", DataCenter::getInstance()->pfKey).add("price", price).add("app_metadata", currentServerId());
-    send(BuildSettings::get().payServer + "/qq/getToken", "qqOrder", reply, form);
+    send(BuildSettings::get().payServer + "/qq/getToken", "qqOrder", Holdings::MayChange, reply, form);
 }
 
 void GameRequest::iapCheck(std::string_view receipt, std::string_view order, Reply reply)
@@ -108,5 +111,5 @@ void GameRequest::iapCheck(std::string_view receipt, std::string_view order, Rep
     Form form = Form::withToken();
     form.add("receipt-data", receipt).add("order_id", order);
     form.add("sid", currentServerId()).add("uid", DataCenter::getInstance()->loginUid);
-    send(BuildSettings::get().payServer + "/as/recVarify", "iapCheck", reply, form);
+    send(BuildSettings::get().payServer + "/as/recVarify", "iapCheck", Holdings::MayChange, reply, form);
 }

@@ -45,7 +45,8 @@ bool HeartBeat::isBeating()
 void HeartBeat::post()
 {
     trace(__func__);
-    GameRequest::getInstance()->sendToServer("/stat/heartbeat", "", {this, &HeartBeat::callback});
+    GameRequest::getInstance()->sendToServer("/stat/heartbeat", "", door::Holdings::Unchanged,
+                                             {this, &HeartBeat::callback});
 }
 
 void HeartBeat::callback(const HttpResponse& response)

@@ -29,7 +29,7 @@ const std::string& anyOf(const std::vector<std::string>& texts)
 
 void CreateLayer::getNames()
 {
-    GameRequest::getInstance()->sendToServer("/login/randNickname", "nameList", this);
+    GameRequest::getInstance()->sendToServer("/login/randNickname", "nameList", door::Holdings::Unchanged, this);
 }
 
 void CreateLayer::onEnter()
@@ -80,7 +80,7 @@ void CreateLayer::createRole()
         return;
     }
     GameRequest::getInstance()->sendToServer(
-        "/login/createRole", "create", this,
+        "/login/createRole", "create", door::Holdings::MayChange, this,
         Form().addTyped("nickname", nameBox->getText()).add("token", DataCenter::getInstance()->token));
     newestStep = door::lastStamped();
 }

@@ -111,7 +111,7 @@ void LoginLayer::loadServers()
     WaitDialog::show();
     const std::string url = BuildSettings::get().loginServer + "/init/serverList";
     log("%lld load servers:%s", now(), url.c_str());
-    GameRequest::getInstance()->send(url, "servers", this,
+    GameRequest::getInstance()->send(url, "servers", door::Holdings::Unchanged, this,
                                      Form().add("pfid", kPlatform).add("token", DataCenter::getInstance()->token));
     noteSignInStep("servers");
 }

@@ -49,7 +49,7 @@ TEST_F(GameTest, EachFailedExchangeIsOneWarningThatNamesItsHostAndNotItsForm)
     const std::size_t before = loggedWarnings().size();
     for (const std::string& url : {server().address() + "/user/getPower", server().address() + "/user/getPowerStatus",
                                    server().address() + "/user/levelAwardList", std::string("/user/getPower")})
-        GameRequest::getInstance()->request(url, "token=S3CRET&nickname=x", nullptr);
+        GameRequest::getInstance()->request(url, "token=S3CRET&nickname=x", door::Holdings::Unchanged, nullptr);
     settle();
 
     std::vector<std::string> warnings(loggedWarnings().begin() + static_cast<std::ptrdiff_t>(before),

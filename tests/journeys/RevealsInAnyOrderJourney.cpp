@@ -64,42 +64,6 @@ public:
 
     void claimLevel30() { claimLevel(30); }
     void claimLevel40() { claimLevel(40); }
-    void claimLevel(int level)
-    {
-        if (!sees("class:LevelLayout")) {
-            tap("image=home/tab_activity.png");
-            tap("image=act_level/icon.png");
-            wait(1);
-        }
-        const std::string button = format("class:LevelWidget#%d > image:act_newbie/lq01", level / 5);
-        driver().scrollTo(button);
-        wait(1);
-        tap(button);
-        // As the answer to any other request would.
-        WaitDialog::close();
-    }
-
-    /// Gets past every match, result, reveal and level-up that the answers opened, noting each reveal.
-    void collectReveals()
-    {
-        for (int steps = 0; steps < 60; ++steps) {
-            wait(1);
-            if (auto* reveal = find<GetCardLayer>()) {
-                if (reveals.empty())
-                    shot("reveal");
-                reveals.emplace_back(reveal->getAnswer(), shownOf(*reveal));
-                while (find<GetCardLayer>() == reveal)
-                    driver().tap(windowSize().centre()), wait(0.5f);
-            } else if (sees("class:ReplayLayer5")) {
-                driver().skip(15);
-            } else if (sees("class:ResultLayer") || sees("class:LevelupLayer")) {
-                tap({320, 140});
-            } else if (!sees("class:WaitDialog")) {
-                return;
-            }
-        }
-        ADD_FAILURE() << "the overlays did not end";
-    }
 
     /// What the rows' requests granted, by the server's own record, in the order it acted on them.
     std::vector<std::pair<const Exchange*, Shown>> granted(const Row& row, std::size_t from)
@@ -126,8 +90,6 @@ public:
     }
 
     static constexpr int kShoesTask = 6;
-
-    std::vector<std::pair<door::Sequence, Shown>> reveals;
 };
 
 TEST_P(RevealOrder, EachRevealShowsWhatItsOwnRequestGranted)

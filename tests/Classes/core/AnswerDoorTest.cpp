@@ -151,7 +151,7 @@ TEST_F(AnswerDoor, AnOlderProfileLeavesWhatANewerOneSetButStillAddsItsCards)
     EXPECT_EQ(store().getRoleById(77)->star, 3);
 }
 
-TEST_F(AnswerDoor, ARevealWaitsUnderItsOwnWaitDialogNoLongerThanTheOlderRequestsTimeLimit)
+TEST_F(AnswerDoor, ARevealWaitsUnderItsOwnWaitDialogNoLongerThanTheOlderRequestsTimeLimitAndNotForAList)
 {
     updateProfile(R"({"box":{"1":{"id":"1","name":"箱","num":"1"}}})");
     auto* screen = overlay::show(create<Revealer>());
@@ -164,8 +164,9 @@ TEST_F(AnswerDoor, ARevealWaitsUnderItsOwnWaitDialogNoLongerThanTheOlderRequests
         door::whenTold(screen->shown.back().get(), [&](const door::Gains& gains) { told.push_back(namesOf(gains)); });
     };
 
-    // The older request is never answered.
+    // The older request is never answered, and a list sent after it holds up nothing.
     door::stamp(form);
+    door::stamp(form, door::Holdings::Unchanged);
     deliver(screen, door::stamp(form), boxes("3"));
     reveal();
     EXPECT_EQ(countOf<WaitDialog>(), 1u);

@@ -67,7 +67,7 @@ TEST_F(GuideTest, ASecondTapWaitsForTheStepToEndUnlessTheActionsOwnRequestFails)
 {
     constexpr char kAction[] = "/user/getPowerStatus";
     const auto send = [this](const char* path) {
-        GameRequest::getInstance()->request(server().address() + path, "", nullptr);
+        GameRequest::getInstance()->request(server().address() + path, "", door::Holdings::Unchanged, nullptr);
     };
     hookTarget([&] { send(kAction); }, guide::Advance::Later);
     startGuide(format("[{%s}]", kBuyStep));
