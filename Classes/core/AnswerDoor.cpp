@@ -24,12 +24,6 @@ struct InHand {
     Ref<Grant> grant;
 };
 
-/// A request of a session that may change the holdings and whose answer has not been handled yet.
-struct Awaited {
-    std::string token;
-    std::int64_t deadline = 0; ///< on the steady clock: by then the HTTP client has given up on it
-};
-
 /// What waits for a grant to be told.
 struct Waiting {
     Ref<Grant> grant;
@@ -39,7 +33,8 @@ struct Waiting {
 Sequence s_lastSent = 0;
 InHand* s_inHand = nullptr;
 bool s_doubted = false;
-std::map<Sequence, Awaited> s_awaited;
+/// The requests that may change the holdings and whose exchange has not ended, with their session's token.
+std::map<Sequence, std::string> s_awaited;
 std::map<Sequence, Ref<Grant>> s_untold;
 std::vector<Waiting> s_waiting;
 Ref<WaitDialog> s_waitDialog;
@@ -59,7 +54,7 @@ std::string tokenOf(std::string_view form)
 bool waitsForOlder(Sequence sent, const std::string& token)
 {
     const auto end = s_awaited.lower_bound(sent);
-    return std::any_of(s_awaited.begin(), end, [&](const auto& entry) { return entry.second.token == token; });
+    return std::any_of(s_awaited.begin(), end, [&](const auto& entry) { return entry.second == token; });
 }
 
 /// A reveal that waits belongs to the scene that it was asked on. Once that scene has been replaced (a return to the
@@ -139,10 +134,8 @@ private:
 Sequence stamp(std::string_view sentForm, Holdings holdings)
 {
     ++s_lastSent;
-    if (std::string token = tokenOf(sentForm); !token.empty() && holdings == Holdings::MayChange) {
-        const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(http::limits().whole);
-        s_awaited[s_lastSent] = {std::move(token), clock::steadyMilliseconds() + limit.count()};
-    }
+    if (std::string token = tokenOf(sentForm); !token.empty() && holdings == Holdings::MayChange)
+        s_awaited[s_lastSent] = std::move(token);
     return s_lastSent;
 }
 
@@ -153,6 +146,7 @@ Sequence lastStamped()
 
 void pass(Sequence sent, bool inSession, const HttpResponse& response, const Callback<const HttpResponse&>& handler)
 {
+    // The exchange has ended, on the HTTP client's clock: whatever lands after it gave up never comes this far.
     s_awaited.erase(sent);
     if (inSession && !Session::isCurrent(*response.request)) {
         log("dropped an answer to a session that has ended: %s", response.request->tag.c_str());
@@ -264,8 +258,6 @@ void whenTold(Grant* grant, Callback<const Gains&> then)
 
 void tellWhatIsSettled()
 {
-    const std::int64_t now = clock::steadyMilliseconds();
-    std::erase_if(s_awaited, [now](const auto& entry) { return entry.second.deadline <= now; });
     for (auto untold = s_untold.begin(); untold != s_untold.end();) {
         Grant& grant = *untold->second;
         if (waitsForOlder(grant.sent, grant.token)) {

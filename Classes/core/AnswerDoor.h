@@ -39,8 +39,8 @@ enum class Holdings {
 };
 
 /// Numbers a request as it is sent. One that may change the holdings and whose form carries the session's token is
-/// awaited, until its answer has been handled or dropped, or its time limit has passed, by the grants of the answers
-/// to requests sent after it.
+/// awaited by the grants of the answers to requests sent after it, until its exchange ends: until its answer, or the
+/// HTTP client's failure or giving up, has been handled or dropped.
 Sequence stamp(std::string_view sentForm = {}, Holdings holdings = Holdings::MayChange);
 /// The number of the request sent last, so that a screen can tell its newest request's answer from older ones.
 Sequence lastStamped();
@@ -103,7 +103,7 @@ engine::Ref<Grant> grant();
 /// A grant of nothing, told.
 engine::Ref<Grant> nothingGranted();
 /// Runs `then` with the grant's gains once they are told: at once if they are. Until then the wait dialog shows, no
-/// longer than the older requests' time limit. Nothing runs when the grant's session ends first.
+/// longer than the older requests' exchanges last. Nothing runs when the grant's session ends first.
 void whenTold(Grant* grant, engine::Callback<const Gains&> then);
 /// Tells every grant whose older requests are settled, and runs what waits for them. Each answer ends with it.
 void tellWhatIsSettled();

@@ -1,6 +1,7 @@
 #include "engine/net/Exchange.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
 
 #include <curl/curl.h>
 
@@ -78,7 +79,8 @@ Exchange::Library::~Library()
 }
 
 Exchange::Exchange(const HttpRequest& request, const Limits& limits)
-    : url(request.url), body(request.body), headers(request.headers), limits(limits), multi(curl_multi_init()),
+    : url(request.url), body(request.body), headers(request.headers), limits(limits),
+      deadline(clock::steadyMilliseconds() + limits.whole.count()), multi(curl_multi_init()),
       thread(&Exchange::run, this)
 {
 }
@@ -94,6 +96,14 @@ void Exchange::abandon()
 {
     abandoned = true;
     curl_multi_wakeup(multi);
+}
+
+HttpResponse Exchange::giveUp()
+{
+    abandon();
+    HttpResponse failure;
+    failure.error = format("no answer within %lld ms", static_cast<long long>(limits.whole.count()));
+    return failure;
 }
 
 std::size_t Exchange::receive(char* bytes, std::size_t size, std::size_t count, void* exchange)
@@ -130,6 +140,7 @@ void Exchange::run()
         response.body.clear();
         response.headers.clear();
     }
+    endedAt = clock::steadyMilliseconds();
     over = true;
 }
 
@@ -155,7 +166,6 @@ void Exchange::transfer()
     set(CURLOPT_HTTPHEADER, headerList.get());
     set(CURLOPT_ACCEPT_ENCODING, "gzip,deflate");
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connecting.count()));
-    set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.whole.count()));
     set(CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name lookup that hangs.
     set(CURLOPT_QUICK_EXIT, 1L);
@@ -167,12 +177,22 @@ void Exchange::transfer()
 
     curl_multi_add_handle(multi, easy.get());
     int running = 0;
-    while (!abandoned && curl_multi_perform(multi, &running) == CURLM_OK && running > 0)
-        curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    bool late = false;
+    while (!abandoned && curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
+        // The whole exchange is timed on the steady clock, which the library does not know of.
+        const std::int64_t left = deadline - clock::steadyMilliseconds();
+        if (left <= 0) {
+            late = true;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left, kPollMilliseconds)), nullptr);
+    }
 
     int queued = 0;
     const CURLMsg* outcome = curl_multi_info_read(multi, &queued);
-    const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
+    const CURLcode result = outcome ? outcome->data.result
+                            : late  ? CURLE_OPERATION_TIMEDOUT
+                                    : CURLE_ABORTED_BY_CALLBACK;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
     curl_multi_remove_handle(multi, easy.get());
 

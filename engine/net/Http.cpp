@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include "engine/base/Clock.h"
 #include "engine/net/Exchange.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@ struct Flight {
     Ref<HttpRequest> request;
     std::unique_ptr<Exchange> exchange;
     unsigned serial = 0;
+    /// Whether the gate has kept its answer back: it comes only when the gate lets it through.
+    bool kept = false;
 };
 
 /// Only the main thread touches it; an exchange's thread sees copies of the request's fields.
@@ -63,9 +66,14 @@ void send(HttpRequest* request)
     Client& self = client();
     self.flights.push_back({request, std::make_unique<Exchange>(*request, self.limits), ++self.sent});
     if (self.gate) {
-        // The exchange keeps to its own time limits, so this ends.
-        while (!self.flights.back().exchange->isOver())
+        // No time passes on the steady clock while this waits, so it waits as long on the system's own.
+        Exchange& exchange = *self.flights.back().exchange;
+        const auto giveUp = std::chrono::steady_clock::now() + self.limits.whole;
+        while (!exchange.isOver()) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                exchange.abandon();
             std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
         self.gate->sent(*request, self.sent);
     }
 }
@@ -79,13 +87,22 @@ void deliverAnswers()
 {
     // A handler may send or abandon, so search afresh each time, and leave what it sends for a later frame.
     auto& flights = client().flights;
-    const auto isDue = [last = client().sent](const Flight& flight) {
+    const std::int64_t now = clock::steadyMilliseconds();
+    // An answer comes when its exchange ends or, if a gate has kept it back, when the gate lets it through.
+    bool cameInTime = false;
+    const auto isDue = [&, last = client().sent](Flight& flight) {
+        if (flight.serial > last)
+            return false;
         Gate* const gate = client().gate;
-        return flight.serial <= last && flight.exchange->isOver() && (!gate || gate->opens(flight.serial));
+        const Exchange& exchange = *flight.exchange;
+        const bool came = exchange.isOver() && (!gate || gate->opens(flight.serial));
+        flight.kept = flight.kept || (exchange.isOver() && !came);
+        cameInTime = came && (flight.kept ? now : exchange.getEndedAt()) < exchange.getDeadline();
+        return came || now >= exchange.getDeadline();
     };
     for (auto due = std::ranges::find_if(flights, isDue); due != flights.end();
          due = std::ranges::find_if(flights, isDue)) {
-        HttpResponse response = due->exchange->takeResponse();
+        HttpResponse response = cameInTime ? due->exchange->takeResponse() : due->exchange->giveUp();
         response.request = std::move(due->request);
         flights.erase(due);
         if (Object* target = response.request->target)

@@ -60,7 +60,9 @@ void abandonAll();
 /// Requests in flight that are still waiting for their answer.
 int countUnanswered();
 
-/// An exchange that breaks one of these ends as a failure.
+/// An exchange that breaks one of these ends as a failure. The whole exchange is timed from its sending on
+/// clock::steadyMilliseconds(), so that a stepped clock times it as a phone's would; an answer that comes after that is
+/// dropped. The connection alone is timed on the system's clock.
 struct Limits {
     std::chrono::milliseconds connecting = std::chrono::seconds(30);
     std::chrono::milliseconds whole = std::chrono::seconds(60);

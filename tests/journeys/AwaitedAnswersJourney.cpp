@@ -1,6 +1,9 @@
-// A reveal waits for the answers to older requests that may change what the player holds: a slow poll holds up
-// nothing.
+// A reveal waits for the answers to older requests that may change what the player holds, and for no longer than
+// their exchanges last: a slow poll holds up nothing, and an answer that comes after the HTTP client gave up on it
+// reveals nothing.
 #include "tests/journeys/InAnyOrder.h"
+
+#include <algorithm>
 
 using namespace engine;
 using drive::Shown;
@@ -9,6 +12,19 @@ using drive::shownOf;
 namespace {
 
 constexpr char kLevelAward[] = "/user/levelAward";
+
+/// Together, what several reveals or grants show.
+Shown together(const std::vector<Shown>& each)
+{
+    Shown all;
+    for (const Shown& shown : each) {
+        all.cards.insert(all.cards.end(), shown.cards.begin(), shown.cards.end());
+        for (const auto& [item, count] : shown.items)
+            all.items[item] += count;
+    }
+    std::ranges::sort(all.cards);
+    return all;
+}
 
 class AwaitedAnswers : public anyOrder::Journey {
 protected:
@@ -86,5 +102,30 @@ const Poll kPolls[] = {
 
 INSTANTIATE_TEST_SUITE_P(, SlowPoll, testing::ValuesIn(kPolls),
                          [](const testing::TestParamInfo<Poll>& info) { return std::string(info.param.name); });
+
+TEST_F(AwaitedAnswers, AnAnswerThatComesAfterTheClientGaveUpOnItRevealsNothingMore)
+{
+    const std::size_t grantsBefore = server().grants().size();
+    server().hold(kLevelAward);
+    claimLevel(30);
+    claimLevel(40);
+    ASSERT_EQ(server().heldCount(), 2);
+    server().releaseNewest(kLevelAward);
+    settle();
+    expect("class:WaitDialog");
+
+    // Little real time passes: the held answer does not hold up the frames.
+    wait(62);
+    server().release(kLevelAward);
+    settle();
+    collectReveals();
+
+    const std::vector<Shown> grants = granted(kLevelAward, grantsBefore);
+    ASSERT_EQ(grants.size(), 2u);
+    std::vector<Shown> shown;
+    for (const auto& [sent, each] : reveals)
+        shown.push_back(each);
+    EXPECT_EQ(together(shown), together(grants)) << "each grant is shown once, the lost answer's in the next reveal";
+}
 
 } // namespace

@@ -16,7 +16,8 @@ namespace {
 constexpr int kSlideFrames = 8;
 constexpr float kLongFrameSeconds = 0.25f;
 constexpr float kRestSeconds = 0.15f;
-// In real time: how long a frame waits for answers, and how long settling does, which outlasts a request's time-out.
+// In real time: how long a frame waits for answers, and how long settling does. The game's clock stands still
+// meanwhile, and the HTTP client's time limit runs on it, so a server that never answers is a fault of the script.
 constexpr auto kFrameWait = 5s;
 constexpr auto kSettleWait = 70s;
 /// Frames of answers that each set off another request.

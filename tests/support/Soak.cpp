@@ -263,10 +263,15 @@ private:
                 tapIfInReach(standIn);
     }
 
-    /// Up to a day in the background.
+    /// Up to a day in the background. The answers kept back come meanwhile, long before the HTTP client gives up on
+    /// them, so they are handed over first.
     void takeABreak()
     {
-        driver().settle();
+        do {
+            if (late)
+                late->releaseAll();
+            driver().settle();
+        } while (late && late->heldCount() > 0);
         Application& application = game->getLaunch().getApplication();
         application.onBackground();
         clock::advance(dice.roll(24 * 60 * 60));

@@ -151,7 +151,7 @@ TEST_F(AnswerDoor, AnOlderProfileLeavesWhatANewerOneSetButStillAddsItsCards)
     EXPECT_EQ(store().getRoleById(77)->star, 3);
 }
 
-TEST_F(AnswerDoor, ARevealWaitsUnderItsOwnWaitDialogNoLongerThanTheOlderRequestsTimeLimitAndNotForAList)
+TEST_F(AnswerDoor, ARevealWaitsUnderItsOwnWaitDialogUntilTheOlderExchangeEndsAndNotForAList)
 {
     updateProfile(R"({"box":{"1":{"id":"1","name":"箱","num":"1"}}})");
     auto* screen = overlay::show(create<Revealer>());
@@ -164,17 +164,19 @@ TEST_F(AnswerDoor, ARevealWaitsUnderItsOwnWaitDialogNoLongerThanTheOlderRequests
         door::whenTold(screen->shown.back().get(), [&](const door::Gains& gains) { told.push_back(namesOf(gains)); });
     };
 
-    // The older request is never answered, and a list sent after it holds up nothing.
-    door::stamp(form);
+    // The older request is never answered, and the HTTP client gives up on it: the door has no clock of its own.
+    const door::Sequence older = door::stamp(form);
     door::stamp(form, door::Holdings::Unchanged);
     deliver(screen, door::stamp(form), boxes("3"));
     reveal();
     EXPECT_EQ(countOf<WaitDialog>(), 1u);
     WaitDialog::close();
     EXPECT_EQ(countOf<WaitDialog>(), 1u) << "no other answer closes it";
-    pass(50);
-    EXPECT_EQ(told, std::vector<Texts>{});
-    pass(11);
+    pass(61);
+    EXPECT_EQ(told, std::vector<Texts>{}) << "the older exchange has not ended";
+    const auto request = makeRef<HttpRequest>();
+    request->body = form;
+    door::pass(older, true, {.request = request, .error = "no answer"}, [](const HttpResponse&) {});
     EXPECT_EQ(told, std::vector<Texts>{{"2"}}) << "told against what was told before the older request";
     EXPECT_EQ(countOf<WaitDialog>(), 0u);
 
@@ -183,7 +185,7 @@ TEST_F(AnswerDoor, ARevealWaitsUnderItsOwnWaitDialogNoLongerThanTheOlderRequests
     deliver(screen, door::stamp(form), boxes("4"));
     reveal();
     store().token = "the next role's";
-    pass(61);
+    pass(1);
     EXPECT_EQ(told, std::vector<Texts>{{"2"}});
     EXPECT_EQ(countOf<WaitDialog>(), 0u);
 }

@@ -31,6 +31,10 @@ protected:
             response.set_header("x-twice", " second ");
         });
         server.Post("/never", [this](const Request&, Response&) { ended.wait(); });
+        server.Post("/slow", [](const Request&, Response& response) {
+            std::this_thread::sleep_for(1500ms);
+            response.set_content("slow", "text/plain");
+        });
         server.Post("/endless", [](const Request&, Response& response) {
             response.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
                 return sink.write(kLongText.data(), kLongText.size());
@@ -118,15 +122,52 @@ TEST_F(HttpTest, ABrokenExchangeIsAFailureWithAReason)
 {
     http::setLimits({.whole = 500ms, .answerBytes = 50'000});
     const std::string barePath = '/' + address.substr(address.find("127.0.0.1")) + "/nowhere";
-    for (const std::string& url :
-         {std::string(), barePath, std::string("file:///etc/passwd"), std::string("127.0.0.1:1/closed"),
-          address + "/long", address + "/endless", address + "/never"}) {
+    for (const std::string& url : {std::string(), barePath, std::string("file:///etc/passwd"),
+                                   std::string("127.0.0.1:1/closed"), address + "/long", address + "/endless"}) {
         const HttpResponse response = exchange(url);
         EXPECT_FALSE(response.succeeded) << url;
         EXPECT_NE(response.error, "") << url;
         EXPECT_EQ(response.body, "") << url;
         EXPECT_TRUE(response.headers.empty()) << url;
     }
+}
+
+TEST_F(HttpTest, TheTimeLimitRunsOnTheSteadyClockFromTheSendingAndWhatComesAfterItIsDropped)
+{
+    http::setLimits({.whole = 1s});
+    // The clock stands while the frame waits for the server, however long that takes.
+    const HttpResponse slow = exchange(address + "/slow");
+    EXPECT_TRUE(slow.succeeded) << slow.error;
+    EXPECT_EQ(slow.body, "slow");
+
+    // One that is never answered fails as the clock passes the limit, although next to no real time has passed.
+    answers.clear();
+    driver.setHeldAnswerCounter([] { return 1; });
+    send(address + "/never");
+    driver.wait(0.9f);
+    EXPECT_EQ(answers.size(), 0u);
+    driver.wait(0.2f);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].succeeded);
+    EXPECT_NE(answers[0].error, "");
+    EXPECT_EQ(http::countInFlight(), 0);
+
+    // An answer held back past the limit, as by a slow network, is a failure, and nothing else comes of it.
+    struct Closed : http::Gate {
+        void sent(const HttpRequest&, unsigned) override {}
+        bool opens(unsigned) override { return open; }
+        bool open = false;
+    } gate;
+    http::setGate(&gate);
+    answers.clear();
+    send(address + "/echo", "late");
+    driver.wait(1.1f);
+    gate.open = true;
+    driver.wait(0.1f);
+    http::setGate(nullptr);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].succeeded);
+    EXPECT_EQ(answers[0].body, "");
 }
 
 TEST_F(HttpTest, DeliversTheAnswersHeaderFieldsAndWhenTheyCame)
