@@ -84,7 +84,7 @@ Launch::Launch(const Options& options)
     engine::setVerbose(options.verbose);
     engine::random::seed(options.seed.value_or(std::random_device()()));
 
-    runtime.emplace(resources, dataFile(options, "settings"));
+    runtime.emplace(resources, options.dataFolder);
     host.emplace(options.dataFolder);
     application.emplace();
     engine::http::setAnswerWatch(warnOfFailure);

@@ -29,7 +29,7 @@ void play(const fs::path& dataFolder, const fs::path& resources)
         throw std::runtime_error("The activity must hand the data folder and the resource folder as absolute paths.");
     engine::Runtime::prepareDataFolder(dataFolder);
     engine::random::seed(std::random_device()());
-    const engine::Runtime runtime(engine::Runtime::checkResources(resources), dataFolder / "settings");
+    const engine::Runtime runtime(engine::Runtime::checkResources(resources), dataFolder);
     engine::Window window("Brivanta", engine::Window::WholeDisplay{});
 
     androidLog::write(Priority::Debug, kTag, "SDL_main");

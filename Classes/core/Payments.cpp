@@ -9,13 +9,13 @@
 #include "Classes/core/Toast.h"
 #include "Classes/data/DataCenter.h"
 #include "analytics/Analytics.h"
+#include "engine/base/Log.h"
 #include "engine/base/Notifications.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Strings.h"
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
 #include <map>
 #include <optional>
 
@@ -25,27 +25,26 @@ namespace {
 
 Ref<Payments> s_payments;
 
-// The platform takes the money whoever is signed in meanwhile, so what it was asked for and what it has paid outlive
-// the player's sign-in, and wait for him to be back on the server that asked.
-/// The top-ups asked of the platform and not yet reported, by order.
-std::map<std::string, Payments::Owed, std::less<>> s_topUps;
-/// Top-ups that the platform has paid, waiting for their settlement.
-std::deque<Payments::Owed> s_paid;
-
 enum class Settlement { Paid = 0, BalanceTooLow = 1004 };
 
-/// The platform's orders that are kept in mind: far more than a player can have open at once.
-constexpr std::size_t kOrdersKept = 16;
-/// The longest pause between two checks of a settlement whose outcome is not known, in seconds.
+/// The longest pause between two tries of a settlement whose outcome is not known, in seconds: well within a minute.
 constexpr int kLongestPause = 32;
+/// How long the platform has to report a top-up that it was asked for before the game tries it itself, in seconds. A
+/// platform that took the money after its host had stopped waiting reports nothing.
+constexpr int kReportAwaited = 60;
+/// Between two tries that find the platform without the money the pause doubles from kReportAwaited up to an hour;
+/// after so many such tries, about a day of play, the top-up is given up.
+constexpr int kLongestWait = 60 * 60;
+constexpr int kMostTries = 30;
 
-/// A time stamp in milliseconds, later than any before it, so that no two top-ups share one.
-std::string newOrder()
-{
-    static std::int64_t last = 0;
-    last = std::max(CommonUtil::getCurrentTime(), last + 1);
-    return std::to_string(last);
-}
+/// When each top-up that is not settled may be tried next, in the game's milliseconds, by order. One that is not
+/// here is due. It outlives the player's sign-in, not the launch: a launch tries everything at its first entry.
+struct NextTry {
+    std::int64_t at = 0;
+    /// The platform may yet report it.
+    bool awaitingReport = false;
+};
+std::map<std::string, NextTry, std::less<>> s_nextTries;
 
 bool isDecimal(std::string_view text)
 {
@@ -88,14 +87,24 @@ bool coveredByScreen(const Node& node)
     return false;
 }
 
-/// The platform's account and the game server of the player in the game; empty while there is none, as once his
-/// session has ended.
+/// Whose the top-ups of the player in the game are; empty while there is none, as once his session has ended.
 std::string currentPayer()
 {
     const DataCenter& store = *DataCenter::getInstance();
     if (!store.selfInfo || !store.currentServer || store.openId.empty() || store.loginUid.empty())
         return {};
-    return store.openId + "@" + store.currentServer->server;
+    return topUpJournal::payerOf(store.openId, store.currentServer->server);
+}
+
+bool isDue(const TopUp& topUp)
+{
+    const auto found = s_nextTries.find(topUp.order);
+    return found == s_nextTries.end() || found->second.at <= CommonUtil::getCurrentTime();
+}
+
+void tryAfter(const TopUp& topUp, int seconds, bool awaitingReport = false)
+{
+    s_nextTries[topUp.order] = {CommonUtil::getCurrentTime() + seconds * std::int64_t{1000}, awaitingReport};
 }
 
 /// An answer that no server wrote, or none at all: the server may have settled all the same.
@@ -121,21 +130,37 @@ void Payments::destroyInstance()
     s_payments = nullptr;
 }
 
-void Payments::forgetTopUps()
+void Payments::forgetTries()
 {
-    s_topUps.clear();
-    s_paid.clear();
+    s_nextTries.clear();
 }
 
 bool Payments::confirm(int amount, const Node& screen)
 {
     const std::string payer = currentPayer();
-    if (isBusy() || std::ranges::any_of(s_paid, [&](const Owed& owed) { return owed.payer == payer; })) {
+    const std::vector<TopUp> waiting = topUpJournal::unsettled(payer);
+    const bool taken = std::ranges::any_of(waiting, [](const TopUp& topUp) {
+        return topUp.step == TopUp::Step::Paid || topUp.step == TopUp::Step::Settling;
+    });
+    if (isBusy() || taken) {
         Toast::show("上一笔充值还在确认中，请稍候");
         return false;
     }
+    TopUp topUp{.order = topUpJournal::newOrder(), .payer = payer, .yuan = amount};
+    topUp.paidBefore = totals().paid;
+    if (payer.empty() || !topUpJournal::write(topUp)) {
+        Toast::show("无法记下这笔充值，请稍后再试");
+        return false;
+    }
     asker = &screen;
-    settle(amount, false);
+    confirmation = topUp.order;
+    // A top-up that the platform was asked for long ago may have been paid without a word: it is tried first, so that
+    // this one cannot spend its money.
+    for (const TopUp& older : waiting)
+        if (const auto found = s_nextTries.find(older.order);
+            found != s_nextTries.end() && !found->second.awaitingReport)
+            s_nextTries.erase(found);
+    next();
     return true;
 }
 
@@ -147,35 +172,60 @@ void Payments::leave(const Node& screen)
 
 void Payments::topUpPaid(std::string_view order)
 {
-    const auto found = s_topUps.find(order);
-    if (found == s_topUps.end()) {
-        trace(__func__, "no top-up of ours has that order");
+    std::optional<TopUp> topUp = topUpJournal::find(order);
+    if (!topUp || topUp->step != TopUp::Step::Asked) {
+        trace(__func__, topUp ? "that top-up is reported already" : "no top-up of ours has that order");
         return;
     }
-    const bool forThisPlayer = found->second.payer == currentPayer();
-    s_paid.push_back(std::move(found->second));
-    s_topUps.erase(found);
-    if (forThisPlayer)
-        getInstance()->resume();
+    topUp->step = TopUp::Step::Paid;
+    topUpJournal::write(*topUp);
+    s_nextTries.erase(topUp->order);
+    if (topUp->payer == currentPayer())
+        getInstance()->next();
 }
 
 void Payments::resume()
 {
-    if (isBusy())
-        return;
-    if (const int amount = takeOwed())
-        settle(amount, true);
+    // A top-up whose outcome is unknown is tried at once; one that the platform may still report waits for it.
+    std::erase_if(s_nextTries, [](const auto& entry) { return !entry.second.awaitingReport; });
+    next();
 }
 
-int Payments::takeOwed()
+void Payments::next()
 {
+    if (isBusy())
+        return;
+    scheduler().unschedule(this, "nextTry");
     const std::string payer = currentPayer();
-    const auto found = std::ranges::find_if(s_paid, [&](const Owed& owed) { return owed.payer == payer; });
-    if (payer.empty() || found == s_paid.end())
-        return 0;
-    const int amount = found->yuan;
-    s_paid.erase(found);
-    return amount;
+    std::optional<TopUp> due;
+    std::optional<std::int64_t> soonest;
+    for (TopUp& topUp : topUpJournal::unsettled(payer)) {
+        if (topUp.order == confirmation)
+            continue;
+        if (topUp.step == TopUp::Step::Confirmed) {
+            // Its settlement was sent by a launch that ended, or a player who left, before the answer: the server took
+            // it from what the platform held, as the profile shows, or asked for more, which nobody asked the platform
+            // for.
+            const bool shown = profileShowsCredit(topUp, totals().paid);
+            record(topUp, shown ? TopUp::Step::Settled : TopUp::Step::Closed, "its settlement was not made");
+            continue;
+        }
+        if (isDue(topUp)) {
+            due = std::move(topUp);
+            break;
+        }
+        const std::int64_t at = s_nextTries[topUp.order].at;
+        soonest = std::min(soonest.value_or(at), at);
+    }
+    if (!due && !confirmation.empty())
+        due = topUpJournal::find(std::exchange(confirmation, {}));
+    if (due)
+        return settle(std::move(*due));
+    if (soonest) {
+        const float pause = static_cast<float>(*soonest - CommonUtil::getCurrentTime()) / 1000;
+        scheduler().scheduleOnce(this, "nextTry", std::max(pause, 0.1f), [this](float) { next(); });
+    }
+    post(kChanged);
 }
 
 void Payments::hostReportedPayment()
@@ -188,14 +238,17 @@ void Payments::hostReportedPayment()
     check(Check::HostReport);
 }
 
-void Payments::settle(int amount, bool atPlatform)
+void Payments::settle(TopUp topUp)
 {
     state = State::Settling;
-    yuan = amount;
-    paidAtPlatform = atPlatform;
     before = totals();
+    topUp.paidBefore = before.paid;
+    if (topUp.step == TopUp::Step::Paid)
+        topUp.step = TopUp::Step::Settling;
+    topUpJournal::write(topUp);
+    inHand = std::move(topUp);
     post(kChanged);
-    GameRequest::getInstance()->msdkPay(std::to_string(amount), {this, &Payments::settled});
+    GameRequest::getInstance()->msdkPay(std::to_string(inHand->yuan), {this, &Payments::settled});
 }
 
 void Payments::settled(const HttpResponse& response)
@@ -208,7 +261,7 @@ void Payments::settled(const HttpResponse& response)
         return check(Check::AfterUnknownSettlement);
     if (!answer->succeeded()) {
         answer->reportFailure();
-        return finish();
+        return tryAgainLater(false);
     }
 
     const Json& data = answer->data();
@@ -216,24 +269,36 @@ void Payments::settled(const HttpResponse& response)
     if (!isDecimal(ret))
         return check(Check::AfterUnknownSettlement);
     switch (Settlement{toInt(ret)}) {
-    case Settlement::Paid: return check(Check::AfterSettlement);
+    case Settlement::Paid: credited(); return check(Check::AfterSettlement);
     case Settlement::BalanceTooLow:
-        // Only for what the player still sees: he who has closed or covered the screen meanwhile must not be sent to
-        // the platform to pay.
-        if (askerInView())
-            openTopUp(yuan, data["ban"].textInt());
-        return finish();
-    default: Toast::show(data["msg"].text()); return finish();
+        // The platform is asked only once for a confirmation: a second shortfall means that the money was credited
+        // already, or is not there.
+        if (inHand->askedOfPlatform())
+            return check(Check::AfterShortfall);
+        return shortOfMoney(data["ban"].textInt());
+    default: Toast::show(data["msg"].text()); return tryAgainLater(false);
     }
 }
 
-void Payments::openTopUp(int amount, int shortfall)
+void Payments::shortOfMoney(int shortfall)
 {
-    if (s_topUps.size() >= kOrdersKept)
-        s_topUps.erase(s_topUps.begin());
-    const std::string order = newOrder();
-    s_topUps.emplace(order, Owed{amount, currentPayer()});
-    OSNative::saveGameCoinsWithNum(shortfall, order);
+    // Only for what the player still sees: he who has closed or covered the screen meanwhile must not be sent to the
+    // platform to pay. And never for more than he confirmed.
+    if (!askerInView()) {
+        close("the player has left the screen");
+    } else if (shortfall <= 0 || shortfall > inHand->yuan) {
+        Toast::show("充值金额有误，请稍后再试");
+        close("the shortfall is not within the amount");
+    } else {
+        inHand->step = TopUp::Step::Asked;
+        if (topUpJournal::write(*inHand)) {
+            tryAfter(*inHand, kReportAwaited, true);
+            OSNative::saveGameCoinsWithNum(shortfall, inHand->order);
+        } else {
+            Toast::show("无法记下这笔充值，请稍后再试");
+        }
+    }
+    finish();
 }
 
 void Payments::check(Check why)
@@ -261,13 +326,70 @@ void Payments::checked(const HttpResponse& response)
     }
     if (now.monthCardDays > before.monthCardDays)
         Toast::show("购买成功");
-    // The server did not act on the settlement, so the money that the platform took is still there to settle, once
-    // the payment server has had time to come back.
-    if (checking == Check::AfterUnknownSettlement && paidAtPlatform && now.paid <= before.paid) {
-        s_paid.push_front({yuan, currentPayer()});
-        return later([this] { finish(); });
-    }
+    if (inHand && checking != Check::AfterSettlement && checking != Check::HostReport)
+        return judgeByProfile(now.paid);
     failures = 0;
+    finish();
+}
+
+void Payments::judgeByProfile(int paidNow)
+{
+    if (profileShowsCredit(*inHand, paidNow)) {
+        credited();
+        failures = 0;
+        return finish();
+    }
+    // A confirmation whose settlement is lost took nothing that the profile shows, and the platform was not asked.
+    if (!inHand->askedOfPlatform()) {
+        close("its settlement is not known to have been made");
+        return finish();
+    }
+    tryAgainLater(checking == Check::AfterUnknownSettlement);
+}
+
+bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow)
+{
+    int couldHaveAdded = 0;
+    for (const TopUp& waiting : topUpJournal::unsettled(topUp.payer))
+        couldHaveAdded += waiting.yuan;
+    const std::int64_t grown = std::int64_t{paidNow} - topUp.paidBefore;
+    return grown >= topUp.yuan && grown <= std::max(couldHaveAdded, topUp.yuan);
+}
+
+void Payments::credited()
+{
+    record(*inHand, TopUp::Step::Settled);
+}
+
+void Payments::close(const char* why)
+{
+    record(*inHand, TopUp::Step::Closed, why);
+}
+
+void Payments::record(TopUp& topUp, TopUp::Step end, const char* why)
+{
+    if (end == TopUp::Step::Closed)
+        engine::log("payments: the top-up of %d yuan is given up: %s", topUp.yuan, why);
+    topUp.step = end;
+    topUpJournal::write(topUp);
+    s_nextTries.erase(topUp.order);
+}
+
+void Payments::tryAgainLater(bool outcomeUnknown)
+{
+    if (!inHand->askedOfPlatform()) {
+        close("the server did not take it");
+        return finish();
+    }
+    if (outcomeUnknown) {
+        tryAfter(*inHand, std::min(1 << std::min(failures++, 5), kLongestPause));
+    } else if (++inHand->tries >= kMostTries) {
+        warn("a top-up of %d yuan is given up: the platform never had its money", inHand->yuan);
+        close("the platform never had the money");
+    } else {
+        topUpJournal::write(*inHand);
+        tryAfter(*inHand, std::min(kReportAwaited << std::min(inHand->tries - 1, 6), kLongestWait));
+    }
     finish();
 }
 
@@ -280,14 +402,14 @@ void Payments::later(Callback<> step)
 void Payments::finish()
 {
     state = State::Idle;
+    inHand.reset();
     if (std::exchange(checkAgain, false)) {
         before = totals();
         check(Check::HostReport);
-    } else if (const int next = takeOwed()) {
-        settle(next, true);
+        post(kChanged);
         return;
     }
-    post(kChanged);
+    next();
 }
 
 bool Payments::askerInView() const

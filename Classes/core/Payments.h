@@ -1,8 +1,10 @@
 // The player's purchases with money, from his confirmation to the diamonds that he sees. They belong to no screen:
 // the recharge and month card screens only ask and show, and a payment that the platform reports is settled and told
-// whatever screen is up. There is one for each signed-in player.
+// whatever screen is up. Each top-up is written down in the journal at every step, so that what the platform took is
+// settled even when the game was ended on the way. There is one for each signed-in player.
 #pragma once
 
+#include "Classes/core/TopUpJournal.h"
 #include "engine/base/Callback.h"
 #include "engine/net/Http.h"
 
@@ -19,14 +21,15 @@ public:
     static constexpr char kChanged[] = "paymentChange";
 
     static Payments* getInstance();
-    /// A settlement or check still in flight is then dropped when it is answered: its player has left.
+    /// A settlement or check still in flight is then dropped when it is answered: its player has left. The journal
+    /// keeps its top-up for the player's next entry into the game.
     static void destroyInstance();
-    /// Forgets the top-ups asked of the platform, paid or not, which otherwise outlive the player's sign-in.
-    static void forgetTopUps();
+    /// Forgets when each top-up is to be tried next, so that the next entry tries them all, as after a new launch.
+    static void forgetTries();
 
-    /// The player has confirmed an amount on the screen `asker`. While another settlement is in flight it is refused,
-    /// with a word; it returns whether it was taken. The player is sent to the platform for a shortfall only while the
-    /// asker is still in his sight.
+    /// The player has confirmed an amount on the screen `asker`. While another settlement is in flight, or a top-up
+    /// that the platform took waits for its own, it is refused, with a word; it returns whether it was taken. Only
+    /// this opens the platform: for a shortfall, once, and only while the asker is still in his sight.
     bool confirm(int yuan, const engine::Node& asker);
     /// The screen has left the stage.
     static void leave(const engine::Node& asker);
@@ -34,7 +37,7 @@ public:
     /// already, changes nothing. It is settled at once while its player is in the game on the server that asked for
     /// it, and else once he is back there.
     static void topUpPaid(std::string_view order);
-    /// The player has entered the game: what the platform took for him on this server and was not settled is.
+    /// The player has entered the game: what the journal holds for him on this server and is not settled is.
     void resume();
     /// The host reports a purchase of its own, such as the month card: the profile is asked for, and what grew told.
     void hostReportedPayment();
@@ -42,42 +45,58 @@ public:
     /// Whether a settlement or its check is in flight or still to be asked about.
     bool isBusy() const { return state != State::Idle; }
 
-    /// A top-up asked of the platform, and whom it is for: the platform's account and the game server.
-    struct Owed {
-        int yuan = 0;
-        std::string payer;
-    };
-
 private:
     enum class State { Idle, Settling, Checking };
     /// Why the profile is asked for.
-    enum class Check { AfterSettlement, AfterUnknownSettlement, HostReport };
+    enum class Check {
+        /// The settlement was credited.
+        AfterSettlement,
+        /// Nobody knows what became of the settlement.
+        AfterUnknownSettlement,
+        /// The platform lacks the money of a top-up that it was asked for: credited already, or not there yet.
+        AfterShortfall,
+        HostReport,
+    };
 
     struct Totals {
         int paid = 0;
         int monthCardDays = 0;
     };
 
-    void settle(int yuan, bool paidAtPlatform);
+    /// Settles the next top-up that is due, or waits for the first to become due.
+    void next();
+    void settle(TopUp topUp);
     void settled(const engine::HttpResponse& response);
-    void openTopUp(int yuan, int shortfall);
+    void shortOfMoney(int shortfall);
     void check(Check why);
     void checked(const engine::HttpResponse& response);
+    /// The check of the top-up in hand tells whether the server has credited it.
+    void judgeByProfile(int paidNow);
+    /// Whether the profile's total paid has grown by what the top-up and, at most, the others that wait could have
+    /// added: a spoilt total says nothing.
+    static bool profileShowsCredit(const TopUp& topUp, int paidNow);
+    /// Writes the top-up in hand down as credited.
+    void credited();
+    /// Writes the top-up in hand down as done with, nothing credited.
+    void close(const char* why);
+    /// Writes the top-up down as credited or closed, for good; a closed one is logged with the reason.
+    static void record(TopUp& topUp, TopUp::Step end, const char* why = "");
+    /// The top-up in hand waits for its next try, after a short pause when the outcome is unknown.
+    void tryAgainLater(bool outcomeUnknown);
     /// Runs the step after a pause that doubles with each failure in a row.
     void later(engine::Callback<> step);
     /// Ends the settlement, and starts on the next one that waits.
     void finish();
-    /// Takes out the first paid top-up that the player in the game is owed, or gives 0.
-    static int takeOwed();
     bool askerInView() const;
     static Totals totals();
 
     State state = State::Idle;
     Check checking = Check::AfterSettlement;
-    /// The settlement in hand: its amount, whether the platform has taken its money, and what the profile showed
-    /// when it was sent.
-    int yuan = 0;
-    bool paidAtPlatform = false;
+    /// The top-up whose settlement or check is in flight.
+    std::optional<TopUp> inHand;
+    /// The player's last confirmation, while older top-ups are tried before it.
+    std::string confirmation;
+    /// What the profile showed when the settlement in hand was sent, or when the host reported.
     Totals before;
     /// Checks that failed, and settlements that came to nothing, in a row.
     int failures = 0;

@@ -83,8 +83,8 @@ void Session::returnToLogin()
 
 void Session::expire()
 {
-    // A settlement or check in flight is asked about no more, as its answers would reach the next player; the top-ups
-    // asked of the platform wait for their player's return.
+    // A settlement or check in flight is asked about no more, as its answers would reach the next player; the journal
+    // keeps its top-up, and those asked of the platform, for their player's return.
     Payments::destroyInstance();
     DataCenter::getInstance()->loginUid.clear();
     returnToLogin();
@@ -114,7 +114,7 @@ void Session::dropSingletons()
     GetHandle::destroyInstance();
     HeartBeat::destroyInstance();
     Payments::destroyInstance();
-    Payments::forgetTopUps();
+    Payments::forgetTries();
     RefreshPowerHandle::destroyInstance();
     GameRequest::destroyInstance();
     DataCenter::destroyInstance();

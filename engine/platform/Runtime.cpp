@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Storage.h"
 #include "engine/net/Http.h"
 #include "engine/platform/TextInput.h"
 #include "engine/render/BitmapFont.h"
@@ -15,10 +16,11 @@
 
 namespace engine {
 
-Runtime::Runtime(const std::filesystem::path& resources, const std::filesystem::path& settingsFile)
+Runtime::Runtime(const std::filesystem::path& resources, const std::filesystem::path& dataFolder)
 {
     files::setRoot(resources);
-    settings().open(settingsFile);
+    settings().open(dataFolder.empty() ? dataFolder : dataFolder / "settings");
+    storage::setFolder(dataFolder.empty() ? dataFolder : dataFolder / "records");
 }
 
 std::filesystem::path Runtime::checkResources(const std::filesystem::path& folder)
@@ -57,6 +59,7 @@ Runtime::~Runtime()
     Image::dropDecodedAhead();
     audio::reset();
     settings().open({});
+    storage::setFolder({});
 }
 
 } // namespace engine

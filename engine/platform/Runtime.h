@@ -8,8 +8,9 @@ namespace engine {
 /// caches and the audio, so that one process can launch many times, one after the other.
 class Runtime {
 public:
-    /// With no settings file, nothing is stored. Sound stays silent until a Window opens the device.
-    explicit Runtime(const std::filesystem::path& resources, const std::filesystem::path& settingsFile = {});
+    /// The data folder keeps the settings and the records; with none, nothing outlives the launch. Sound stays silent
+    /// until a Window opens the device.
+    explicit Runtime(const std::filesystem::path& resources, const std::filesystem::path& dataFolder = {});
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();

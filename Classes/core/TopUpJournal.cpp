@@ -1,0 +1,127 @@
+#include "Classes/core/TopUpJournal.h"
+
+#include "Classes/core/CommonUtil.h"
+#include "Classes/core/Form.h"
+#include "engine/base/Log.h"
+#include "engine/base/Storage.h"
+#include "engine/base/Strings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+
+namespace topUpJournal {
+namespace {
+
+constexpr char kShelf[] = "top-ups";
+/// Top-ups done with are kept a while, so that a platform's late report of one is known for what it is.
+constexpr std::size_t kSettledKept = 16;
+
+constexpr const char* kStepNames[] = {"confirmed", "asked", "paid", "settling", "settled", "closed"};
+
+std::string textOf(const TopUp& topUp)
+{
+    return Form()
+        .add("order", topUp.order)
+        .add("payer", topUp.payer)
+        .add("yuan", topUp.yuan)
+        .add("step", kStepNames[static_cast<int>(topUp.step)])
+        .add("paid_before", topUp.paidBefore)
+        .add("tries", topUp.tries)
+        .text();
+}
+
+bool isDecimal(std::string_view text)
+{
+    return !text.empty() && text.size() < 10 &&
+           std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
+{
+    std::map<std::string, std::string, std::less<>> fields;
+    for (const std::string& piece : engine::split(text, '&')) {
+        const std::size_t equals = piece.find('=');
+        if (equals != piece.npos)
+            fields[piece.substr(0, equals)] = Form::decode(piece.substr(equals + 1));
+    }
+    const auto step = std::ranges::find(kStepNames, fields["step"]);
+    if (fields["order"] != name || fields["payer"].empty() || step == std::end(kStepNames) ||
+        !isDecimal(fields["yuan"]) || !isDecimal(fields["paid_before"]) || !isDecimal(fields["tries"]))
+        return std::nullopt;
+    return TopUp{.order = name,
+                 .payer = fields["payer"],
+                 .yuan = engine::toInt(fields["yuan"]),
+                 .step = TopUp::Step(step - std::begin(kStepNames)),
+                 .paidBefore = engine::toInt(fields["paid_before"]),
+                 .tries = engine::toInt(fields["tries"])};
+}
+
+/// Every top-up in the journal, by order, which sorts them by age as they are all of a length.
+std::vector<TopUp> all()
+{
+    std::vector<TopUp> topUps;
+    for (const auto& [name, text] : engine::storage::list(kShelf)) {
+        if (std::optional<TopUp> topUp = topUpOf(name, text))
+            topUps.push_back(std::move(*topUp));
+        else
+            engine::warn("the top-up record %s is unreadable: it is left out", name.c_str());
+    }
+    return topUps;
+}
+
+void forgetOldOnes()
+{
+    std::vector<TopUp> settled = all();
+    std::erase_if(settled, [](const TopUp& topUp) { return !topUp.done(); });
+    for (std::size_t extra = settled.size() > kSettledKept ? settled.size() - kSettledKept : 0; extra > 0; --extra)
+        engine::storage::erase(kShelf, settled[extra - 1].order);
+}
+
+} // namespace
+
+std::string payerOf(std::string_view account, std::string_view server)
+{
+    // FNV-1a: stable from one build to the next, unlike std::hash.
+    std::uint64_t sum = 14695981039346656037ULL;
+    for (const unsigned char c : std::string(account) + "@" + std::string(server))
+        sum = (sum ^ c) * 1099511628211ULL;
+    return engine::format("%016llx", static_cast<unsigned long long>(sum));
+}
+
+std::string newOrder()
+{
+    // Milliseconds, of a fixed length so that orders sort by age, and past every one that a launch before gave.
+    static std::int64_t last = 0;
+    for (const TopUp& topUp : all())
+        last = std::max(last, std::int64_t{std::strtoll(topUp.order.c_str(), nullptr, 10)});
+    last = std::max(CommonUtil::getCurrentTime(), last + 1);
+    return engine::format("%015lld", static_cast<long long>(last));
+}
+
+bool write(const TopUp& topUp)
+{
+    if (!engine::storage::put(kShelf, topUp.order, textOf(topUp)))
+        return false;
+    if (topUp.done())
+        forgetOldOnes();
+    return true;
+}
+
+std::optional<TopUp> find(std::string_view order)
+{
+    for (TopUp& topUp : all())
+        if (topUp.order == order)
+            return std::move(topUp);
+    return std::nullopt;
+}
+
+std::vector<TopUp> unsettled(std::string_view payer)
+{
+    std::vector<TopUp> topUps = payer.empty() ? std::vector<TopUp>{} : all();
+    std::erase_if(topUps, [payer](const TopUp& topUp) { return topUp.done() || topUp.payer != payer; });
+    return topUps;
+}
+
+} // namespace topUpJournal
