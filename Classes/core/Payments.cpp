@@ -36,6 +36,8 @@ constexpr int kReportAwaited = 60;
 /// after so many such tries, about a day of play, the top-up is given up.
 constexpr int kLongestWait = 60 * 60;
 constexpr int kMostTries = 30;
+/// How often the profile is asked for again when it does not show a credit yet.
+constexpr int kChecksOfACredit = 4;
 
 /// When each top-up that is not settled may be tried next, in the game's milliseconds, by order. One that is not
 /// here is due. It outlives the player's sign-in, not the launch: a launch tries everything at its first entry.
@@ -326,8 +328,11 @@ void Payments::checked(const HttpResponse& response)
     }
     if (now.monthCardDays > before.monthCardDays)
         Toast::show("购买成功");
-    if (inHand && checking != Check::AfterSettlement && checking != Check::HostReport)
+    if (inHand && checking != Check::AfterSettlement)
         return judgeByProfile(now.paid);
+    // A profile that lags behind the credit would leave the old diamonds on show.
+    if (inHand && !profileShowsCredit(*inHand, now.paid) && failures < kChecksOfACredit)
+        return later([this] { GameRequest::getInstance()->checkPay({this, &Payments::checked}); });
     failures = 0;
     finish();
 }

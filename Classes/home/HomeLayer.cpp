@@ -51,10 +51,13 @@ void openWebPage(WebPage page)
     const DataCenter& store = *DataCenter::getInstance();
     if (!store.currentServer)
         return;
-    const std::string address =
-        "http://" + store.currentServer->domain + (page == WebPage::Notice ? "/act/notice" : "/act/help") + "?token=";
-    log("weburl=%s", address.c_str());
-    OSNative::openWebview(address + store.token, page);
+    // The token is encoded as in a form, so that the page gets it whole whatever it holds, and the log's mask hides
+    // all of it.
+    const std::string address = "http://" + store.currentServer->domain +
+                                (page == WebPage::Notice ? "/act/notice" : "/act/help") + "?" +
+                                Form().add("token", store.token).text();
+    logMasked("weburl=", address);
+    OSNative::openWebview(address, page);
 }
 
 void openHelp()

@@ -75,9 +75,14 @@ void PracticeServer::hold(const std::string& path)
     parts->mishaps.change(path, [](Mishap& mishap) { mishap.hold = true; });
 }
 
+void PracticeServer::stall(const std::string& path)
+{
+    parts->mishaps.change(path, [](Mishap& mishap) { mishap.stall = true; });
+}
+
 void PracticeServer::release(const std::string& path)
 {
-    parts->mishaps.change(path, [](Mishap& mishap) { mishap.hold = false; });
+    parts->mishaps.change(path, [](Mishap& mishap) { mishap.hold = mishap.stall = false; });
 }
 
 void PracticeServer::releaseOldest(const std::string& path)

@@ -57,11 +57,14 @@ public:
 
     // The route runs, but its answers wait for release().
     void hold(const std::string& path);
-    // Sends the held answers, and holds no more.
+    // Sends the held answers, and runs the stalled routes, and holds and stalls no more.
     void release(const std::string& path);
     // Sends the answer of the route that was held first, or last, and goes on holding the others.
     void releaseOldest(const std::string& path);
     void releaseNewest(const std::string& path);
+    // The route waits to run until release(), as a platform that takes the money late: its caller may have stopped
+    // waiting by then. Not counted among the held answers: the caller waits for it as for any slow answer.
+    void stall(const std::string& path);
     // The route runs, and its answer leaves after this much real time.
     void delay(const std::string& path, std::chrono::milliseconds time);
     // The route does not run, and the connection breaks.

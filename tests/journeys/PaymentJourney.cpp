@@ -789,6 +789,168 @@ TEST_F(PaymentJourney, ATopUpWhoseSettlementNeverReachedTheServerIsSettledOnceIt
     expectAgreement();
 }
 
+/// Makes the game, and the desktop's host, give up on an answer after a second of real time, as they do after a
+/// minute on a phone.
+class ShortPatience {
+public:
+    ShortPatience() { http::setLimits({.connecting = kPatience, .whole = kPatience}); }
+    ~ShortPatience() { http::setLimits(kUsual); }
+    ShortPatience(const ShortPatience&) = delete;
+    ShortPatience& operator=(const ShortPatience&) = delete;
+
+private:
+    static constexpr std::chrono::milliseconds kPatience{1000};
+    const http::Limits kUsual = http::limits();
+};
+
+/// Loses the settlements that the server credits, and passes its other answers.
+std::optional<std::string> loseCredited(const practice::ReceivedRequest&, const std::string& answer)
+{
+    return answer.find(R"("ret":"0")") == answer.npos ? std::optional<std::string>{answer} : std::nullopt;
+}
+
+/// A road on which the game, in its own memory, lost track of a top-up that the platform took.
+struct LateRoad {
+    const char* name;
+    void (*play)(PaymentJourney&);
+
+    friend std::ostream& operator<<(std::ostream& out, const LateRoad& road) { return out << road.name; }
+};
+
+/// The player confirms 100 yuan with nothing at the platform; the road then takes over once it is asked.
+void startBuying100(PaymentJourney& game)
+{
+    game.openShop();
+    game.openRecharge();
+    game.host().payment.seconds = 2;
+    game.buy(100);
+    game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 1; });
+}
+
+void signInAgain(PaymentJourney& game)
+{
+    Session::logOut();
+    game.letTimePass(0.1f);
+    game.signInVeteran();
+}
+
+const LateRoad kLateRoads[] = {
+    {"HostGivesUpOnASlowPlatform",
+     [](PaymentJourney& game) {
+         const ShortPatience patience;
+         game.server().stall(kTopUp);
+         startBuying100(game);
+         game.waitUntil([&game] { return game.logged("no purchase was made"); }, 50);
+         game.server().release(kTopUp);
+         // Within a minute and a half of the confirmation.
+         game.letTimePass(60);
+     }},
+    {"SlowSettlementCreditedAfterTheGameGaveUp",
+     [](PaymentJourney& game) {
+         const ShortPatience patience;
+         startBuying100(game);
+         game.server().stall(kSettle);
+         const std::size_t checks = game.server().requests(kCheck).size();
+         game.waitUntil([&] { return game.server().requests(kCheck).size() > checks; }, 30);
+         game.server().release(kSettle);
+         game.letTimePass(5);
+     }},
+    {"SettlementLostAndTheCheckLagsByThePayment",
+     [](PaymentJourney& game) {
+         game.server().rewrite(kSettle, loseCredited);
+         // The first check after the settlement tells the profile of before it.
+         // A mishap is copied for each answer, so what it keeps is shared.
+         const auto stale = std::make_shared<std::optional<std::string>>();
+         game.server().rewrite(kCheck, [stale, told = std::make_shared<bool>(false)](const practice::ReceivedRequest&,
+                                                                                     const std::string& answer) {
+             if (!*stale)
+                 *stale = answer;
+             else if (!std::exchange(*told, true))
+                 return *stale;
+             return std::optional<std::string>{answer};
+         });
+         HostCallbacks::updateUserInfo();
+         game.letTimePass();
+         startBuying100(game);
+         game.letTimePass(10);
+     }},
+    {"SettlementLostAndTheCheckWithoutAProfile",
+     [](PaymentJourney& game) {
+         game.server().rewrite(kSettle, loseCredited);
+         game.server().rewrite(kCheck, [told = std::make_shared<bool>(false)](const practice::ReceivedRequest&,
+                                                                              const std::string& answer) {
+             return std::optional<std::string>{std::exchange(*told, true) ? answer : R"({"code":0,"data":{}})"};
+         });
+         startBuying100(game);
+         game.letTimePass(10);
+     }},
+    {"SessionExpiresWhileTheSettlementIsLost",
+     [](PaymentJourney& game) {
+         startBuying100(game);
+         game.server().drop(kSettle);
+         game.server().expireSessions();
+         const std::size_t checks = game.server().requests(kCheck).size();
+         game.waitUntil([&] { return game.server().requests(kCheck).size() > checks + 1; }, 30);
+         game.server().restore(kSettle);
+         signInAgain(game);
+         game.letTimePass(5);
+     }},
+    {"SettlementAnsweredWithAnExpiredSession",
+     [](PaymentJourney& game) {
+         startBuying100(game);
+         game.server().refuse(kSettle, 9, "登录已过期");
+         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 2; }, 5);
+         game.server().restore(kSettle);
+         signInAgain(game);
+         game.letTimePass(5);
+     }},
+};
+
+class TopUpsTakenOnTheWay : public PaymentJourney, public testing::WithParamInterface<LateRoad> {};
+
+// What the platform took is credited once, and the platform asked once, whatever the game missed on the way.
+TEST_P(TopUpsTakenOnTheWay, AreCreditedOnceAndChargedOnce)
+{
+    const int before = server().player().diamonds;
+    GetParam().play(*this);
+    letTimePass(2);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+    EXPECT_EQ(store().selfInfo->stone, server().player().diamonds);
+    EXPECT_EQ(std::ranges::count(reported, "onChargeSuccess()"), 1);
+    int headers = 0;
+    for (const char* header : {"MallTopInfo", "TopInfo", "RechargeLayer"}) {
+        if (sees(format("class:%s", header))) {
+            expect(format("class:%s > text=%d", header, server().player().diamonds));
+            ++headers;
+        }
+    }
+    EXPECT_GT(headers, 0);
+    expectAgreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TopUpsTakenOnTheWay, testing::ValuesIn(kLateRoads), testing::PrintToStringParamName());
+
+// The shortfall that the server names is paid only when it lies within what the player confirmed.
+TEST_F(PaymentJourney, AShortfallBeyondTheAmountIsRefused)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    for (const char* ban : {"1000", "0", "-100", "many"}) {
+        server().replace(kSettle, format(R"({"code":0,"data":{"ret":"1004","ban":"%s","msg":"余额不足"}})", ban));
+        buy(100);
+        waitFor("text=充值金额有误，请稍后再试");
+        letTimePass(3);
+    }
+    server().restore(kSettle);
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{});
+    EXPECT_EQ(server().player().diamonds, before);
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+}
+
 /// A way for the player's session to end while the platform takes his money.
 struct SessionEnd {
     const char* name;

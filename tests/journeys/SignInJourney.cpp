@@ -1,5 +1,6 @@
 // The ways into the game and out of it.
 #include "Classes/core/BaseLayer.h"
+#include "Classes/core/Form.h"
 #include "Classes/core/Overlay.h"
 #include "Classes/core/Session.h"
 #include "Classes/core/WaitDialog.h"
@@ -415,6 +416,28 @@ TEST_F(SignInJourney, TheLogShowsNoToken)
 
     EXPECT_TRUE(logged("resp="));
     EXPECT_FALSE(logged(token));
+}
+
+// A token may hold any character: the web pages get it whole, and the log none of it.
+TEST_F(SignInJourney, TheWebPagesGetAnAwkwardTokenWholeAndTheLogNoneOfIt)
+{
+    signInVeteran();
+    const std::string pieces[] = {"Qx7Tq", "Zr8Lm", "Wm2Hd", "Kp5Ns", "Jv3Ce", "Yb6Ga", "Uf4Ro"};
+    const std::string token = pieces[0] + '"' + pieces[1] + '&' + pieces[2] + '%' + pieces[3] + '#' + pieces[4] + '\n' +
+                              pieces[5] + "+ " + pieces[6];
+    store().token = token;
+    logLines().clear();
+    tap("image=home/btn_help.png");
+    tap("image=home/btn_notice.png");
+
+    ASSERT_EQ(openedPages().size(), 2u);
+    for (const std::string& page : openedPages()) {
+        const std::size_t query = page.find("?token=");
+        ASSERT_NE(query, page.npos) << page;
+        EXPECT_EQ(Form::decode(page.substr(query + 7)), token) << page;
+    }
+    for (const std::string& piece : pieces)
+        EXPECT_FALSE(logged(piece)) << piece;
 }
 
 } // namespace

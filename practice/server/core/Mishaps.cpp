@@ -15,6 +15,8 @@ HttpAnswer Mishaps::pass(const HttpRequest& request, const std::function<HttpAns
 {
     const ReceivedRequest noted{request.path, request.form};
     const Mishap mishap = note(noted);
+    if (mishap.stall && !waitWhile(request.path, &Mishap::stall, stalled))
+        return HttpAnswer{.lost = true};
     HttpAnswer answer = mishap.replacement ? *mishap.replacement : runRoute();
     if (mishap.rewrite && !answer.lost) {
         const auto rewritten = mishap.rewrite(noted, answer.body);
@@ -32,6 +34,7 @@ void Mishaps::change(const std::string& path, const std::function<void(Mishap&)>
     edit(byPath[path]);
     std::erase_if(byPath, [](const auto& entry) { return !entry.second.any(); });
     std::erase_if(held, [&](const auto& entry) { return !mishapOf(entry.second).hold; });
+    std::erase_if(stalled, [&](const auto& entry) { return !mishapOf(entry.second).stall; });
     changed.notify_all();
 }
 
@@ -95,14 +98,23 @@ Mishap Mishaps::mishapOf(const std::string& path) const
 
 void Mishaps::wait(const std::string& path, std::chrono::milliseconds delay)
 {
+    {
+        std::unique_lock lock(mutex);
+        if (delay.count() > 0)
+            changed.wait_for(lock, delay, [&] { return ended; });
+    }
+    waitWhile(path, &Mishap::hold, held);
+}
+
+bool Mishaps::waitWhile(const std::string& path, bool Mishap::*flag, std::map<int, std::string>& waiting)
+{
     std::unique_lock lock(mutex);
-    if (delay.count() > 0)
-        changed.wait_for(lock, delay, [&] { return ended; });
-    if (!mishapOf(path).hold)
-        return;
+    if (!(mishapOf(path).*flag))
+        return !ended;
     const int ticket = ++lastTicket;
-    held[ticket] = path;
-    changed.wait(lock, [&] { return ended || !held.contains(ticket); });
+    waiting[ticket] = path;
+    changed.wait(lock, [&] { return ended || !waiting.contains(ticket); });
+    return !ended;
 }
 
 } // namespace practice

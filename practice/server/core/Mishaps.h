@@ -13,12 +13,13 @@ namespace practice {
 
 struct Mishap {
     bool hold = false;
+    bool stall = false;
     std::chrono::milliseconds delay{};
     std::optional<HttpAnswer> replacement;
     PracticeServer::Rewrite rewrite;
     PracticeServer::Misdate misdate;
 
-    bool any() const { return hold || delay.count() > 0 || replacement || rewrite || misdate; }
+    bool any() const { return hold || stall || delay.count() > 0 || replacement || rewrite || misdate; }
 };
 
 class Mishaps {
@@ -42,11 +43,15 @@ private:
     Mishap note(const ReceivedRequest& request);
     Mishap mishapOf(const std::string& path) const;
     void wait(const std::string& path, std::chrono::milliseconds delay);
+    // Waits while the route is held, or stalled, with a ticket among the waiting; false once the server is ending.
+    bool waitWhile(const std::string& path, bool Mishap::*flag, std::map<int, std::string>& waiting);
 
     mutable std::mutex mutex;
     std::condition_variable changed;
     std::map<std::string, Mishap> byPath;
     std::map<int, std::string> held; // each waiting answer's ticket and path
+    // The same for the stalled routes, which a client waits for as for any slow answer.
+    std::map<int, std::string> stalled;
     int lastTicket = 0;
     bool ended = false;
     std::deque<ReceivedRequest> received;
