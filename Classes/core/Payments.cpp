@@ -155,7 +155,7 @@ bool Payments::confirm(int amount, const Node& screen)
         return false;
     }
     asker = &screen;
-    confirmation = topUp.order;
+    askedFor = confirmation = topUp.order;
     // A top-up that the platform was asked for long ago may have been paid without a word: it is tried first, so that
     // this one cannot spend its money.
     for (const TopUp& older : waiting)
@@ -204,12 +204,11 @@ void Payments::next()
     for (TopUp& topUp : topUpJournal::unsettled(payer)) {
         if (topUp.order == confirmation)
             continue;
-        if (topUp.step == TopUp::Step::Confirmed) {
-            // Its settlement was sent by a launch that ended, or a player who left, before the answer: the server took
-            // it from what the platform held, as the profile shows, or asked for more, which nobody asked the platform
-            // for.
-            const bool shown = profileShowsCredit(topUp, totals().paid);
-            record(topUp, shown ? TopUp::Step::Settled : TopUp::Step::Closed, "its settlement was not made");
+        // Its settlement was sent by a launch that ended, or for a player who left, before the answer. The server
+        // took it from what the platform held, as the profile shows, or else it is settled again now: the player
+        // confirmed it, but only a confirmation in his sight sends him to the platform.
+        if (topUp.step == TopUp::Step::Confirmed && profileShowsCredit(topUp, totals().paid)) {
+            record(topUp, TopUp::Step::Settled);
             continue;
         }
         if (isDue(topUp)) {
@@ -286,7 +285,7 @@ void Payments::shortOfMoney(int shortfall)
 {
     // Only for what the player still sees: he who has closed or covered the screen meanwhile must not be sent to the
     // platform to pay. And never for more than he confirmed.
-    if (!askerInView()) {
+    if (inHand->order != askedFor || !askerInView()) {
         close("the player has left the screen");
     } else if (shortfall <= 0 || shortfall > inHand->yuan) {
         Toast::show("充值金额有误，请稍后再试");

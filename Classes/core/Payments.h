@@ -96,6 +96,8 @@ private:
     std::optional<TopUp> inHand;
     /// The player's last confirmation, while older top-ups are tried before it.
     std::string confirmation;
+    /// The order that the asker confirmed: only its shortfall is asked of the platform.
+    std::string askedFor;
     /// What the profile showed when the settlement in hand was sent, or when the host reported.
     Totals before;
     /// Checks that failed, and settlements that came to nothing, in a row.

@@ -124,7 +124,9 @@ std::optional<std::string> spoil(std::string answer, Dice dice)
 
 } // namespace
 
-Saboteur::Saboteur(PracticeServer& server, std::uint32_t seed) : server(server), dice(seed)
+Saboteur::Saboteur(PracticeServer& server, std::uint32_t seed, std::vector<std::string> routes)
+    : server(server), dice(seed),
+      routes(routes.empty() ? std::vector<std::string>{PracticeServer::kEveryRoute} : routes)
 {
     spoiler = [seed, tally = tally](const practice::ReceivedRequest& request, std::string answer) {
         const std::lock_guard lock(tally->mutex);
@@ -133,13 +135,15 @@ Saboteur::Saboteur(PracticeServer& server, std::uint32_t seed) : server(server),
             mixed = mixed * 31 + letter;
         return spoil(std::move(answer), Dice(mixed));
     };
-    server.rewrite(PracticeServer::kEveryRoute, spoiler);
+    for (const std::string& route : this->routes)
+        server.rewrite(route, spoiler);
 }
 
 Saboteur::~Saboteur()
 {
     releaseAll();
-    server.restore(PracticeServer::kEveryRoute);
+    for (const std::string& route : routes)
+        server.restore(route);
 }
 
 void Saboteur::step()
@@ -148,7 +152,7 @@ void Saboteur::step()
         std::erase_if(heldRoutes, [this](const std::string& route) {
             const bool due = dice.chance(12);
             if (due)
-                server.restore(route);
+                letGo(route);
             return due;
         });
     } else if (dice.chance(10)) {
@@ -167,7 +171,15 @@ void Saboteur::step()
 void Saboteur::releaseAll()
 {
     for (const std::string& route : std::exchange(heldRoutes, {}))
-        server.restore(route);
+        letGo(route);
+}
+
+void Saboteur::letGo(const std::string& route)
+{
+    server.restore(route);
+    // A route of its own list keeps its spoiler; the others fall back on that of every route.
+    if (std::ranges::count(routes, route) > 0)
+        server.rewrite(route, spoiler);
 }
 
 } // namespace drive

@@ -11,7 +11,8 @@ namespace drive {
 /// order. What befalls one depends on the seed, its route and how many that route has given, never on the threads.
 class Saboteur {
 public:
-    Saboteur(practice::PracticeServer& server, std::uint32_t seed);
+    /// Spoils the answers of these routes alone, or of every route when there are none.
+    Saboteur(practice::PracticeServer& server, std::uint32_t seed, std::vector<std::string> routes = {});
     Saboteur(const Saboteur&) = delete;
     Saboteur& operator=(const Saboteur&) = delete;
     ~Saboteur();
@@ -21,6 +22,8 @@ public:
     void releaseAll();
 
 private:
+    void letGo(const std::string& route);
+
     /// Shared with the server's threads, which may still be answering when the saboteur has gone.
     struct Tally {
         std::mutex mutex;
@@ -31,6 +34,7 @@ private:
     Dice dice;
     std::shared_ptr<Tally> tally = std::make_shared<Tally>();
     practice::PracticeServer::Rewrite spoiler;
+    std::vector<std::string> routes;
     std::vector<std::string> heldRoutes;
 };
 

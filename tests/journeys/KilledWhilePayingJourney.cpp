@@ -1,0 +1,117 @@
+// The game as a process of its own, killed as a phone's system kills an app in the background at each step of a
+// top-up, then launched again on the same data folder: what the platform took still reaches the player, once.
+#include "tests/support/PayingPlayer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+namespace {
+
+using drive::PayingPlayer;
+using practice::PracticeServer;
+
+/// Where the top-up of 100 yuan stands when the game is killed.
+struct KillPoint {
+    const char* name;
+    /// Sets the server up, before the purchase or, for a step after the platform's report, once the platform has
+    /// taken the money; and tells when to kill.
+    void (*before)(PracticeServer&);
+    bool (*reached)(PracticeServer&);
+    /// What the server does once the game is gone.
+    void (*after)(PracticeServer&);
+    bool afterReport = false;
+    /// Yuan that the player has at the platform before he buys.
+    int deposit = 0;
+
+    friend std::ostream& operator<<(std::ostream& out, const KillPoint& point) { return out << point.name; }
+};
+
+std::size_t sentTo(PracticeServer& server, const char* path)
+{
+    return server.requests(path).size();
+}
+
+/// The stalled request never runs: the game's connection died with it.
+void dropStalled(PracticeServer& server, const char* path)
+{
+    server.drop(path);
+    server.release(path);
+    server.restore(path);
+}
+
+const KillPoint kKillPoints[] = {
+    {"AfterTheConfirmation", [](PracticeServer& server) { server.stall(PayingPlayer::kSettle); },
+     [](PracticeServer& server) { return sentTo(server, PayingPlayer::kSettle) == 1; },
+     [](PracticeServer& server) { dropStalled(server, PayingPlayer::kSettle); }, false, 100},
+    {"WithThePlatformSheetOpen", [](PracticeServer& server) { server.stall(PayingPlayer::kTopUp); },
+     [](PracticeServer& server) { return sentTo(server, PayingPlayer::kTopUp) == 1; },
+     // The player pays all the same, and the platform takes the money.
+     [](PracticeServer& server) { server.restore(PayingPlayer::kTopUp); }},
+    {"AfterThePlatformTookTheMoney", [](PracticeServer& server) { server.hold(PayingPlayer::kTopUp); },
+     [](PracticeServer& server) { return server.heldCount() == 1; },
+     [](PracticeServer& server) { server.restore(PayingPlayer::kTopUp); }},
+    {"WithTheSettlementInFlight", [](PracticeServer& server) { server.stall(PayingPlayer::kSettle); },
+     [](PracticeServer& server) { return sentTo(server, PayingPlayer::kSettle) == 2; },
+     [](PracticeServer& server) { dropStalled(server, PayingPlayer::kSettle); }, true},
+    {"AfterItsAnswer", [](PracticeServer& server) { server.hold(PayingPlayer::kSettle); },
+     [](PracticeServer& server) { return sentTo(server, PayingPlayer::kSettle) == 2 && server.heldCount() == 1; },
+     [](PracticeServer& server) { server.restore(PayingPlayer::kSettle); }, true},
+    {"WithTheCheckInFlight", [](PracticeServer& server) { server.hold(PayingPlayer::kCheck); },
+     [](PracticeServer& server) { return sentTo(server, PayingPlayer::kCheck) > 0 && server.heldCount() == 1; },
+     [](PracticeServer& server) { server.restore(PayingPlayer::kCheck); }, true},
+};
+
+class KilledWhilePaying : public testing::TestWithParam<KillPoint> {
+protected:
+    /// What the player puts at the platform himself, as its own screen would.
+    void deposit(const PayingPlayer& player, int yuan)
+    {
+        httplib::Client platform(server.address());
+        const auto answer = platform.Post(PayingPlayer::kTopUp,
+                                          "openid=" + player.account() + "&openkey=key-" + player.account() +
+                                              "&sid=2&amount=" + std::to_string(yuan),
+                                          "application/x-www-form-urlencoded");
+        ASSERT_TRUE(answer && answer->status == 200);
+        ASSERT_EQ(server.platformBalance(player.account()), yuan);
+    }
+
+    PracticeServer server;
+    const std::filesystem::path folder = testing::TempDir() + "brivanta-killed-" + std::to_string(getpid());
+};
+
+TEST_P(KilledWhilePaying, LeavesNothingAtThePlatformAndChargesOnce)
+{
+    const KillPoint& point = GetParam();
+    PayingPlayer player(server, folder, 1, true);
+    server.setTime(1'748'829'600);
+    if (point.deposit > 0)
+        deposit(player, point.deposit);
+    const int before = player.diamondsOnTheServer();
+    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+    ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
+    if (point.afterReport) {
+        // The platform's answer waits until the settlement that follows its report can be caught.
+        server.hold(PayingPlayer::kTopUp);
+        ASSERT_TRUE(player.buy(100)) << player.whatFailed();
+        ASSERT_TRUE(player.waitUntil([&] { return server.heldCount() == 1; }));
+        point.before(server);
+        server.restore(PayingPlayer::kTopUp);
+    } else {
+        point.before(server);
+        ASSERT_TRUE(player.buy(100)) << player.whatFailed();
+    }
+    EXPECT_TRUE(player.waitUntil([&] { return point.reached(server); }));
+    player.kill();
+    point.after(server);
+
+    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+    player.game().run("wait 5");
+    player.game().run("settle");
+    EXPECT_EQ(player.ledgerFindings(1, 0), std::vector<std::string>{});
+    EXPECT_EQ(player.diamondsOnTheServer() - before, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledWhilePaying, testing::ValuesIn(kKillPoints), testing::PrintToStringParamName());
+
+} // namespace
