@@ -14,9 +14,14 @@ HttpAnswer Mishaps::pass(const HttpRequest& request, const std::function<HttpAns
                          const std::function<std::int64_t()>& clock)
 {
     const ReceivedRequest noted{request.path, request.form};
-    const Mishap mishap = note(noted);
-    if (mishap.stall && !waitWhile(request.path, &Mishap::stall, stalled))
-        return HttpAnswer{.lost = true};
+    Mishap mishap = note(noted);
+    // What befalls a stalled request is what holds once it goes on: it may have been dropped meanwhile.
+    if (mishap.stall) {
+        const std::optional<Mishap> then = awaitStall(request.path);
+        if (!then)
+            return HttpAnswer{.lost = true};
+        mishap = *then;
+    }
     HttpAnswer answer = mishap.replacement ? *mishap.replacement : runRoute();
     if (mishap.rewrite && !answer.lost) {
         const auto rewritten = mishap.rewrite(noted, answer.body);
@@ -34,7 +39,12 @@ void Mishaps::change(const std::string& path, const std::function<void(Mishap&)>
     edit(byPath[path]);
     std::erase_if(byPath, [](const auto& entry) { return !entry.second.any(); });
     std::erase_if(held, [&](const auto& entry) { return !mishapOf(entry.second).hold; });
-    std::erase_if(stalled, [&](const auto& entry) { return !mishapOf(entry.second).stall; });
+    std::erase_if(stalled, [&](const auto& entry) {
+        const Mishap now = mishapOf(entry.second);
+        if (!now.stall)
+            unstalled[entry.first] = now;
+        return !now.stall;
+    });
     changed.notify_all();
 }
 
@@ -98,23 +108,29 @@ Mishap Mishaps::mishapOf(const std::string& path) const
 
 void Mishaps::wait(const std::string& path, std::chrono::milliseconds delay)
 {
-    {
-        std::unique_lock lock(mutex);
-        if (delay.count() > 0)
-            changed.wait_for(lock, delay, [&] { return ended; });
-    }
-    waitWhile(path, &Mishap::hold, held);
+    std::unique_lock lock(mutex);
+    if (delay.count() > 0)
+        changed.wait_for(lock, delay, [&] { return ended; });
+    if (!mishapOf(path).hold)
+        return;
+    const int ticket = ++lastTicket;
+    held[ticket] = path;
+    changed.wait(lock, [&] { return ended || !held.contains(ticket); });
 }
 
-bool Mishaps::waitWhile(const std::string& path, bool Mishap::*flag, std::map<int, std::string>& waiting)
+std::optional<Mishap> Mishaps::awaitStall(const std::string& path)
 {
     std::unique_lock lock(mutex);
-    if (!(mishapOf(path).*flag))
-        return !ended;
+    if (!mishapOf(path).stall)
+        return mishapOf(path);
     const int ticket = ++lastTicket;
-    waiting[ticket] = path;
-    changed.wait(lock, [&] { return ended || !waiting.contains(ticket); });
-    return !ended;
+    stalled[ticket] = path;
+    changed.wait(lock, [&] { return ended || unstalled.contains(ticket); });
+    if (ended)
+        return std::nullopt;
+    const Mishap then = unstalled[ticket];
+    unstalled.erase(ticket);
+    return then;
 }
 
 } // namespace practice

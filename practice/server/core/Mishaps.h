@@ -43,15 +43,17 @@ private:
     Mishap note(const ReceivedRequest& request);
     Mishap mishapOf(const std::string& path) const;
     void wait(const std::string& path, std::chrono::milliseconds delay);
-    // Waits while the route is held, or stalled, with a ticket among the waiting; false once the server is ending.
-    bool waitWhile(const std::string& path, bool Mishap::*flag, std::map<int, std::string>& waiting);
+    // Waits while the route is stalled, and gives what befalls the request then; nothing once the server is ending.
+    std::optional<Mishap> awaitStall(const std::string& path);
 
     mutable std::mutex mutex;
     std::condition_variable changed;
     std::map<std::string, Mishap> byPath;
     std::map<int, std::string> held; // each waiting answer's ticket and path
-    // The same for the stalled routes, which a client waits for as for any slow answer.
+    // The same for the stalled routes, which a client waits for as for any slow answer, and the mishap of the route
+    // at the moment that each was let go: dropped meanwhile, it never runs.
     std::map<int, std::string> stalled;
+    std::map<int, Mishap> unstalled;
     int lastTicket = 0;
     bool ended = false;
     std::deque<ReceivedRequest> received;
