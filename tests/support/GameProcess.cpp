@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace drive {
@@ -83,6 +84,14 @@ std::string GameProcess::run(const std::string& command)
             throw Failure("the game has gone, on " + command);
         pending.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+void GameProcess::killWhile(const std::string& command, std::chrono::milliseconds after)
+{
+    const std::string line = command + '\n';
+    if (isRunning() && write(commands, line.data(), line.size()) == static_cast<ssize_t>(line.size()))
+        std::this_thread::sleep_for(after);
+    kill();
 }
 
 void GameProcess::kill()

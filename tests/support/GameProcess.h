@@ -2,6 +2,7 @@
 // ends an app in the background, with no chance to save anything.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -27,6 +28,8 @@ public:
     bool succeeds(const std::string& command) { return run(command).starts_with("ok"); }
     /// SIGKILL, at once.
     void kill();
+    /// Sends the command, and kills the process this much later, whatever it is doing by then.
+    void killWhile(const std::string& command, std::chrono::milliseconds after);
     bool isRunning() const { return pid != 0; }
 
 private:

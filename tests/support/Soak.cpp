@@ -13,6 +13,7 @@
 #include "tests/support/Agreement.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/LateDelivery.h"
+#include "tests/support/PayingPlayer.h"
 #include "tests/support/Saboteur.h"
 #include "tests/support/Scenery.h"
 
@@ -422,6 +423,140 @@ std::set<std::string> soak(desktop::Options options, Answers answers, int steps,
     if (findings > 0)
         throw Failure(format("%d findings: the game and the server disagreed, as printed under each seed", findings));
     return classesSeen;
+}
+
+namespace {
+
+constexpr int kPaymentStepsPerSitting = 12;
+constexpr int kPrices[] = {10, 30, 100, 200, 500, 1000};
+/// Game seconds between two of the player's actions: up to past the minute within which a settlement is tried again.
+constexpr float kPauses[] = {0.2f, 1, 3, 8, 25, 65};
+
+/// One player buying over several launches, on a practice server of his own.
+class PayingSitting {
+public:
+    PayingSitting(std::uint32_t seed, bool verbose)
+        : seed(seed), dice(seed * 2654435761U + 17),
+          player(server, std::filesystem::temp_directory_path() / format("brivanta-paying-%d-%u", getpid(), seed), seed,
+                 !verbose)
+    {
+        server.setTime(Driver::kStartMilliseconds / 1000);
+        saboteur.emplace(server, seed, std::vector<std::string>{PayingPlayer::kSettle, PayingPlayer::kCheck});
+    }
+
+    std::vector<std::string> play(int steps)
+    {
+        std::vector<std::string> found;
+        if (!player.launchAndSignIn())
+            return {"could not sign in: " + player.whatFailed()};
+        for (int step = 0; step < steps; ++step) {
+            saboteur->step();
+            slowThePlatform();
+            act();
+        }
+        // Every mishap ends, the platform hands over what it was slow with, and a last launch settles what is owed.
+        saboteur.reset();
+        server.restore(PayingPlayer::kTopUp);
+        player.kill();
+        if (!player.launchAndSignIn())
+            return {"could not sign in at the end: " + player.whatFailed()};
+        player.game().run("wait 40");
+        player.game().run("settle");
+        player.goHome();
+        return player.ledgerFindings(confirmations, monthCards);
+    }
+
+    std::string describe() const
+    {
+        return format("confirmed %d top-ups and %d month cards, and was killed %d times", confirmations, monthCards,
+                      kills);
+    }
+
+private:
+    void act()
+    {
+        const int roll = dice.roll(100);
+        if (roll < 40)
+            buy(dice.pick(kPrices));
+        else if (roll < 52)
+            buyMonthCard();
+        else if (roll < 80)
+            player.game().run(format("wait %g", dice.pick(kPauses)));
+        else
+            killAndLaunch();
+    }
+
+    void buy(int yuan)
+    {
+        if (player.openRecharge() && player.buy(yuan))
+            ++confirmations;
+    }
+
+    void buyMonthCard()
+    {
+        if (!player.goHome() || !player.game().succeeds("tap image=month/card.png") ||
+            !player.game().succeeds("wait-for image=month/zsc01.png"))
+            return;
+        player.game().run("wait 0.7");
+        if (player.game().succeeds("tap image=month/zsc01.png"))
+            ++monthCards;
+        player.game().run("wait 1");
+        player.game().run("tap class:MonthLayer > image:signin/gb01");
+    }
+
+    /// At a moment of its own choosing: between two commands, or in the midst of one.
+    void killAndLaunch()
+    {
+        ++kills;
+        if (dice.chance(50))
+            player.game().killWhile("wait 5", std::chrono::milliseconds(dice.roll(400)));
+        else
+            player.kill();
+        if (!player.launchAndSignIn())
+            player.launchAndSignIn();
+    }
+
+    /// The platform's answers come late, and now and then it takes the money only after a while, when its host may
+    /// have stopped waiting.
+    void slowThePlatform()
+    {
+        if (stalledSteps > 0 && --stalledSteps == 0)
+            server.restore(PayingPlayer::kTopUp);
+        else if (stalledSteps == 0 && dice.chance(15)) {
+            server.stall(PayingPlayer::kTopUp);
+            stalledSteps = 1 + dice.roll(4);
+        } else if (stalledSteps == 0) {
+            server.delay(PayingPlayer::kTopUp, std::chrono::milliseconds(dice.roll(1500)));
+        }
+    }
+
+    const std::uint32_t seed;
+    Dice dice;
+    practice::PracticeServer server;
+    std::optional<Saboteur> saboteur;
+    PayingPlayer player;
+    int confirmations = 0;
+    int monthCards = 0;
+    int kills = 0;
+    int stalledSteps = 0;
+};
+
+} // namespace
+
+void paymentSoak(std::uint32_t seed, int steps, std::ostream& progress, bool verbose)
+{
+    int findings = 0;
+    for (; steps > 0; steps -= kPaymentStepsPerSitting, ++seed) {
+        progress << "seed " << seed << std::endl;
+        PayingSitting sitting(seed, verbose);
+        const std::vector<std::string> found = sitting.play(std::min(steps, kPaymentStepsPerSitting));
+        progress << "  " << sitting.describe() << '\n';
+        for (const std::string& line : found)
+            progress << "  finding: " << line << '\n';
+        findings += static_cast<int>(found.size());
+    }
+    if (findings > 0)
+        throw Failure(format("%d findings: the ledger did not hold, as printed under each seed", findings));
 }
 
 } // namespace drive

@@ -31,4 +31,12 @@ enum class Answers { Honest, Hostile, Late };
 std::set<std::string> soak(desktop::Options options, Answers answers, int steps, std::ostream& progress,
                            PictureLoss loss = {}, bool drawn = false, std::ostream* trace = nullptr);
 
+/// Buys at random, every amount and the month card, in the game as a process of its own, which it kills at random
+/// moments and launches again on the same data folder, while the server spoils, holds and loses the answers of the
+/// settlements and their checks, and the platform is slow and at times takes the money late. Each sitting has a
+/// practice server of its own and the next seed, and plays so many steps; it ends, with every mishap over, by a last
+/// launch and the ledger of the server's own record: nothing left at the platform, the diamonds on show the server's,
+/// no more platform charges than confirmations. Each finding is printed under its seed, and the soak then fails.
+void paymentSoak(std::uint32_t seed, int steps, std::ostream& progress, bool verbose = false);
+
 } // namespace drive

@@ -76,9 +76,19 @@ int main(int argc, char** argv)
     commandLine.addFlag("--keep-sign-in-pictures", loss.keepSignIn,
                         "The login, server list and role creation keep all their pictures");
     commandLine.addFlag("--name-dropped", loss.named, "The soak names, under each seed, the pictures that go");
+    bool payments = false;
+    commandLine.addFlag(
+        "--payments", payments,
+        "The soak buys with money in the game as a process of its own, kills it at random and launches "
+        "it again, while the server spoils the payments' answers and the platform is slow; each sitting "
+        "of 12 steps ends with the ledger");
     bool drawn = false;
     commandLine.addFlag("--drawn", drawn, "The soak draws every step, on a surface of one pixel");
     return commandLine.run(argc, argv, [&] {
+        if (soakSteps > 0 && payments) {
+            drive::paymentSoak(*options.seed, soakSteps, std::cerr, options.verbose);
+            return EXIT_SUCCESS;
+        }
         if (soakSteps > 0) {
             if (hostile && late)
                 throw std::runtime_error("--hostile and --late cannot be had together.");
