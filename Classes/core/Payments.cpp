@@ -156,12 +156,10 @@ bool Payments::confirm(int amount, const Node& screen)
     }
     asker = &screen;
     askedFor = confirmation = topUp.order;
-    // A top-up that the platform was asked for long ago may have been paid without a word: it is tried first, so that
-    // this one cannot spend its money.
+    // The platform may have taken the money of a top-up that it was asked for and has not reported, or never will:
+    // each is tried first, so that this one cannot spend that money and leave the rest at the platform.
     for (const TopUp& older : waiting)
-        if (const auto found = s_nextTries.find(older.order);
-            found != s_nextTries.end() && !found->second.awaitingReport)
-            s_nextTries.erase(found);
+        s_nextTries.erase(older.order);
     next();
     return true;
 }

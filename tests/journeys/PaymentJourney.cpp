@@ -280,7 +280,8 @@ const PaymentRun kRuns[] = {
          game.buy(10);
          HostCallbacks::qqPaySuccess("");
      },
-     {"1000", "10"},
+     // The top-up asked of the platform is tried first, in case the platform took its money.
+     {"1000", "1000", "10"},
      {"10"},
      100,
      1},
@@ -356,8 +357,9 @@ const PaymentRun kRuns[] = {
          game.buy(1000);
          game.buy(10);
      },
-     // The platform takes no second payment while its first is open; the first's report is settled for its own amount.
-     {"1000", "10", "1000"},
+     // The first is tried before the second, as the platform may have taken its money. The platform takes no second
+     // payment while its first is open; the first's report is settled for its own amount.
+     {"1000", "1000", "10", "1000"},
      {"1000"},
      10000,
      1},
@@ -506,7 +508,7 @@ const Crossing kCrossings[] = {
          game.tap("image=home/tab_team.png");
          buyElsewhere(game);
      },
-     {{"1000", "10", "10"}, {"10"}, {}, 100, 1},
+     {{"1000", "1000", "10", "10"}, {"10"}, {}, 100, 1},
      {{"10", "10"}, {"10"}, {}, 100, 1}},
     {"BackKeyWhileThePlatformIsOpen",
      [](PaymentJourney& game, const Road& road) {
@@ -552,7 +554,7 @@ const Crossing kCrossings[] = {
          game.host().payment.cancels = false;
          buyAgain(game, road);
      },
-     {{"1000", "10", "10"}, {"10"}, {}, 100, 1},
+     {{"1000", "1000", "10", "10"}, {"10"}, {}, 100, 1},
      {{}, {}, {"25"}, 0, 0}},
     {"PlatformSucceedsTwice",
      [](PaymentJourney& game, const Road& road) {
@@ -573,8 +575,9 @@ const Crossing kCrossings[] = {
          buyElsewhere(game);
          game.letTimePass(10);
      },
-     // The platform takes no second payment while the first is open, and the first's report is settled all the same.
-     {{"1000", "10", "1000"}, {"1000"}, {}, 10000, 1},
+     // The first is tried again before the second. The platform takes no second payment while the first is open, and
+     // the first's report is settled all the same.
+     {{"1000", "1000", "10", "1000"}, {"1000"}, {}, 10000, 1},
      {{"10"}, {}, {"25"}, 0, 0}},
     {"DoubleTapOnBuy",
      [](PaymentJourney& game, const Road& road) { buyFirstInHaste(game, road); },
@@ -762,7 +765,7 @@ TEST_F(PaymentJourney, ATopUpIsSettledAfterTheScreenThatAskedForItHasClosed)
     close();
     letTimePass(3);
 
-    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "10", "10"}));
+    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "1000", "10", "10"}));
     EXPECT_EQ(sent(kTopUp, "amount"), Texts{"10"});
     EXPECT_EQ(server().player().diamonds - before, 100);
     EXPECT_EQ(server().platformBalance(store().openId), 0);

@@ -30,9 +30,11 @@ PayingPlayer::~PayingPlayer()
 bool PayingPlayer::launchAndSignIn()
 {
     process.reset();
-    process.emplace(std::vector<std::string>{"--data-dir", folder.string(), "--login-server", server.address(),
-                                             "--pay-server", server.address(), "--seed", std::to_string(seed)},
-                    quiet);
+    std::vector<std::string> arguments{"--data-dir",   folder.string(),   "--login-server", server.address(),
+                                       "--pay-server", server.address(), "--seed",         std::to_string(seed)};
+    if (!quiet)
+        arguments.emplace_back("--verbose");
+    process.emplace(arguments, quiet);
     return steps({"wait-for image:start/qq", "tap image:start/qq", "wait-for image:start/btn_server",
                   "tap image:start/btn_server", "wait-for image:serverlist/btn_long#2",
                   "tap image:serverlist/btn_long#2", "tap image:serverlist/btn_ok", "wait-for image:start/btn_enter",

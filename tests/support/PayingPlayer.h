@@ -18,7 +18,8 @@ public:
     static constexpr char kTopUp[] = "/platform/topUp";
     static constexpr char kMonthCard[] = "/platform/monthCard";
 
-    /// Makes the folder, his device's id from the seed, and his role on the veterans' server.
+    /// Makes the folder, his device's id from the seed, and his role on the veterans' server. Unless quiet, the game
+    /// logs all it does to standard error.
     PayingPlayer(practice::PracticeServer& server, std::filesystem::path folder, std::uint32_t seed, bool quiet);
     PayingPlayer(const PayingPlayer&) = delete;
     PayingPlayer& operator=(const PayingPlayer&) = delete;
