@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Director.h"
 
 #include <SDL_error.h>
 #include <SDL_misc.h>
@@ -21,6 +22,8 @@ namespace desktop {
 namespace {
 
 DesktopHost* currentHost = nullptr;
+/// Above all that the game shows.
+constexpr int kSheetOrder = 1000;
 
 std::string loadDeviceId(const std::filesystem::path& folder)
 {
@@ -153,10 +156,14 @@ void DesktopHost::pay(const char* path, int amount, Callback<> report)
             paying = false;
             return;
         }
+        // While the platform takes the payment its screen covers the game, as a phone's does, until it answers.
+        cover();
         // The answer may come after this host is gone.
         const auto closed = [] {
-            if (DesktopHost* host = current())
+            if (DesktopHost* host = current()) {
                 host->paying = false;
+                host->uncover();
+            }
         };
         Callback<> reports = report;
         if (payment.repeatsAfter >= 0)
@@ -168,6 +175,23 @@ void DesktopHost::pay(const char* path, int amount, Callback<> report)
         GameRequest::getInstance()->send(BuildSettings::get().payServer + path, "", door::Holdings::MayChange,
                                          makeRef<Receipt>(reports, closed).get(), form);
     });
+}
+
+void DesktopHost::cover()
+{
+    if (Scene* scene = runningScene()) {
+        sheet = Node::create();
+        sheet->shieldTouches();
+        sheet->listenToKeys([](int) {});
+        scene->addChild(sheet, kSheetOrder);
+    }
+}
+
+void DesktopHost::uncover()
+{
+    if (sheet)
+        sheet->removeFromParent();
+    sheet = nullptr;
 }
 
 void DesktopHost::openPage(const std::string& url)

@@ -4,6 +4,7 @@
 
 #include "Classes/core/HostCallbacks.h"
 #include "engine/base/Callback.h"
+#include "engine/scene/Node.h"
 
 #include <filesystem>
 #include <string>
@@ -60,11 +61,15 @@ public:
 private:
     void after(float seconds, engine::Callback<> step);
     void pay(const char* path, int amount, engine::Callback<> report);
+    void cover();
+    void uncover();
 
     std::string deviceId;
     int steps = 0;
     bool loggingIn = false;
     bool paying = false;
+    /// The platform's screen while it takes a payment.
+    engine::Ref<engine::Node> sheet;
 };
 
 } // namespace desktop

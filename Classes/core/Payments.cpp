@@ -172,8 +172,9 @@ void Payments::leave(const Node& screen)
 
 void Payments::topUpPaid(std::string_view order)
 {
+    // One given up on, because the platform never had its money, is owed after all.
     std::optional<TopUp> topUp = topUpJournal::find(order);
-    if (!topUp || topUp->step != TopUp::Step::Asked) {
+    if (!topUp || (topUp->step != TopUp::Step::Asked && topUp->step != TopUp::Step::Closed)) {
         trace(__func__, topUp ? "that top-up is reported already" : "no top-up of ours has that order");
         return;
     }

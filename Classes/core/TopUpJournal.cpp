@@ -83,10 +83,7 @@ void forgetOldOnes()
 
 std::string payerOf(std::string_view account, std::string_view server)
 {
-    // FNV-1a: stable from one build to the next, unlike std::hash.
-    std::uint64_t sum = 14695981039346656037ULL;
-    for (const unsigned char c : std::string(account) + "@" + std::string(server))
-        sum = (sum ^ c) * 1099511628211ULL;
+    const std::uint64_t sum = engine::digest(std::string(account) + "@" + std::string(server));
     return engine::format("%016llx", static_cast<unsigned long long>(sum));
 }
 

@@ -27,15 +27,6 @@ fs::path root;
 /// The shelves while there is no folder.
 std::map<std::string, std::map<std::string, std::string>, std::less<>> inMemory;
 
-/// FNV-1a, 64 bits: enough to tell a damaged record from a sound one.
-std::uint64_t sumOf(std::string_view text)
-{
-    std::uint64_t sum = 14695981039346656037ULL;
-    for (const unsigned char c : text)
-        sum = (sum ^ c) * 1099511628211ULL;
-    return sum;
-}
-
 bool isPlainName(std::string_view name)
 {
     return !name.empty() && name.front() != '.' && name.size() <= 128 && !name.ends_with(kDraft) &&
@@ -74,7 +65,7 @@ std::optional<std::string> readRecord(const fs::path& path)
     std::uint64_t sum = 0;
     std::size_t length = 0;
     if (std::sscanf(header.c_str() + kHeader.size(), "%zu %lx", &length, &sum) != 2 || length != text.size() ||
-        sum != sumOf(text))
+        sum != digest(text))
         return std::nullopt;
     return text;
 }
@@ -103,7 +94,7 @@ bool put(std::string_view shelf, std::string_view name, std::string_view text)
     std::error_code error;
     fs::create_directories(folder, error);
     const std::string bytes = format("%.*s%zu %016lx\n", static_cast<int>(kHeader.size()), kHeader.data(), text.size(),
-                                     static_cast<unsigned long>(sumOf(text))) +
+                                     static_cast<unsigned long>(digest(text))) +
                               std::string(text);
     // The new record is whole on disk before it takes the old one's name, and the name is on disk before this returns.
     if (writeFile(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0 && syncFolder(folder))

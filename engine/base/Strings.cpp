@@ -128,6 +128,14 @@ std::vector<std::string> split(std::string_view text, char delimiter)
     return pieces;
 }
 
+std::uint64_t digest(std::string_view text)
+{
+    std::uint64_t sum = 14695981039346656037ULL;
+    for (const unsigned char c : text)
+        sum = (sum ^ c) * 1099511628211ULL;
+    return sum;
+}
+
 int toInt(std::string_view text)
 {
     text = numberAtStartOf(text);

@@ -27,6 +27,9 @@ float toFloat(std::string_view text);
 /// Truncates towards zero like a cast, but saturates, and gives 0 for what is not a number.
 int truncateToInt(double value);
 
+/// A 64-bit FNV-1a digest: the same from one build and one run to the next, unlike std::hash, and no secret's guard.
+std::uint64_t digest(std::string_view text);
+
 /// The code points of UTF-8 text; a malformed byte reads as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);

@@ -792,8 +792,8 @@ TEST_F(PaymentJourney, ATopUpWhoseSettlementNeverReachedTheServerIsSettledOnceIt
     expectAgreement();
 }
 
-/// Makes the game, and the desktop's host, give up on an answer after a second of real time, as they do after a
-/// minute on a phone.
+/// Makes the game, and the desktop's host, give up on an answer after a few seconds of real time, as they do after a
+/// minute on a phone: still within the time that a frame waits for an answer, so that it happens in a known frame.
 class ShortPatience {
 public:
     ShortPatience() { http::setLimits({.connecting = kPatience, .whole = kPatience}); }
@@ -802,7 +802,7 @@ public:
     ShortPatience& operator=(const ShortPatience&) = delete;
 
 private:
-    static constexpr std::chrono::milliseconds kPatience{1000};
+    static constexpr std::chrono::milliseconds kPatience{2500};
     const http::Limits kUsual = http::limits();
 };
 
@@ -846,7 +846,7 @@ const LateRoad kLateRoads[] = {
          game.waitUntil([&game] { return game.logged("no purchase was made"); }, 50);
          game.server().release(kTopUp);
          // Within a minute and a half of the confirmation.
-         game.letTimePass(60);
+         game.letTimePass(75);
      }},
     {"SlowSettlementCreditedAfterTheGameGaveUp",
      [](PaymentJourney& game) {
