@@ -45,6 +45,14 @@ TEST(SoakJourney, AnswersThatComeLateLeaveTheStoreWhereTheServerIs)
         EXPECT_TRUE(shortSoak(seed, drive::Answers::Late).contains("HomeLayer"));
 }
 
+TEST(SoakJourney, WhatThePlatformTakesSurvivesKillsAndSpoiltAnswers)
+{
+    // Each sitting ends with the server's ledger, and throws with what it found.
+    std::ostringstream progress;
+    EXPECT_NO_THROW(drive::paymentSoak(kFresh, 24, progress)) << progress.str();
+    EXPECT_TRUE(std::regex_search(progress.str(), std::regex("confirmed [1-9][0-9]* top-ups"))) << progress.str();
+}
+
 TEST(SoakJourney, ASeedWithLateAnswersReplaysExactly)
 {
     const auto play = [] {
