@@ -18,6 +18,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <ranges>
 
 using namespace engine;
 
@@ -200,7 +201,10 @@ void Payments::next()
     const std::string payer = currentPayer();
     std::optional<TopUp> due;
     std::optional<std::int64_t> soonest;
-    for (TopUp& topUp : topUpJournal::unsettled(payer)) {
+    // The newest first: the platform holds one balance for all of them, and the top-up that it was asked for last is
+    // the likeliest to have brought money, where an older one may have been given up on at its screen.
+    std::vector<TopUp> waiting = topUpJournal::unsettled(payer);
+    for (TopUp& topUp : waiting | std::views::reverse) {
         if (topUp.order == confirmation)
             continue;
         // Its settlement was sent by a launch that ended, or for a player who left, before the answer. The server
