@@ -30,7 +30,7 @@ PayingPlayer::~PayingPlayer()
 bool PayingPlayer::launchAndSignIn()
 {
     process.reset();
-    std::vector<std::string> arguments{"--data-dir",   folder.string(),   "--login-server", server.address(),
+    std::vector<std::string> arguments{"--data-dir",   folder.string(),  "--login-server", server.address(),
                                        "--pay-server", server.address(), "--seed",         std::to_string(seed)};
     if (!quiet)
         arguments.emplace_back("--verbose");
