@@ -152,6 +152,17 @@ TEST_F(HttpTest, TheTimeLimitRunsOnTheSteadyClockFromTheSendingAndWhatComesAfter
     EXPECT_NE(answers[0].error, "");
     EXPECT_EQ(http::countInFlight(), 0);
 
+    // One that came within the limit while no frame ran, as in the background, is handed over however long the break.
+    answers.clear();
+    send(address + "/echo", "in time");
+    while (http::countUnanswered() > 0)
+        std::this_thread::sleep_for(1ms);
+    clock::advance(24 * 60 * 60);
+    driver.wait(0.1f);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].succeeded) << answers[0].error;
+    EXPECT_EQ(answers[0].body, "in time");
+
     // An answer held back past the limit, as by a slow network, is a failure, and nothing else comes of it.
     struct Closed : http::Gate {
         void sent(const HttpRequest&, unsigned) override {}
