@@ -209,8 +209,10 @@ void Payments::next()
             continue;
         // Its settlement was sent by a launch that ended, or for a player who left, before the answer. The server
         // took it from what the platform held, as the profile shows, or else it is settled again now: the player
-        // confirmed it, but only a confirmation in his sight sends him to the platform.
-        if (topUp.step == TopUp::Step::Confirmed && profileShowsCredit(topUp, totals().paid)) {
+        // confirmed it, but only a confirmation in his sight sends him to the platform. Sent again, it would find
+        // too little, as the server took the money already, and be judged against the profile that shows it.
+        const bool sentUnanswered = topUp.step == TopUp::Step::Confirmed || topUp.step == TopUp::Step::Settling;
+        if (sentUnanswered && profileShowsCredit(topUp, totals().paid)) {
             record(topUp, TopUp::Step::Settled);
             continue;
         }

@@ -110,6 +110,14 @@ TEST_P(KilledWhilePaying, LeavesNothingAtThePlatformAndChargesOnce)
     player.game().run("settle");
     EXPECT_EQ(player.ledgerFindings(1, 0), std::vector<std::string>{});
     EXPECT_EQ(player.diamondsOnTheServer() - before, 1000);
+
+    // Nothing of the top-up is left waiting: the player may buy again at once.
+    ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
+    ASSERT_TRUE(player.buy(100)) << player.whatFailed();
+    player.game().run("wait 5");
+    player.game().run("settle");
+    EXPECT_EQ(player.ledgerFindings(2, 0), std::vector<std::string>{});
+    EXPECT_EQ(player.diamondsOnTheServer() - before, 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KilledWhilePaying, testing::ValuesIn(kKillPoints), testing::PrintToStringParamName());
