@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -64,7 +65,7 @@ std::optional<std::string> readRecord(const fs::path& path)
     std::string text = std::move(rest).str();
     std::uint64_t sum = 0;
     std::size_t length = 0;
-    if (std::sscanf(header.c_str() + kHeader.size(), "%zu %lx", &length, &sum) != 2 || length != text.size() ||
+    if (std::sscanf(header.c_str() + kHeader.size(), "%zu %" SCNx64, &length, &sum) != 2 || length != text.size() ||
         sum != digest(text))
         return std::nullopt;
     return text;
@@ -93,8 +94,8 @@ bool put(std::string_view shelf, std::string_view name, std::string_view text)
     const fs::path draft = file.string() + std::string(kDraft);
     std::error_code error;
     fs::create_directories(folder, error);
-    const std::string bytes = format("%.*s%zu %016lx\n", static_cast<int>(kHeader.size()), kHeader.data(), text.size(),
-                                     static_cast<unsigned long>(digest(text))) +
+    const std::string bytes = format("%.*s%zu %016" PRIx64 "\n", static_cast<int>(kHeader.size()), kHeader.data(),
+                                     text.size(), digest(text)) +
                               std::string(text);
     // The new record is whole on disk before it takes the old one's name, and the name is on disk before this returns.
     if (writeFile(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0 && syncFolder(folder))
