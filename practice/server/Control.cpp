@@ -62,6 +62,8 @@ json Control::obey(std::string_view order, const json& details)
         server.setSeed(details.at("seed").get<std::uint32_t>());
     else if (order == "hold")
         server.hold(path());
+    else if (order == "stall")
+        server.stall(path());
     else if (order == "release")
         server.release(path());
     else if (order == "releaseOldest")

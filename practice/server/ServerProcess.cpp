@@ -285,6 +285,11 @@ void PracticeServer::hold(const std::string& path)
     parts->order("hold", {{"path", path}});
 }
 
+void PracticeServer::stall(const std::string& path)
+{
+    parts->order("stall", {{"path", path}});
+}
+
 void PracticeServer::release(const std::string& path)
 {
     parts->order("release", {{"path", path}});

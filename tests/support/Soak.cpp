@@ -436,7 +436,7 @@ constexpr float kPauses[] = {0.2f, 1, 3, 8, 25, 65};
 class PayingSitting {
 public:
     PayingSitting(std::uint32_t seed, bool verbose)
-        : seed(seed), dice(seed * 2654435761U + 17),
+        : dice(seed * 2654435761U + 17),
           player(server, std::filesystem::temp_directory_path() / format("brivanta-paying-%d-%u", getpid(), seed), seed,
                  !verbose)
     {
@@ -530,7 +530,6 @@ private:
         }
     }
 
-    const std::uint32_t seed;
     Dice dice;
     practice::PracticeServer server;
     std::optional<Saboteur> saboteur;
