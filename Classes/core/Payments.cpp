@@ -18,7 +18,6 @@
 #include <cctype>
 #include <map>
 #include <optional>
-#include <ranges>
 
 using namespace engine;
 
@@ -46,6 +45,8 @@ struct NextTry {
     std::int64_t at = 0;
     /// The platform may yet report it.
     bool awaitingReport = false;
+    /// Its last try had an outcome that the game does not know: the platform may hold its money.
+    bool outcomeUnknown = false;
 };
 std::map<std::string, NextTry, std::less<>> s_nextTries;
 
@@ -105,9 +106,10 @@ bool isDue(const TopUp& topUp)
     return found == s_nextTries.end() || found->second.at <= CommonUtil::getCurrentTime();
 }
 
-void tryAfter(const TopUp& topUp, int seconds, bool awaitingReport = false)
+void tryAfter(const TopUp& topUp, int seconds, bool awaitingReport = false, bool outcomeUnknown = false)
 {
-    s_nextTries[topUp.order] = {CommonUtil::getCurrentTime() + seconds * std::int64_t{1000}, awaitingReport};
+    s_nextTries[topUp.order] = {CommonUtil::getCurrentTime() + seconds * std::int64_t{1000}, awaitingReport,
+                                outcomeUnknown};
 }
 
 /// An answer that no server wrote, or none at all: the server may have settled all the same.
@@ -202,10 +204,15 @@ void Payments::next()
     std::optional<TopUp> due;
     std::optional<std::int64_t> soonest;
     // The newest first: the platform holds one balance for all of them, and the top-up that it was asked for last is
-    // the likeliest to have brought money, where an older one may have been given up on at its screen.
+    // the likeliest to have brought money, where an older one may have been given up on at its screen. One that it was
+    // never asked for brought none, so it comes after all that it was: tried first, it would spend their money.
     std::vector<TopUp> waiting = topUpJournal::unsettled(payer);
-    for (TopUp& topUp : waiting | std::views::reverse) {
-        if (topUp.order == confirmation)
+    std::ranges::reverse(waiting);
+    std::ranges::stable_partition(waiting, &TopUp::askedOfPlatform);
+    // Nor does one that it was never asked for go while one that it was may hold money that a try could not find out.
+    bool moneyUnknown = false;
+    for (TopUp& topUp : waiting) {
+        if (topUp.order == confirmation || (!topUp.askedOfPlatform() && moneyUnknown))
             continue;
         // Its settlement was sent by a launch that ended, or for a player who left, before the answer. The server
         // took it from what the platform held, as the profile shows, or else it is settled again now: the player
@@ -220,10 +227,11 @@ void Payments::next()
             due = std::move(topUp);
             break;
         }
-        const std::int64_t at = s_nextTries[topUp.order].at;
-        soonest = std::min(soonest.value_or(at), at);
+        const NextTry& nextTry = s_nextTries[topUp.order];
+        moneyUnknown = moneyUnknown || (topUp.askedOfPlatform() && nextTry.outcomeUnknown);
+        soonest = std::min(soonest.value_or(nextTry.at), nextTry.at);
     }
-    if (!due && !confirmation.empty())
+    if (!due && !confirmation.empty() && !moneyUnknown)
         due = topUpJournal::find(std::exchange(confirmation, {}));
     if (due)
         return settle(std::move(*due));
@@ -391,7 +399,7 @@ void Payments::tryAgainLater(bool outcomeUnknown)
         return finish();
     }
     if (outcomeUnknown) {
-        tryAfter(*inHand, std::min(1 << std::min(failures++, 5), kLongestPause));
+        tryAfter(*inHand, std::min(1 << std::min(failures++, 5), kLongestPause), false, true);
     } else if (++inHand->tries >= kMostTries) {
         warn("a top-up of %d yuan is given up: the platform never had its money", inHand->yuan);
         close("the platform never had the money");

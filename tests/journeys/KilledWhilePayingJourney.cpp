@@ -6,6 +6,8 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace {
 
 using drive::PayingPlayer;
@@ -121,5 +123,40 @@ TEST_P(KilledWhilePaying, LeavesNothingAtThePlatformAndChargesOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(, KilledWhilePaying, testing::ValuesIn(kKillPoints), testing::PrintToStringParamName());
+
+// The host gives up on a slow platform, which takes the money afterwards, and the player confirms another amount that
+// the game is killed before it settles: the next launch must not spend the first one's money on the second.
+TEST(KilledWhilePayingAgain, SettlesWhatThePlatformTookBeforeWhatItWasNeverAskedFor)
+{
+    PracticeServer server;
+    PayingPlayer player(server, testing::TempDir() + "brivanta-killed-again-" + std::to_string(getpid()), 1, true);
+    server.setTime(1'748'829'600);
+    const int before = player.diamondsOnTheServer();
+    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+    ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
+    server.stall(PayingPlayer::kTopUp);
+    ASSERT_TRUE(player.buy(100)) << player.whatFailed();
+    // Past the host's wait for the platform, and the game's first try of its own.
+    player.game().run("wait 65");
+    player.game().run("settle");
+
+    server.stall(PayingPlayer::kSettle);
+    const std::size_t settlements = sentTo(server, PayingPlayer::kSettle);
+    ASSERT_TRUE(player.buy(30)) << player.whatFailed();
+    EXPECT_TRUE(player.waitUntil([&] { return sentTo(server, PayingPlayer::kSettle) > settlements; }));
+    player.kill();
+    dropStalled(server, PayingPlayer::kSettle);
+    // The stalled top-up runs on the server's own thread.
+    server.restore(PayingPlayer::kTopUp);
+    for (int tries = 0; tries < 100 && server.platformBalance(player.account()) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(server.platformBalance(player.account()), 100);
+
+    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+    player.game().run("wait 5");
+    player.game().run("settle");
+    EXPECT_EQ(player.ledgerFindings(2, 0), std::vector<std::string>{});
+    EXPECT_EQ(player.diamondsOnTheServer() - before, 1000);
+}
 
 } // namespace
