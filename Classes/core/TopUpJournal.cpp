@@ -7,9 +7,10 @@
 #include "engine/base/Strings.h"
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace topUpJournal {
 namespace {
@@ -32,10 +33,14 @@ std::string textOf(const TopUp& topUp)
         .text();
 }
 
-bool isDecimal(std::string_view text)
+/// A number as the record has it written, whole: the profile's total, taken from the server, may be any int.
+std::optional<int> numberOf(std::string_view text)
 {
-    return !text.empty() && text.size() < 10 &&
-           std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
 }
 
 std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
@@ -47,15 +52,18 @@ std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
             fields[piece.substr(0, equals)] = Form::decode(piece.substr(equals + 1));
     }
     const auto step = std::ranges::find(kStepNames, fields["step"]);
-    if (fields["order"] != name || fields["payer"].empty() || step == std::end(kStepNames) ||
-        !isDecimal(fields["yuan"]) || !isDecimal(fields["paid_before"]) || !isDecimal(fields["tries"]))
+    const std::optional<int> yuan = numberOf(fields["yuan"]);
+    const std::optional<int> paidBefore = numberOf(fields["paid_before"]);
+    const std::optional<int> tries = numberOf(fields["tries"]);
+    if (fields["order"] != name || fields["payer"].empty() || step == std::end(kStepNames) || !yuan || *yuan < 0 ||
+        !paidBefore || !tries || *tries < 0)
         return std::nullopt;
     return TopUp{.order = name,
                  .payer = fields["payer"],
-                 .yuan = engine::toInt(fields["yuan"]),
+                 .yuan = *yuan,
                  .step = TopUp::Step(step - std::begin(kStepNames)),
-                 .paidBefore = engine::toInt(fields["paid_before"]),
-                 .tries = engine::toInt(fields["tries"])};
+                 .paidBefore = *paidBefore,
+                 .tries = *tries};
 }
 
 /// Every top-up in the journal, by order, which sorts them by age as they are all of a length.
