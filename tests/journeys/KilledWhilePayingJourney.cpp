@@ -124,39 +124,72 @@ TEST_P(KilledWhilePaying, LeavesNothingAtThePlatformAndChargesOnce)
 
 INSTANTIATE_TEST_SUITE_P(, KilledWhilePaying, testing::ValuesIn(kKillPoints), testing::PrintToStringParamName());
 
-// The host gives up on a slow platform, which takes the money afterwards, and the player confirms another amount that
-// the game is killed before it settles: the next launch must not spend the first one's money on the second.
-TEST(KilledWhilePayingAgain, SettlesWhatThePlatformTookBeforeWhatItWasNeverAskedFor)
-{
-    PracticeServer server;
-    PayingPlayer player(server, testing::TempDir() + "brivanta-killed-again-" + std::to_string(getpid()), 1, true);
-    server.setTime(1'748'829'600);
-    const int before = player.diamondsOnTheServer();
-    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
-    ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
-    server.stall(PayingPlayer::kTopUp);
-    ASSERT_TRUE(player.buy(100)) << player.whatFailed();
-    // Past the host's wait for the platform, and the game's first try of its own.
-    player.game().run("wait 65");
-    player.game().run("settle");
+/// The host gave up on a slow platform for a top-up of 100 yuan, and the platform is yet to take the money.
+class GivenUpByTheHost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.setTime(1'748'829'600);
+        before = player.diamondsOnTheServer();
+        ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+        ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
+        server.stall(PayingPlayer::kTopUp);
+        ASSERT_TRUE(player.buy(100)) << player.whatFailed();
+        // Past the host's wait for the platform, and the game's first try of its own.
+        player.game().run("wait 65");
+        player.game().run("settle");
+    }
 
+    /// The stalled top-up runs, on the server's own thread.
+    void platformTakesTheMoney()
+    {
+        server.restore(PayingPlayer::kTopUp);
+        for (int tries = 0; tries < 100 && server.platformBalance(player.account()) == 0; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_EQ(server.platformBalance(player.account()), 100);
+    }
+
+    void expectNothingLost(int confirmations)
+    {
+        player.game().run("wait 40");
+        player.game().run("settle");
+        EXPECT_EQ(player.ledgerFindings(confirmations, 0), std::vector<std::string>{});
+    }
+
+    PracticeServer server;
+    PayingPlayer player{server, testing::TempDir() + "brivanta-given-up-" + std::to_string(getpid()), 1, true};
+    int before = 0;
+};
+
+// Another amount confirmed meanwhile, and the game killed before it settles: the next launch must not spend the first
+// top-up's money on the second, which the platform was never asked for.
+TEST_F(GivenUpByTheHost, ALaunchSettlesWhatThePlatformTookBeforeWhatItWasNeverAskedFor)
+{
     server.stall(PayingPlayer::kSettle);
     const std::size_t settlements = sentTo(server, PayingPlayer::kSettle);
     ASSERT_TRUE(player.buy(30)) << player.whatFailed();
     EXPECT_TRUE(player.waitUntil([&] { return sentTo(server, PayingPlayer::kSettle) > settlements; }));
     player.kill();
     dropStalled(server, PayingPlayer::kSettle);
-    // The stalled top-up runs on the server's own thread.
-    server.restore(PayingPlayer::kTopUp);
-    for (int tries = 0; tries < 100 && server.platformBalance(player.account()) == 0; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_EQ(server.platformBalance(player.account()), 100);
+    platformTakesTheMoney();
 
     ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
-    player.game().run("wait 5");
-    player.game().run("settle");
-    EXPECT_EQ(player.ledgerFindings(2, 0), std::vector<std::string>{});
+    expectNothingLost(2);
+    // The second was closed as the platform lacked its money: only a confirmation in sight goes to the platform.
     EXPECT_EQ(player.diamondsOnTheServer() - before, 1000);
+}
+
+// Another amount confirmed once the platform has the money, and the first top-up's try is answered by no server: the
+// confirmation waits for a try that finds out, and does not spend that money.
+TEST_F(GivenUpByTheHost, AConfirmationWaitsWhileAnOlderTopUpMayHoldTheMoney)
+{
+    platformTakesTheMoney();
+    server.replace(PayingPlayer::kSettle, "<html>Bad Gateway</html>", 502);
+    const std::size_t settlements = sentTo(server, PayingPlayer::kSettle);
+    ASSERT_TRUE(player.buy(30)) << player.whatFailed();
+    EXPECT_TRUE(player.waitUntil([&] { return sentTo(server, PayingPlayer::kSettle) > settlements; }));
+    server.restore(PayingPlayer::kSettle);
+    expectNothingLost(2);
 }
 
 } // namespace
