@@ -49,20 +49,62 @@ bool isLowSurrogate(unsigned unit)
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-/// The text with what its strings hold mended, so that one bad text costs no more than itself: a server that cuts a
-/// text by bytes or by UTF-16 units leaves half a character, and one that writes its answers by hand leaves a raw tab
-/// or line break. A lone surrogate escape and malformed UTF-8 become U+FFFD, a raw control character its escape.
-/// Nothing outside the strings changes, so what does not parse for another reason still does not.
-std::string withStringsMended(std::string_view text)
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// The length of the number, as JSON writes one, at the start of the text; 0 if none starts there.
+std::size_t numberLength(std::string_view text)
+{
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at - from;
+    };
+    const std::size_t whole = digits();
+    if (whole == 0 || (whole > 1 && text[at - whole] == '0'))
+        return 0;
+    if (at < text.size() && text[at] == '.' && (++at, digits() == 0))
+        return 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (digits() == 0)
+            return 0;
+    }
+    return at;
+}
+
+/// The text with its values mended, so that one bad value costs no more than itself: a server that cuts a text by
+/// bytes or by UTF-16 units leaves half a character, one that writes its answers by hand leaves a raw tab or line
+/// break or a backslash that escapes nothing, and a number may lie beyond what a double holds. In a string, a lone
+/// surrogate escape, an unknown escape and malformed UTF-8 become U+FFFD, and a raw control character its escape; a
+/// number too large takes the largest double of its sign. Nothing else changes, so what does not parse for another
+/// reason still does not.
+std::string withValuesMended(std::string_view text)
 {
     constexpr std::string_view kReplacementEscape = "\\ufffd";
+    constexpr std::string_view kKnownEscapes = "\"\\/bfnrt"; // an escaped UTF-16 unit is read above
+    constexpr std::string_view kLargest = "1.7976931348623157e308";
     std::string mended;
     mended.reserve(text.size());
     bool inString = false;
     for (std::size_t at = 0; at < text.size();) {
         const char byte = text[at];
         const auto code = static_cast<unsigned char>(byte);
-        if (!inString || byte == '"') {
+        if (const std::size_t length = inString ? 0 : numberLength(text.substr(at))) {
+            // A number that the grammar allows is refused only for its size.
+            const std::string_view number = text.substr(at, length);
+            if (nlohmann::json::accept(number))
+                mended += number;
+            else
+                mended.append(number.starts_with('-') ? "-" : "").append(kLargest);
+            at += length;
+        } else if (!inString || byte == '"') {
             inString = inString != (byte == '"');
             mended += byte;
             ++at;
@@ -76,7 +118,8 @@ std::string withStringsMended(std::string_view text)
                 at += 6;
             }
         } else if (byte == '\\') {
-            mended += text.substr(at, 2);
+            const bool known = at + 1 < text.size() && kKnownEscapes.find(text[at + 1]) != std::string_view::npos;
+            mended += known ? text.substr(at, 2) : kReplacementEscape;
             at += 2;
         } else if (code < 0x20) {
             mended += format("\\u%04x", code);
@@ -182,7 +225,7 @@ Json Json::parse(std::string_view text)
     if (std::optional<Json> json = read(text))
         return std::move(*json);
     // Mending is left for the rare answer that needs it, so that the others are read once.
-    const std::string mended = withStringsMended(text);
+    const std::string mended = withValuesMended(text);
     return mended != text ? read(mended).value_or(Json{}) : Json{};
 }
 

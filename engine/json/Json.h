@@ -15,8 +15,9 @@ public:
     using Items = std::vector<Json>;
     using Members = std::vector<std::pair<std::string, Json>>;
 
-    /// Null when the text does not parse or nests absurdly. One bad text costs only itself: in a string, an escaped
-    /// surrogate without its other half and malformed UTF-8 read as U+FFFD, and a raw control character as itself.
+    /// Null when the text does not parse or nests absurdly. One bad value costs only itself: in a string, an escaped
+    /// surrogate without its other half, an escape of no character and malformed UTF-8 read as U+FFFD, and a raw
+    /// control character as itself; a number beyond a double's range reads as the largest double of its sign.
     static Json parse(std::string_view text);
 
     bool isNull() const { return std::holds_alternative<std::monostate>(value); }

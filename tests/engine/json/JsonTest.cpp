@@ -33,9 +33,17 @@ TEST(Json, MembersComeInByteOrderAndTheLastDuplicateWins)
 
 TEST(Json, WhatDoesNotParseIsNull)
 {
-    const std::string bad[] = {
-        "",     "<html>",      R"({"a": 1)", "{} trailing",
-        "\xFF", "[\"\\ud83c]", "[\"\\x\"]",  std::string(100000, '[') + std::string(100000, ']')};
+    const std::string bad[] = {"",
+                               "<html>",
+                               R"({"a": 1)",
+                               "{} trailing",
+                               "\xFF",
+                               "[\"\\ud83c]",
+                               "[\"\\\"]",
+                               "[01]",
+                               "[1e]",
+                               "[1e400",
+                               std::string(100000, '[') + std::string(100000, ']')};
     for (const std::string& text : bad)
         EXPECT_TRUE(Json::parse(text).isNull()) << text.substr(0, 20);
 }
@@ -54,6 +62,7 @@ TEST(Json, ABadTextCostsOnlyItself)
         {"\"\xC0\xAF\xFF\xE7\x90\x83\"", "\uFFFD\uFFFD\uFFFD球"},
         {"\"\xED\xA0\xBC\"", "\uFFFD"},
         {"\"a\tb\nc\"", "a\tb\nc"},
+        {R"("it\'s \x41\u00, \"\\\/\b\f\n\r\t")", "it\uFFFDs \uFFFD41\uFFFD00, \"\\/\b\f\n\r\t"},
     };
     for (const auto& [sent, read] : cases) {
         const Json answer = Json::parse(R"({"code": "0", "data": [{"name": )" + sent + R"(}, {"name": "Bo"}]})");
@@ -61,4 +70,17 @@ TEST(Json, ABadTextCostsOnlyItself)
         EXPECT_EQ(answer["data"].at(1)["name"].text(), "Bo") << sent;
     }
     EXPECT_EQ(Json::parse("{\"\xFF\": \"x\"}")["\uFFFD"].text(), "x");
+}
+
+TEST(Json, ANumberBeyondADoubleCostsOnlyItself)
+{
+    const Json answer = Json::parse(R"({"code": 0, "far": [1e400, -1E+400, 1)" + std::string(400, '0') +
+                                    R"(, 1e-400], "data": {"name": "Bo"}})");
+    EXPECT_EQ(answer["code"].integer(), 0);
+    EXPECT_EQ(answer["data"]["name"].text(), "Bo");
+    ASSERT_EQ(answer["far"].items().size(), 4u);
+    for (const Json& number : answer["far"].items()) {
+        EXPECT_FALSE(number.isNull() || number.isInteger());
+        EXPECT_EQ(number.integer(), 0);
+    }
 }
