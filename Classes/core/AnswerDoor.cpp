@@ -118,9 +118,7 @@ public:
         const auto answer = Envelope::read(response);
         if (!answer || !answer->succeeded())
             return;
-        DataCenter& store = *DataCenter::getInstance();
-        store.updateSelfInfo(answer->data()["user_info"]);
-        store.updateVipAwards(answer->data());
+        DataCenter::getInstance()->updateVipAwards(answer->data());
     }
 
 private:

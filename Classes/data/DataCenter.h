@@ -175,7 +175,7 @@ public:
     void updateNewbiewAward(const engine::Json& list);
     void updateLevelAward(const engine::Json& list);
     void updateTotalLoginAward(const engine::Json& list);
-    /// Also reloads the profile's VIP progress, and posts "vipAwardRedIcon". Does nothing without a profile.
+    /// Also reloads the profile that the list comes with, and posts "vipAwardRedIcon". Does nothing without a profile.
     void updateVipAwards(const engine::Json& data);
     /// A claim's answer: the award is claimed, and its red dots go. Each posts as its list does.
     void claimNewbieAward(int days);

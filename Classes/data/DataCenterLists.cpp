@@ -112,7 +112,8 @@ void DataCenter::updateVipAwards(const Json& data)
 {
     if (data.isNull() || !selfInfo)
         return;
-    selfInfo->loadVipProgress(data["user_info"]);
+    // The list comes with the whole profile, the mail count included.
+    updateSelfInfo(data["user_info"]);
     replaceAwards(vipAwards, &VipAward::level, data["vip"]);
     post("vipAwardRedIcon");
 }

@@ -251,6 +251,14 @@ TEST_F(ShopJourney, MailThatCameWithAnAnswerSilentOnMailWaitsForTheNextCount)
     EXPECT_EQ(texts(expect(button)), Texts{std::to_string(told)});
     EXPECT_EQ(findings(), std::vector<std::string>{});
 
+    // The VIP page's list comes with the profile, which counts it.
+    tap("image=home/btn_vip.png");
+    wait(1);
+    tap("class:VipLayer > image:signin/gb01");
+    EXPECT_EQ(drive::lastMailCountTold(server().grants()), told + 1);
+    EXPECT_EQ(texts(expect(button)), Texts{std::to_string(told + 1)});
+    EXPECT_EQ(findings(), std::vector<std::string>{});
+
     // The mailbox lists it, and the count that the game works out on closing it is the server's again.
     tap(button);
     waitFor("class:MailWidget");
