@@ -32,8 +32,6 @@ public:
     /// Also updates the store's shoes, materials, formulas and boxes, and announces what changed: "topInfoChange" last.
     /// A key that a newer answer has set keeps its value.
     void loadFromValue(const engine::Json& json) override;
-    /// Takes the VIP progress out of a profile object.
-    void loadVipProgress(const engine::Json& json);
     /// Whether the answer in hand may set the value under this key of the profile ("current_power", "props.3").
     bool wouldTake(std::string_view key) const;
     /// Sets the value under this key as an answer would, from a count that another answer carries apart or that the
@@ -111,6 +109,7 @@ private:
     void loadFragmentsAndShoes(const engine::Json& json);
     void loadProgress(const engine::Json& json);
     void loadShopState(const engine::Json& json);
+    void loadVipProgress(const engine::Json& json);
 
     door::Stamps stamps;
 };

@@ -37,7 +37,8 @@ TEST_F(ShopScreens, TheSharedOffersOpenTheRechargeAndVipScreens)
     acceptOfferFor(2);
     tap("class:HomeLayer > class:RechargeLayer > image:signin/gb01");
 
-    store().selfInfo->today_buy_arena = 0;
+    // Today's purchases of arena fights are used up on the server, whose profile the VIP page's list carries.
+    server().editPlayer([](practice::Player& player) { player.today["arenaBought"] = 1 + player.vipLevel; });
     for (const int code : {201, 600}) {
         acceptOfferFor(code);
         EXPECT_EQ(find<PageView>(expect("class:VipLayer"))->getPageIndex(), 3) << code;
