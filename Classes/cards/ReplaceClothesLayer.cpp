@@ -41,6 +41,6 @@ void ReplaceClothesLayer::send(BaseModel* pick)
 
 void ReplaceClothesLayer::applyAnswer(const std::string& body, const Json& data)
 {
-    teamChange::apply(data, teamChange::Profile::Ignore);
+    teamChange::apply(data);
     teamChange::announceWearer(body);
 }

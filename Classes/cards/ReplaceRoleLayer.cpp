@@ -16,7 +16,7 @@ void ReplaceRoleLayer::applyAnswer(const std::string& body, const Json& data)
     const int filled = toInt(CommonUtil::valueForKeyInData(body, "pos"));
     const Ref<RoleCard> displaced = DataCenter::getInstance()->getRoleByPos(filled);
 
-    teamChange::apply(data, teamChange::Profile::Store);
+    teamChange::apply(data);
     teamChange::announcePlayer(toInt(CommonUtil::valueForKeyInData(body, "card")));
     if (displaced)
         teamChange::announcePlayer(displaced->id);

@@ -37,6 +37,6 @@ void ReplaceShoesLayer::send(BaseModel* pick)
 
 void ReplaceShoesLayer::applyAnswer(const std::string& body, const Json& data)
 {
-    teamChange::apply(data, teamChange::Profile::Store);
+    teamChange::apply(data);
     teamChange::announceWearer(body);
 }

@@ -56,7 +56,7 @@ void ShoeDetailLayer::storeAnswer(const std::string& body, const std::string& ta
 {
     if (tag != "shoeReplace")
         return;
-    teamChange::apply(json["data"], teamChange::Profile::Store);
+    teamChange::apply(json["data"]);
     teamChange::announceWearer(body);
 }
 

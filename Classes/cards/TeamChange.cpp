@@ -33,13 +33,12 @@ void showChange(const char* stat, std::int64_t change, float aboveCentre, const 
 
 namespace teamChange {
 
-void apply(const Json& data, Profile profile)
+void apply(const Json& data)
 {
     DataCenter* store = DataCenter::getInstance();
     const std::int64_t attackBefore = store->totalAttack();
     const std::int64_t defenceBefore = store->totalDefence();
-    if (profile == Profile::Store)
-        store->updateSelfInfo(data["user_info"]);
+    store->updateSelfInfo(data["user_info"]);
     store->updateSomeRoleCards(data["role_cards"]);
 
     const std::int64_t attack = store->totalAttack() - attackBefore;

@@ -80,9 +80,7 @@ TEST_P(PhoneClockJourney, StaminaIsRefreshedAndCountedDownOnTheServersClock)
 TEST_P(PhoneClockJourney, AMailsAgeIsCountedOnTheServersClock)
 {
     signInVeteran();
-    application().onBackground();
-    clock::advance(2 * 60 * 60 + 30);
-    application().onForeground();
+    spendInTheBackground(2 * 60 * 60 + 30);
     tap("image=home/btn_msg.png");
     expect("class:MailWidget > text=2小时以前 来自 系统消息");
 }

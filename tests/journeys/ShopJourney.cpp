@@ -241,10 +241,8 @@ TEST_F(ShopJourney, MailThatCameWithAnAnswerSilentOnMailWaitsForTheNextCount)
 
     // A month card's gift comes by mail with the first request of each day, whatever it asks for.
     server().editPlayer([](practice::Player& player) { player.counters["monthCardEnd"] = player.day + 30; });
-    application().onBackground();
-    clock::advance(24 * 60 * 60);
     // Coming back asks when the stamina comes back next, and that answer says nothing of the mail.
-    application().onForeground();
+    spendInTheBackground(24 * 60 * 60);
     settle();
     EXPECT_EQ(drive::mailsToRead(server().player()), told + 1);
     EXPECT_EQ(drive::lastMailCountTold(server().grants()), told);

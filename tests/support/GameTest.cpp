@@ -155,6 +155,13 @@ void GameTest::settle(Where where)
     step(where, [&] { driver().settle(); });
 }
 
+void GameTest::spendInTheBackground(double seconds)
+{
+    application().onBackground();
+    clock::advance(seconds);
+    application().onForeground();
+}
+
 Node* GameTest::waitFor(const Target& target, float seconds, Where where)
 {
     Node* found = nullptr;

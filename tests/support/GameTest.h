@@ -48,6 +48,8 @@ public:
     void wait(float seconds) { driver().wait(seconds); }
     /// Until no request is in flight, apart from those that the server holds.
     void settle(Where where = Where::current());
+    /// The game goes into the background for so long, as the phone sleeps, and comes back.
+    void spendInTheBackground(double seconds);
     engine::Node* waitFor(const Target& target, float seconds = drive::Driver::kPatience,
                           Where where = Where::current());
     void waitForNo(const Target& target, float seconds = drive::Driver::kPatience, Where where = Where::current());

@@ -11,6 +11,7 @@
 #include "Classes/select/SelectRoleList.h"
 #include "Classes/select/SelectRoleWidget.h"
 #include "tests/Classes/cards/CardsTest.h"
+#include "tests/support/Agreement.h"
 
 using namespace engine;
 
@@ -215,6 +216,29 @@ TEST_F(CardsTest, AWornCardInTheBagIsNotSoldAndIsReplacedOnItsWearer)
     tap("image:replace/th01");
     EXPECT_EQ(sent("/card/jacketCardReplace", "role_card"), std::to_string(wearer->id));
     expectAgreement();
+}
+
+// Each answer that carries the profile carries the count of mail, which the badge shows.
+TEST_F(CardsTest, AReplacementOfClothesBringsTheMailCountOfItsAnswer)
+{
+    // A month card's gift comes by mail with the first request of each day, here when the stamina comes back next,
+    // whose answer says nothing of the mail.
+    server().editPlayer([](practice::Player& player) { player.counters["monthCardEnd"] = player.day + 30; });
+    spendInTheBackground(24 * 60 * 60);
+    settle();
+    const int told = store().selfInfo->new_email;
+    ASSERT_EQ(drive::mailsToRead(server().player()), told + 1);
+
+    const RoleCard* wearer = store().getRoleByPos(1);
+    openBag("clothes");
+    pick(cellOf(store().getShirtById(wearer->jacket_id)));
+    tap("image:package/info01");
+    tap("image:btn_replace");
+    pick(cellOf(idle(kShirts.orange)));
+    EXPECT_EQ(drive::lastMailCountTold(server().grants()), told);
+    tap("image:replace/th01");
+    EXPECT_EQ(drive::lastMailCountTold(server().grants()), told + 1);
+    EXPECT_EQ(drive::badgeDisagreements(server().player(), told + 1, clock::seconds()), std::vector<std::string>{});
 }
 
 TEST_F(CardsTest, ABagOfTwentyThousandCardsBuildsTheCellsOnScreenAndLeavesAtOnce)

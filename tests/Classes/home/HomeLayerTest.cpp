@@ -266,9 +266,7 @@ TEST_F(HomeTest, TheHeaderShowsTheStaminaRestoredWhileTheGameWasInTheBackground)
     settle();
     expect("class:TopInfo > text=100/120");
 
-    application().onBackground();
-    clock::advance(3 * 60 * 60);
-    application().onForeground();
+    spendInTheBackground(3 * 60 * 60);
     settle();
     // The server restores stamina by the clock, whenever the role next asks for anything.
     server().editPlayer([](practice::Player&) {});
