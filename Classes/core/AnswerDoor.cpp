@@ -39,6 +39,7 @@ std::map<Sequence, Ref<Grant>> s_untold;
 std::vector<Waiting> s_waiting;
 Ref<WaitDialog> s_waitDialog;
 std::function<void(const Grant&, std::int64_t)> s_tellWatch;
+std::function<void(Sequence, const HttpResponse&, bool)> s_passWatch;
 
 std::string tokenOf(std::string_view form)
 {
@@ -148,6 +149,8 @@ void pass(Sequence sent, bool inSession, const HttpResponse& response, const Cal
     s_awaited.erase(sent);
     if (inSession && !Session::isCurrent(*response.request)) {
         log("dropped an answer to a session that has ended: %s", response.request->tag.c_str());
+        if (s_passWatch)
+            s_passWatch(sent, response, false);
         tellWhatIsSettled();
         return;
     }
@@ -155,6 +158,8 @@ void pass(Sequence sent, bool inSession, const HttpResponse& response, const Cal
     InHand* const outer = std::exchange(s_inHand, &answer);
     handler(response);
     s_inHand = outer;
+    if (s_passWatch)
+        s_passWatch(sent, response, true);
     if (outer)
         return;
     if (std::exchange(s_doubted, false))
@@ -290,6 +295,11 @@ Sequence oldestUnsettled()
     if (!s_untold.empty())
         oldest = std::min(oldest, s_untold.begin()->first);
     return oldest;
+}
+
+void setPassWatch(std::function<void(Sequence, const HttpResponse&, bool)> watch)
+{
+    s_passWatch = std::move(watch);
 }
 
 void setTellWatch(std::function<void(const Grant&, std::int64_t)> watch)

@@ -49,6 +49,8 @@ Sequence lastStamped();
 void pass(Sequence sent, bool inSession, const engine::HttpResponse& response,
           const engine::Callback<const engine::HttpResponse&>& handler);
 
+/// Sees every answer once the door has handed it on, or dropped it (`handled` false), with its request's number.
+void setPassWatch(std::function<void(Sequence sent, const engine::HttpResponse& response, bool handled)> watch);
 /// Whether an answer is being handled.
 bool answering();
 /// The session token that the answer in hand was sent with; empty outside any answer, or for one sent without.

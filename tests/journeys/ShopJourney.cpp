@@ -271,6 +271,39 @@ TEST_F(ShopJourney, MailThatCameWithAnAnswerSilentOnMailWaitsForTheNextCount)
     EXPECT_EQ(findings(), (std::vector<std::string>{format("unread mail: the store has 0, the server %d", toRead)}));
 }
 
+// An answer that the HTTP client has given up on tells the game nothing, although the server acted on its request: the
+// count that the store is held to is that of the newest answer that the game has had.
+TEST_F(ShopJourney, AMailCountInAnAnswerGivenUpOnIsNotHeard)
+{
+    drive::MailCountHeard heard;
+    const auto askForVipList = [&](float answeredAfter) {
+        server().hold("/pay/vipPriv");
+        const std::size_t acted = server().grants().size();
+        tap("image=home/btn_vip.png");
+        heard.noteActedOn(door::lastStamped(), server().grants(acted));
+        wait(answeredAfter);
+        server().release("/pay/vipPriv");
+        settle();
+        tap("class:VipLayer > image:signin/gb01");
+    };
+    const auto findings = [&](std::optional<int> told) {
+        return drive::badgeDisagreements(server().player(), told, clock::seconds());
+    };
+    askForVipList(1);
+    const int told = store().selfInfo->new_email;
+    EXPECT_EQ(heard.count(), told);
+
+    // A month card's gift comes by mail with the first request of each day, here one whose answer says nothing of it.
+    server().editPlayer([](practice::Player& player) { player.counters["monthCardEnd"] = player.day + 30; });
+    spendInTheBackground(24 * 60 * 60);
+    settle();
+    askForVipList(http::limits().whole.count() / 1000.f + 1);
+    EXPECT_EQ(drive::lastMailCountTold(server().grants()), told + 1);
+    EXPECT_EQ(heard.count(), told);
+    EXPECT_EQ(findings(heard.count()), std::vector<std::string>{});
+    EXPECT_NE(findings(drive::lastMailCountTold(server().grants())), std::vector<std::string>{});
+}
+
 TEST_F(ShopJourney, ALoginAwardIsClaimedAndItsDotAtHomeGoes)
 {
     EXPECT_TRUE(hasDot("home/btn_daily.png"));

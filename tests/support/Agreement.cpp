@@ -257,6 +257,31 @@ std::optional<int> lastMailCountTold(const std::vector<practice::Granted>& reque
     return told == requests.rend() ? std::nullopt : told->mailCount;
 }
 
+MailCountHeard::MailCountHeard()
+{
+    door::setPassWatch([this](door::Sequence sent, const engine::HttpResponse& response, bool handled) {
+        const auto told = awaited.find(sent);
+        if (told == awaited.end())
+            return;
+        if (handled && response.succeeded && sent >= newest) {
+            newest = sent;
+            heard = told->second;
+        }
+        awaited.erase(told);
+    });
+}
+
+MailCountHeard::~MailCountHeard()
+{
+    door::setPassWatch({});
+}
+
+void MailCountHeard::noteActedOn(door::Sequence sent, const std::vector<practice::Granted>& acted)
+{
+    if (const std::optional<int> told = lastMailCountTold(acted))
+        awaited[sent] = *told;
+}
+
 int mailsToRead(const practice::Player& truth)
 {
     const auto state = truth.states.find("mail");

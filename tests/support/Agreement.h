@@ -1,6 +1,7 @@
 // What the store holds of the player, set against the practice server's record of him.
 #pragma once
 
+#include "Classes/core/AnswerDoor.h"
 #include "practice/server/model/Player.h"
 
 #include <cstdint>
@@ -27,6 +28,25 @@ int mailsToRead(const practice::Player& truth);
 
 /// The count of mails asking for attention in the server's answer to the newest of these requests that told one.
 std::optional<int> lastMailCountTold(const std::vector<practice::Granted>& requests);
+
+/// The same count, in the newest of the answers that the game has had: one that the HTTP client gave up on, or that was
+/// dropped with its session, told the game nothing, although the server acted on its request. One lives at a time.
+class MailCountHeard {
+public:
+    MailCountHeard();
+    MailCountHeard(const MailCountHeard&) = delete;
+    MailCountHeard& operator=(const MailCountHeard&) = delete;
+    ~MailCountHeard();
+
+    /// The server has acted on the request with this number, as these grants say, and the game awaits its answer.
+    void noteActedOn(door::Sequence sent, const std::vector<practice::Granted>& acted);
+    std::optional<int> count() const { return heard; }
+
+private:
+    std::map<door::Sequence, int> awaited; ///< the counts that answers on their way tell
+    door::Sequence newest = 0;             ///< of the answers heard that told one
+    std::optional<int> heard;
+};
 
 /// The same for what the home screen's badges and red dots say, and the counts behind them: the unread mail, against
 /// `mailCountTold`, the count in the server's answer to the newest request that told one (none: not compared); the

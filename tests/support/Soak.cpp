@@ -314,7 +314,7 @@ private:
         if (!DataCenter::getInstance()->selfInfo)
             return {};
         std::vector<std::string> found = disagreements(server.player());
-        for (std::string& line : badgeDisagreements(server.player(), mailCountTold, clock::seconds()))
+        for (std::string& line : badgeDisagreements(server.player(), mailCount.count(), clock::seconds()))
             found.push_back(std::move(line));
         return found;
     }
@@ -328,8 +328,7 @@ private:
         lastNoted = sent;
         std::vector<practice::Granted> fresh = server.grants(grantsSeen);
         grantsSeen += fresh.size();
-        if (const std::optional<int> told = lastMailCountTold(fresh))
-            mailCountTold = told;
+        mailCount.noteActedOn(sent, fresh);
         if (!fresh.empty())
             granted[sent] = std::move(fresh.back());
     }
@@ -380,9 +379,9 @@ private:
     door::Sequence lastNoted = door::lastStamped();
     std::size_t grantsSeen = 0;
     std::map<door::Sequence, practice::Granted> granted;
-    // The mails asking for attention as the answer to the newest request that counted them told: mail that the server
-    // made since, for a request whose answer says nothing of it, is news to the game.
-    std::optional<int> mailCountTold;
+    // The mails asking for attention as the newest answer that the game has had of those that counted them told: mail
+    // that the server made since, for a request whose answer says nothing of it, is news to the game.
+    MailCountHeard mailCount;
     std::set<door::Sequence> revealsSeen;
     std::vector<std::string> revealFindings;
 };
