@@ -2,8 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
-
-#include <curl/curl.h>
+#include "engine/net/Curl.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,12 +16,12 @@ constexpr int kPollMilliseconds = 1000;
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-HeaderList listOf(const std::vector<std::string>& lines)
+HeaderList listOf(const CurlLibrary& curl, const std::vector<std::string>& lines)
 {
     curl_slist* list = nullptr;
     for (const std::string& line : lines)
-        list = curl_slist_append(list, line.c_str());
-    return {list, &curl_slist_free_all};
+        list = curl.slistAppend(list, line.c_str());
+    return {list, curl.slistFreeAll};
 }
 
 std::string_view trimmed(std::string_view text)
@@ -45,43 +44,35 @@ bool isLoopback(const std::string& url)
 std::string hostOf(const std::string& url)
 {
     // The library would take a bare path's first word for the host.
-    if (url.starts_with('/'))
+    const CurlLibrary* curl = curlLibrary();
+    if (url.starts_with('/') || !curl)
         return {};
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), &curl_url_cleanup};
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl->url(), curl->urlCleanup};
     char* found = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_DEFAULT_SCHEME) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK)
+    if (curl->urlSet(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_DEFAULT_SCHEME) != CURLUE_OK ||
+        curl->urlGet(parsed.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK)
         return {};
     std::string host = found;
-    curl_free(found);
+    curl->free(found);
     return host;
 }
 
 std::optional<std::int64_t> parseDate(const std::string& text)
 {
     // The library would take a date without its time of day for midnight.
-    if (std::ranges::count(text, ':') != 2)
+    const CurlLibrary* curl = curlLibrary();
+    if (std::ranges::count(text, ':') != 2 || !curl)
         return std::nullopt;
-    const std::int64_t moment = curl_getdate(text.c_str(), nullptr);
+    const std::int64_t moment = curl->getdate(text.c_str(), nullptr);
     if (moment < 0)
         return std::nullopt;
     return moment;
 }
 
-Exchange::Library::Library()
-{
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
-
-Exchange::Library::~Library()
-{
-    curl_global_cleanup();
-}
-
 Exchange::Exchange(const HttpRequest& request, const Limits& limits)
     : url(request.url), body(request.body), headers(request.headers), limits(limits),
-      deadline(clock::steadyMilliseconds() + limits.whole.count()), multi(curl_multi_init()),
-      thread(&Exchange::run, this)
+      deadline(clock::steadyMilliseconds() + limits.whole.count()), curl(curlLibrary()),
+      multi(curl ? curl->multiInit() : nullptr), thread(&Exchange::run, this)
 {
 }
 
@@ -89,13 +80,15 @@ Exchange::~Exchange()
 {
     abandon();
     thread.join();
-    curl_multi_cleanup(multi);
+    if (multi)
+        curl->multiCleanup(multi);
 }
 
 void Exchange::abandon()
 {
     abandoned = true;
-    curl_multi_wakeup(multi);
+    if (multi)
+        curl->multiWakeup(multi);
 }
 
 HttpResponse Exchange::giveUp()
@@ -151,10 +144,14 @@ void Exchange::transfer()
         response.error = "the address names no host";
         return;
     }
-    const HeaderList headerList = listOf(headers);
+    if (!multi) {
+        response.error = "there is no HTTP library";
+        return;
+    }
+    const HeaderList headerList = listOf(*curl, headers);
     char details[CURL_ERROR_SIZE] = "";
-    const Easy easy{curl_easy_init(), &curl_easy_cleanup};
-    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
+    const Easy easy{curl->easyInit(), curl->easyCleanup};
+    const auto set = [&](CURLoption option, auto value) { curl->easySetopt(easy.get(), option, value); };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_DEFAULT_PROTOCOL, "http");
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -175,30 +172,30 @@ void Exchange::transfer()
     set(CURLOPT_HEADERFUNCTION, &Exchange::receiveHeader);
     set(CURLOPT_HEADERDATA, this);
 
-    curl_multi_add_handle(multi, easy.get());
+    curl->multiAddHandle(multi, easy.get());
     int running = 0;
     bool late = false;
-    while (!abandoned && curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
+    while (!abandoned && curl->multiPerform(multi, &running) == CURLM_OK && running > 0) {
         // The whole exchange is timed on the steady clock, which the library does not know of.
         const std::int64_t left = deadline - clock::steadyMilliseconds();
         if (left <= 0) {
             late = true;
             break;
         }
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left, kPollMilliseconds)), nullptr);
+        curl->multiPoll(multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left, kPollMilliseconds)), nullptr);
     }
 
     int queued = 0;
-    const CURLMsg* outcome = curl_multi_info_read(multi, &queued);
+    const CURLMsg* outcome = curl->multiInfoRead(multi, &queued);
     const CURLcode result = outcome ? outcome->data.result
                             : late  ? CURLE_OPERATION_TIMEDOUT
                                     : CURLE_ABORTED_BY_CALLBACK;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
-    curl_multi_remove_handle(multi, easy.get());
+    curl->easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
+    curl->multiRemoveHandle(multi, easy.get());
 
     response.succeeded = result == CURLE_OK;
     if (!response.succeeded && response.error.empty())
-        response.error = details[0] != '\0' ? details : curl_easy_strerror(result);
+        response.error = details[0] != '\0' ? details : curl->easyStrerror(result);
 }
 
 } // namespace engine::http

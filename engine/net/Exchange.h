@@ -8,20 +8,14 @@
 
 namespace engine::http {
 
+struct CurlLibrary;
+
 /// One POST and its answer, on a thread of its own. Destroying it abandons it.
 ///
 /// Its time limit runs on clock::steadyMilliseconds() from its sending, the clock that everything in the game counts
 /// durations on: a stepped clock steps it too.
 class Exchange {
 public:
-    /// libcurl's process-wide state. One must exist for as long as any exchange does.
-    struct Library {
-        Library();
-        Library(const Library&) = delete;
-        Library& operator=(const Library&) = delete;
-        ~Library();
-    };
-
     Exchange(const HttpRequest& request, const Limits& limits);
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
@@ -51,7 +45,9 @@ private:
     const std::vector<std::string> headers;
     const Limits limits;
     const std::int64_t deadline;
-    /// The transfer runs on a multi handle, because that can be woken from another thread.
+    /// Null when the HTTP library cannot be loaded.
+    const CurlLibrary* const curl;
+    /// The transfer runs on a multi handle, because that can be woken from another thread. Null without the library.
     void* const multi;
     HttpResponse response;
     std::atomic<bool> abandoned = false;

@@ -42,8 +42,6 @@ struct Flight {
 
 /// Only the main thread touches it; an exchange's thread sees copies of the request's fields.
 struct Client {
-    // Before the flights, so that it outlives their threads.
-    Exchange::Library library;
     std::vector<Flight> flights;
     Limits limits;
     unsigned sent = 0;
