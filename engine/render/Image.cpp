@@ -1,8 +1,12 @@
 #include "engine/render/Image.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
+#include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -11,47 +15,122 @@ namespace engine {
 namespace {
 
 constexpr int kLongestSide = 8192;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegStart = "\xFF\xD8";
 
 /// The JPEG decoder would fill in the missing rows and report success.
 bool isTruncatedJpeg(std::string_view bytes)
 {
-    constexpr std::string_view kStart = "\xFF\xD8", kScan = "\xFF\xDA", kEnd = "\xFF\xD9";
-    return bytes.starts_with(kStart) && bytes.find(kEnd, bytes.rfind(kScan)) == std::string_view::npos;
+    constexpr std::string_view kScan = "\xFF\xDA", kEnd = "\xFF\xD9";
+    return bytes.find(kEnd, bytes.rfind(kScan)) == std::string_view::npos;
 }
 
-Surface loadSurface(std::string_view bytes)
+bool isTooLarge(std::uint32_t width, std::uint32_t height)
 {
-    Surface surface(nullptr, SDL_FreeSurface);
-    if (!bytes.empty() && !isTruncatedJpeg(bytes))
-        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (surface && std::max(surface->w, surface->h) > kLongestSide)
-        surface.reset();
-    return surface;
+    return width == 0 || height == 0 || std::max(width, height) > kLongestSide;
 }
 
-/// Shares the image's pixels.
-Surface surfaceOver(const Image& image)
+// The decoders report a failure by a long jump. Every C++ object that they write to is made before the jump's
+// target is set, so that none is left half made, and nothing is said on the standard error.
+
+void readPng(png_structp png, png_bytep into, std::size_t length)
 {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width, image.height, 32,
-                                               image.width * 4, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
+    auto& left = *static_cast<std::string_view*>(png_get_io_ptr(png));
+    if (length > left.size())
+        png_error(png, "cut short");
+    std::memcpy(into, left.data(), length);
+    left.remove_prefix(length);
+}
+
+bool decodePng(std::string_view bytes, Image& image, std::vector<png_bytep>& rows)
+{
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &bytes, readPng);
+    png_read_info(png, info);
+    const std::uint32_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (isTooLarge(width, height))
+        png_error(png, "too large");
+    // Whatever the file holds, eight bits of red, green, blue and alpha, in order.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(std::size_t{width} * height);
+    rows.resize(height);
+    for (std::uint32_t row = 0; row < height; ++row)
+        rows[row] = reinterpret_cast<png_bytep>(&image.at(0, static_cast<int>(row)));
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+bool decodeJpeg(std::string_view bytes, Image& image)
+{
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors{};
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr failed) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(failed->err)->jump, 1);
+    };
+    errors.manager.output_message = [](j_common_ptr) {};
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&jpeg);
+        return false;
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&jpeg, TRUE);
+    if (isTooLarge(jpeg.image_width, jpeg.image_height))
+        std::longjmp(errors.jump, 1);
+    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg);
+    image.width = static_cast<int>(jpeg.output_width);
+    image.height = static_cast<int>(jpeg.output_height);
+    image.pixels.resize(std::size_t{jpeg.output_width} * jpeg.output_height);
+    while (jpeg.output_scanline < jpeg.output_height) {
+        auto* row = reinterpret_cast<JSAMPROW>(&image.at(0, static_cast<int>(jpeg.output_scanline)));
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    return true;
+}
+
+/// Nothing when the bytes are not a whole PNG or JPEG picture of a usable size. Not premultiplied.
+std::optional<Image> read(std::string_view bytes)
+{
+    Image image;
+    std::vector<png_bytep> rows;
+    const bool read = bytes.starts_with(kPngSignature) ? decodePng(bytes, image, rows)
+                      : bytes.starts_with(kJpegStart)  ? !isTruncatedJpeg(bytes) && decodeJpeg(bytes, image)
+                                                       : false;
+    if (!read)
+        return std::nullopt;
+    return image;
 }
 
 std::optional<Image> decodeNow(std::string_view bytes)
 {
-    const Surface loaded = loadSurface(bytes);
-    if (!loaded)
-        return std::nullopt;
-
-    // Converted straight into the image: a third copy of a backdrop would cost as much as decoding it.
-    Image image = Image::filled(loaded->w, loaded->h, {0, 0, 0, 0});
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0)
-        return std::nullopt;
-    if (loaded->format->Amask != 0 || loaded->format->palette)
-        for (Color& pixel : image.pixels)
+    std::optional<Image> image = read(bytes);
+    if (image)
+        for (Color& pixel : image->pixels)
             if (pixel.a != 255)
                 pixel = premultiplied(pixel);
     return image;
@@ -159,8 +238,8 @@ std::optional<Size> Image::measure(std::string_view bytes)
 {
     if (const auto decoded = ahead().take(bytes))
         return *decoded ? std::optional<Size>({decoded->value().width, decoded->value().height}) : std::nullopt;
-    if (const Surface surface = loadSurface(bytes))
-        return Size{surface->w, surface->h};
+    if (const auto image = read(bytes))
+        return Size{image->width, image->height};
     return std::nullopt;
 }
 
@@ -187,8 +266,12 @@ bool Image::isOpaque() const
 
 bool Image::savePng(const std::filesystem::path& file) const
 {
-    const Surface surface = surfaceOver(*this);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<std::uint32_t>(width);
+    png.height = static_cast<std::uint32_t>(height);
+    png.format = PNG_FORMAT_RGBA;
+    return !pixels.empty() && png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr) != 0;
 }
 
 } // namespace engine

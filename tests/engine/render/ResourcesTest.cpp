@@ -1,6 +1,7 @@
+#include "practice/art/Encoding.h"
 #include "tests/engine/ResourceTest.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 using namespace engine;
 
@@ -31,13 +32,52 @@ TEST_F(Resources, CorruptFilesCountAsMissingAndWarnOnce)
     EXPECT_EQ(Shader::load("none.vsh", "none.fsh"), nullptr);
 }
 
+/// Two pixels, of each kind of PNG that a painting program may save, and what they decode to.
+TEST(Pictures, EveryKindOfPngDecodesToPremultipliedColours)
+{
+    struct Case {
+        const char* kind;
+        png_uint_32 format;
+        std::vector<std::uint8_t> bytes;
+        Color first, second;
+    };
+    const Case cases[] = {
+        {"grey", PNG_FORMAT_GRAY, {200, 10}, {200, 200, 200}, {10, 10, 10}},
+        {"grey and alpha", PNG_FORMAT_GA, {200, 128, 10, 0}, {100, 100, 100, 128}, {0, 0, 0, 0}},
+        {"colour", PNG_FORMAT_RGB, {255, 0, 0, 0, 0, 255}, {255, 0, 0}, {0, 0, 255}},
+        {"colour and alpha", PNG_FORMAT_RGBA, {255, 0, 0, 255, 0, 200, 100, 51}, {255, 0, 0}, {0, 40, 20, 51}},
+        {"palette", PNG_FORMAT_RGBA_COLORMAP, {0, 1}, {0, 255, 0}, {40, 0, 0, 102}},
+    };
+    // The palette's colours, for the case that has one.
+    const std::uint8_t palette[] = {0, 255, 0, 255, 100, 0, 0, 102};
+    for (const Case& each : cases) {
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        png.width = 2;
+        png.height = 1;
+        png.format = each.format;
+        png.colormap_entries = 2;
+        std::string file(256, '\0');
+        png_alloc_size_t size = file.size();
+        ASSERT_TRUE(png_image_write_to_memory(&png, file.data(), &size, 0, each.bytes.data(), 0, palette)) << each.kind;
+        file.resize(size);
+
+        const std::optional<Image> image = Image::decode(file);
+        ASSERT_TRUE(image) << each.kind;
+        EXPECT_EQ(image->pixels, (std::vector<Color>{each.first, each.second})) << each.kind;
+        EXPECT_EQ(Image::measure(file), Size(2, 1)) << each.kind;
+        EXPECT_FALSE(Image::decode(file.substr(0, file.size() - 20))) << each.kind;
+    }
+}
+
 TEST_F(Resources, AJpegLoadsOnlyWhenItIsWhole)
 {
-    writeQuarters("source.png", 64);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> source(IMG_Load((folder / "source.png").c_str()),
-                                                                          SDL_FreeSurface);
-    ASSERT_EQ(IMG_SaveJPG(source.get(), (folder / "whole.jpg").c_str(), 100), 0);
-    const std::string jpeg = files::read("whole.jpg");
+    art::Canvas source({64, 64});
+    source.rect({0, 0, 64, 64});
+    source.fill(art::Colour::hex(0xFFFFFF));
+    source.rect({0, 0, 32, 32});
+    source.fill(art::Colour::hex(0xFF0000));
+    const std::string jpeg = art::encodeJpeg(source);
 
     const Color upperLeft = Image::decode(jpeg).value().at(8, 8);
     EXPECT_GT(upperLeft.r, 245);
