@@ -211,8 +211,7 @@ void EvolveLayer::storeAnswer(const std::string& body, const std::string& tag, c
     DataCenter* store = DataCenter::getInstance();
     const CardKind kind = card->getKind();
     cards::storeGrownCards(kind, json["data"]);
-    if (kind == CardKind::Role)
-        store->updateSelfInfo(json["data"]["user_info"]);
+    store->updateSelfInfo(json["data"]["user_info"]);
     if (Card* stored = store->getCardById(kind, card->id))
         card = stored;
     post(card->traits().oneChange, card);

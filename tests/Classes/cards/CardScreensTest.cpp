@@ -101,6 +101,20 @@ TEST_P(CardScreens, AnUpgradeDeletesTheMaterialThatWasSentAndAnnouncesTheTotals)
     expectAgreement();
 }
 
+// Each answer that carries the profile carries the count of mail, which the badge shows.
+TEST_P(CardScreens, AnUpgradeBringsTheMailCountOfItsAnswer)
+{
+    const int told = mailComesUntold();
+
+    const Ref<Card> material = give(GetParam().blue);
+    openUpgrade(idle(GetParam().blue));
+    choose(material);
+    tap("image:evolve/bt01");
+    settle();
+    EXPECT_EQ(drive::lastMailCountTold(server().grants()), told + 1);
+    EXPECT_EQ(drive::badgeDisagreements(server().player(), told + 1, clock::seconds()), std::vector<std::string>{});
+}
+
 TEST_P(CardScreens, ACardTappedInACancelledPickerIsNotConsumed)
 {
     const Ref<Card> shown = give(GetParam().blue);
@@ -221,13 +235,7 @@ TEST_F(CardsTest, AWornCardInTheBagIsNotSoldAndIsReplacedOnItsWearer)
 // Each answer that carries the profile carries the count of mail, which the badge shows.
 TEST_F(CardsTest, AReplacementOfClothesBringsTheMailCountOfItsAnswer)
 {
-    // A month card's gift comes by mail with the first request of each day, here when the stamina comes back next,
-    // whose answer says nothing of the mail.
-    server().editPlayer([](practice::Player& player) { player.counters["monthCardEnd"] = player.day + 30; });
-    spendInTheBackground(24 * 60 * 60);
-    settle();
-    const int told = store().selfInfo->new_email;
-    ASSERT_EQ(drive::mailsToRead(server().player()), told + 1);
+    const int told = mailComesUntold();
 
     const RoleCard* wearer = store().getRoleByPos(1);
     openBag("clothes");
