@@ -302,6 +302,11 @@ TEST_F(ShopJourney, AMailCountInAnAnswerGivenUpOnIsNotHeard)
     EXPECT_EQ(heard.count(), told);
     EXPECT_EQ(findings(heard.count()), std::vector<std::string>{});
     EXPECT_NE(findings(drive::lastMailCountTold(server().grants())), std::vector<std::string>{});
+
+    // The next answer that the game has tells it, and the store is held to that.
+    askForVipList(1);
+    EXPECT_EQ(heard.count(), told + 1);
+    EXPECT_EQ(findings(heard.count()), std::vector<std::string>{});
 }
 
 TEST_F(ShopJourney, ALoginAwardIsClaimedAndItsDotAtHomeGoes)
