@@ -239,12 +239,7 @@ TEST_F(ShopJourney, MailThatCameWithAnAnswerSilentOnMailWaitsForTheNextCount)
     const int told = store().selfInfo->new_email;
     ASSERT_NE(told, 0);
 
-    // A month card's gift comes by mail with the first request of each day, whatever it asks for.
-    server().editPlayer([](practice::Player& player) { player.counters["monthCardEnd"] = player.day + 30; });
-    // Coming back asks when the stamina comes back next, and that answer says nothing of the mail.
-    spendInTheBackground(24 * 60 * 60);
-    settle();
-    EXPECT_EQ(drive::mailsToRead(server().player()), told + 1);
+    EXPECT_EQ(mailComesUntold(), told);
     EXPECT_EQ(drive::lastMailCountTold(server().grants()), told);
     EXPECT_EQ(texts(expect(button)), Texts{std::to_string(told)});
     EXPECT_EQ(findings(), std::vector<std::string>{});
@@ -293,10 +288,7 @@ TEST_F(ShopJourney, AMailCountInAnAnswerGivenUpOnIsNotHeard)
     const int told = store().selfInfo->new_email;
     EXPECT_EQ(heard.count(), told);
 
-    // A month card's gift comes by mail with the first request of each day, here one whose answer says nothing of it.
-    server().editPlayer([](practice::Player& player) { player.counters["monthCardEnd"] = player.day + 30; });
-    spendInTheBackground(24 * 60 * 60);
-    settle();
+    EXPECT_EQ(mailComesUntold(), told);
     askForVipList(http::limits().whole.count() / 1000.f + 1);
     EXPECT_EQ(drive::lastMailCountTold(server().grants()), told + 1);
     EXPECT_EQ(heard.count(), told);

@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "Classes/data/DataCenter.h"
+#include "tests/support/Agreement.h"
 
 #include <fnmatch.h>
 
@@ -160,6 +161,18 @@ void GameTest::spendInTheBackground(double seconds)
     application().onBackground();
     clock::advance(seconds);
     application().onForeground();
+}
+
+int GameTest::mailComesUntold(Where where)
+{
+    // The gift comes with the first request of each day: coming back asks when the stamina comes back next.
+    server().editPlayer([](practice::Player& player) { player.counters["monthCardEnd"] = player.day + 30; });
+    spendInTheBackground(24 * 60 * 60);
+    settle(where);
+    const int told = DataCenter::getInstance()->selfInfo->new_email;
+    const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "a mail untold");
+    EXPECT_EQ(drive::mailsToRead(server().player()), told + 1);
+    return told;
 }
 
 Node* GameTest::waitFor(const Target& target, float seconds, Where where)

@@ -50,6 +50,9 @@ public:
     void settle(Where where = Where::current());
     /// The game goes into the background for so long, as the phone sleeps, and comes back.
     void spendInTheBackground(double seconds);
+    /// A month card's gift comes by mail the day after, with a request whose answer says nothing of the mail; returns
+    /// the count of mail that the game was last told, one less than the server's.
+    int mailComesUntold(Where where = Where::current());
     engine::Node* waitFor(const Target& target, float seconds = drive::Driver::kPatience,
                           Where where = Where::current());
     void waitForNo(const Target& target, float seconds = drive::Driver::kPatience, Where where = Where::current());

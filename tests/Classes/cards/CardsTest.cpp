@@ -5,7 +5,6 @@
 #include "Classes/select/SelectClothesWidget.h"
 #include "Classes/select/SelectList.h"
 #include "practice/server/model/Growth.h"
-#include "tests/support/Agreement.h"
 
 using namespace engine;
 
@@ -146,17 +145,4 @@ void CardsTest::expectAgreement(Where where)
     }
     for (const Shoes* shoes : store().shoesConfigs)
         EXPECT_EQ(store().getIdleShoeCount(shoes->shoes_id), practice::countIn(saved.idleShoes, shoes->shoes_id));
-}
-
-int CardsTest::mailComesUntold(Where where)
-{
-    // A month card's gift comes by mail with the first request of each day, here when the stamina comes back next,
-    // whose answer says nothing of the mail.
-    server().editPlayer([](practice::Player& player) { player.counters["monthCardEnd"] = player.day + 30; });
-    spendInTheBackground(24 * 60 * 60);
-    settle(where);
-    const int told = store().selfInfo->new_email;
-    const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "a mail untold");
-    EXPECT_EQ(drive::mailsToRead(server().player()), told + 1);
-    return told;
 }

@@ -45,8 +45,6 @@ protected:
 
     /// The store and the server hold the same cards, in the same state, and the same coins and idle shoes.
     void expectAgreement(Where where = Where::current());
-    /// A mail comes that no answer has counted yet; returns the count of mail that the game was last told.
-    int mailComesUntold(Where where = Where::current());
 };
 
 class EachKindTest : public CardsTest, public testing::WithParamInterface<KindCase> {};
