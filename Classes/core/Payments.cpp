@@ -38,6 +38,8 @@ constexpr int kLongestWait = 60 * 60;
 constexpr int kMostTries = 30;
 /// How often the profile is asked for again when it does not show a credit yet.
 constexpr int kChecksOfACredit = 4;
+/// A top-up that the journal could not take waits so long, in seconds, or until the player's next entry into the game.
+constexpr int kUnwritableWait = kLongestWait;
 
 /// When each top-up that is not settled may be tried next, in the game's milliseconds, by order. One that is not
 /// here is due. It outlives the player's sign-in, not the launch: a launch tries everything at its first entry.
@@ -119,6 +121,18 @@ bool outcomeUnknown(const HttpResponse& response, const std::optional<Envelope>&
     return !answer || response.status >= kFirstServerError || answer->code() == ResultCode::Unreadable;
 }
 
+/// Writes the top-up's step down. One that the journal cannot take is left alone until the player's next entry into
+/// the game, or a long while: tried again at once it would fail again, and again.
+bool writeDown(const TopUp& topUp)
+{
+    if (topUpJournal::write(topUp))
+        return true;
+    warn("payments: the top-up of %d yuan cannot be written down: it waits for the next entry into the game",
+         topUp.yuan);
+    tryAfter(topUp, kUnwritableWait);
+    return false;
+}
+
 } // namespace
 
 Payments* Payments::getInstance()
@@ -182,7 +196,8 @@ void Payments::topUpPaid(std::string_view order)
         return;
     }
     topUp->step = TopUp::Step::Paid;
-    topUpJournal::write(*topUp);
+    if (!writeDown(*topUp))
+        return;
     s_nextTries.erase(topUp->order);
     if (topUp->payer == currentPayer())
         getInstance()->next();
@@ -254,12 +269,14 @@ void Payments::hostReportedPayment()
 
 void Payments::settle(TopUp topUp)
 {
-    state = State::Settling;
-    before = totals();
-    topUp.paidBefore = before.paid;
+    topUp.paidBefore = totals().paid;
     if (topUp.step == TopUp::Step::Paid)
         topUp.step = TopUp::Step::Settling;
-    topUpJournal::write(topUp);
+    ++topUp.sent;
+    if (!writeDown(topUp))
+        return next();
+    state = State::Settling;
+    before = totals();
     inHand = std::move(topUp);
     post(kChanged);
     GameRequest::getInstance()->msdkPay(std::to_string(inHand->yuan), {this, &Payments::settled});
@@ -275,7 +292,8 @@ void Payments::settled(const HttpResponse& response)
         return check(Check::AfterUnknownSettlement);
     if (!answer->succeeded()) {
         answer->reportFailure();
-        return tryAgainLater(false);
+        // An expired session took nothing, but the player's next sign-in may.
+        return tryAgainLater(answer->code() == ResultCode::SessionExpired ? Outcome::NotNow : Outcome::Refused);
     }
 
     const Json& data = answer->data();
@@ -285,12 +303,13 @@ void Payments::settled(const HttpResponse& response)
     switch (Settlement{toInt(ret)}) {
     case Settlement::Paid: credited(); return check(Check::AfterSettlement);
     case Settlement::BalanceTooLow:
-        // The platform is asked only once for a confirmation: a second shortfall means that the money was credited
-        // already, or is not there.
-        if (inHand->askedOfPlatform())
+        // The platform is asked only once for a confirmation, and only on the answer to its first settlement: after
+        // that, or after one whose answer was lost and may have been credited, a shortfall means that the money was
+        // credited already, or is not there.
+        if (inHand->askedOfPlatform() || inHand->sent > 1)
             return check(Check::AfterShortfall);
         return shortOfMoney(data["ban"].textInt());
-    default: Toast::show(data["msg"].text()); return tryAgainLater(false);
+    default: Toast::show(data["msg"].text()); return tryAgainLater(Outcome::Refused);
     }
 }
 
@@ -305,7 +324,7 @@ void Payments::shortOfMoney(int shortfall)
         close("the shortfall is not within the amount");
     } else {
         inHand->step = TopUp::Step::Asked;
-        if (topUpJournal::write(*inHand)) {
+        if (writeDown(*inHand)) {
             tryAfter(*inHand, kReportAwaited, true);
             OSNative::saveGameCoinsWithNum(shortfall, inHand->order);
         } else {
@@ -356,12 +375,8 @@ void Payments::judgeByProfile(int paidNow)
         failures = 0;
         return finish();
     }
-    // A confirmation whose settlement is lost took nothing that the profile shows, and the platform was not asked.
-    if (!inHand->askedOfPlatform()) {
-        close("its settlement is not known to have been made");
-        return finish();
-    }
-    tryAgainLater(checking == Check::AfterUnknownSettlement);
+    // A profile that does not show it yet may lag behind the credit, or the settlement may reach the server later.
+    tryAgainLater(checking == Check::AfterUnknownSettlement ? Outcome::Unknown : Outcome::NotNow);
 }
 
 bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow)
@@ -388,23 +403,21 @@ void Payments::record(TopUp& topUp, TopUp::Step end, const char* why)
     if (end == TopUp::Step::Closed)
         engine::log("payments: the top-up of %d yuan is given up: %s", topUp.yuan, why);
     topUp.step = end;
-    topUpJournal::write(topUp);
-    s_nextTries.erase(topUp.order);
+    if (writeDown(topUp))
+        s_nextTries.erase(topUp.order);
 }
 
-void Payments::tryAgainLater(bool outcomeUnknown)
+void Payments::tryAgainLater(Outcome outcome)
 {
-    if (!inHand->askedOfPlatform()) {
+    // Its only settlement refused, a confirmation took nothing, and the platform was not asked.
+    if (outcome == Outcome::Refused && !inHand->askedOfPlatform() && inHand->sent == 1) {
         close("the server did not take it");
-        return finish();
-    }
-    if (outcomeUnknown) {
+    } else if (outcome == Outcome::Unknown) {
         tryAfter(*inHand, std::min(1 << std::min(failures++, 5), kLongestPause), false, true);
     } else if (++inHand->tries >= kMostTries) {
         warn("a top-up of %d yuan is given up: the platform never had its money", inHand->yuan);
         close("the platform never had the money");
-    } else {
-        topUpJournal::write(*inHand);
+    } else if (writeDown(*inHand)) {
         tryAfter(*inHand, std::min(kReportAwaited << std::min(inHand->tries - 1, 6), kLongestWait));
     }
     finish();

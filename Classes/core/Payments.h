@@ -81,8 +81,18 @@ private:
     void close(const char* why);
     /// Writes the top-up down as credited or closed, for good; a closed one is logged with the reason.
     static void record(TopUp& topUp, TopUp::Step end, const char* why = "");
-    /// The top-up in hand waits for its next try, after a short pause when the outcome is unknown.
-    void tryAgainLater(bool outcomeUnknown);
+    /// What a try of the top-up in hand came to, when it was not credited.
+    enum class Outcome {
+        /// The server took nothing, and says why.
+        Refused,
+        /// The server took nothing now: the platform lacks the money, or the player's session has ended.
+        NotNow,
+        /// Nobody knows: the server may have credited it.
+        Unknown,
+    };
+    /// The top-up in hand waits for its next try, after a short pause when the outcome is unknown. One whose only
+    /// settlement was refused, which the platform was never asked for, is given up.
+    void tryAgainLater(Outcome outcome);
     /// Runs the step after a pause that doubles with each failure in a row.
     void later(engine::Callback<> step);
     /// Ends the settlement, and starts on the next one that waits.

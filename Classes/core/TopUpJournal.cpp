@@ -30,6 +30,7 @@ std::string textOf(const TopUp& topUp)
         .add("step", kStepNames[static_cast<int>(topUp.step)])
         .add("paid_before", topUp.paidBefore)
         .add("tries", topUp.tries)
+        .add("sent", topUp.sent)
         .text();
 }
 
@@ -55,15 +56,18 @@ std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
     const std::optional<int> yuan = numberOf(fields["yuan"]);
     const std::optional<int> paidBefore = numberOf(fields["paid_before"]);
     const std::optional<int> tries = numberOf(fields["tries"]);
+    // A record written before settlements were counted had one sent at least.
+    const std::optional<int> sent = fields.contains("sent") ? numberOf(fields["sent"]) : 1;
     if (fields["order"] != name || fields["payer"].empty() || step == std::end(kStepNames) || !yuan || *yuan < 0 ||
-        !paidBefore || !tries || *tries < 0)
+        !paidBefore || !tries || *tries < 0 || !sent || *sent < 0)
         return std::nullopt;
     return TopUp{.order = name,
                  .payer = fields["payer"],
                  .yuan = *yuan,
                  .step = TopUp::Step(step - std::begin(kStepNames)),
                  .paidBefore = *paidBefore,
-                 .tries = *tries};
+                 .tries = *tries,
+                 .sent = *sent};
 }
 
 /// Every top-up in the journal, by order, which sorts them by age as they are all of a length.

@@ -100,6 +100,29 @@ const Road kShopTopBar{"ShopTopBar", [](PaymentJourney& game) {
                            game.openRecharge();
                        }};
 
+/// Loses the settlements that the server credits, and passes its other answers.
+std::optional<std::string> loseCredited(const practice::ReceivedRequest&, const std::string& answer)
+{
+    return answer.find(R"("ret":"0")") == answer.npos ? std::optional<std::string>{answer} : std::nullopt;
+}
+
+/// The first check after the next settlement tells the profile of before it.
+void lagTheCheckByAPayment(PaymentJourney& game)
+{
+    // A mishap is copied for each answer, so what it keeps is shared.
+    const auto stale = std::make_shared<std::optional<std::string>>();
+    game.server().rewrite(kCheck, [stale, told = std::make_shared<bool>(false)](const practice::ReceivedRequest&,
+                                                                                const std::string& answer) {
+        if (!*stale)
+            *stale = answer;
+        else if (!std::exchange(*told, true))
+            return *stale;
+        return std::optional<std::string>{answer};
+    });
+    HostCallbacks::updateUserInfo();
+    game.letTimePass();
+}
+
 struct PaymentRun {
     std::string name;
     std::function<void(PaymentJourney&)> play;
@@ -342,15 +365,41 @@ const PaymentRun kRuns[] = {
      {},
      0,
      0},
+    // The settlement may reach the server after all: it is sent again, and its shortfall then says nothing.
     {"ConnectionLost",
      [](PaymentJourney& game) {
          game.server().drop(kSettle);
          game.buy(100);
+         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 1; });
+         game.server().restore(kSettle);
      },
-     {"100"},
+     {"100", "100"},
      {},
      0,
      0},
+    {"ConnectionLostWithTheMoneyAtThePlatform",
+     [](PaymentJourney& game) {
+         game.deposit(100);
+         game.server().drop(kSettle);
+         game.buy(100);
+         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 1; });
+         game.server().restore(kSettle);
+     },
+     {"100", "100"},
+     {"100"},
+     1000,
+     1},
+    {"SettlementLostAndTheCheckLagsByThePayment",
+     [](PaymentJourney& game) {
+         game.deposit(100);
+         game.server().rewrite(kSettle, loseCredited);
+         lagTheCheckByAPayment(game);
+         game.buy(100);
+     },
+     {"100", "100"},
+     {"100"},
+     1000,
+     1},
     {"ReportForAnotherAmountThanTheOneOpen",
      [](PaymentJourney& game) {
          game.host().payment.seconds = 4;
@@ -806,12 +855,6 @@ private:
     const http::Limits kUsual = http::limits();
 };
 
-/// Loses the settlements that the server credits, and passes its other answers.
-std::optional<std::string> loseCredited(const practice::ReceivedRequest&, const std::string& answer)
-{
-    return answer.find(R"("ret":"0")") == answer.npos ? std::optional<std::string>{answer} : std::nullopt;
-}
-
 /// A road on which the game, in its own memory, lost track of a top-up that the platform took.
 struct LateRoad {
     const char* name;
@@ -861,19 +904,7 @@ const LateRoad kLateRoads[] = {
     {"SettlementLostAndTheCheckLagsByThePayment",
      [](PaymentJourney& game) {
          game.server().rewrite(kSettle, loseCredited);
-         // The first check after the settlement tells the profile of before it.
-         // A mishap is copied for each answer, so what it keeps is shared.
-         const auto stale = std::make_shared<std::optional<std::string>>();
-         game.server().rewrite(kCheck, [stale, told = std::make_shared<bool>(false)](const practice::ReceivedRequest&,
-                                                                                     const std::string& answer) {
-             if (!*stale)
-                 *stale = answer;
-             else if (!std::exchange(*told, true))
-                 return *stale;
-             return std::optional<std::string>{answer};
-         });
-         HostCallbacks::updateUserInfo();
-         game.letTimePass();
+         lagTheCheckByAPayment(game);
          startBuying100(game);
          game.letTimePass(10);
      }},
@@ -1003,6 +1034,40 @@ TEST_F(PaymentJourney, ATopUpPaidWhileThePlayerIsOnAnotherServerWaitsForHisRetur
     EXPECT_EQ(server().platformBalance(store().openId), 0);
     expect(format("class:TopInfo > text=%d", server().player().diamonds));
     expectAgreement();
+}
+
+/// With the journal on disk, where a record's write can fail.
+class PaymentJourneyOnDisk : public PaymentJourney {
+protected:
+    PaymentJourneyOnDisk() { options.dataFolder = folder; }
+    ~PaymentJourneyOnDisk() override { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder = testing::TempDir() + "brivanta-journal-" + std::to_string(getpid());
+};
+
+// A step that the journal cannot take stops the top-up once, with a word in the log: tried again at once, it would
+// fail again and again, a settlement at each turn.
+TEST_F(PaymentJourneyOnDisk, AStepThatCannotBeWrittenDownStopsTheTopUpOnce)
+{
+    openShop();
+    openRecharge();
+    server().hold(kSettle);
+    buy(100);
+    waitUntil([this] { return server().heldCount() == 1; });
+    const std::filesystem::path shelf = folder / "records" / "top-ups";
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(shelf), {}), 1);
+    // Its next version cannot be drafted: a folder lies where the draft goes.
+    for (const auto& record : std::filesystem::directory_iterator(shelf))
+        std::filesystem::create_directory(record.path().string() + ".new");
+    server().release(kSettle);
+    letTimePass(20);
+
+    EXPECT_EQ(sent(kSettle, "amount"), Texts{"100"});
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{});
+    EXPECT_EQ(std::ranges::count_if(
+                  logLines(), [](const std::string& line) { return line.find("cannot be written down") != line.npos; }),
+              1);
+    expectNo("text=正在确认充值，请稍候");
 }
 
 TEST_F(PaymentJourney, TheMonthCardRunsThirtyDaysAndACancelledOneNone)
