@@ -173,6 +173,7 @@ bool Payments::confirm(int amount, const Node& screen)
     }
     asker = &screen;
     askedFor = confirmation = topUp.order;
+    balanceTold.reset();
     // The platform may have taken the money of a top-up that it was asked for and has not reported, or never will:
     // each is tried first, so that this one cannot spend that money and leave the rest at the platform.
     for (const TopUp& older : waiting)
@@ -246,8 +247,15 @@ void Payments::next()
         moneyUnknown = moneyUnknown || (topUp.askedOfPlatform() && nextTry.outcomeUnknown);
         soonest = std::min(soonest.value_or(nextTry.at), nextTry.at);
     }
-    if (!due && !confirmation.empty() && !moneyUnknown)
+    if (!due && !confirmation.empty() && !moneyUnknown) {
         due = topUpJournal::find(std::exchange(confirmation, {}));
+        // The older top-ups' shortfalls, told since, show the platform with too little for it: its settlement could
+        // only spend what the platform takes late for one of them. Its own shortfall goes to the platform instead.
+        if (due && due->sent == 0 && balanceTold && *balanceTold < due->yuan) {
+            inHand = std::move(due);
+            return shortOfMoney(inHand->yuan - *std::exchange(balanceTold, std::nullopt));
+        }
+    }
     if (due)
         return settle(std::move(*due));
     if (soonest) {
@@ -288,6 +296,7 @@ void Payments::settled(const HttpResponse& response)
     if (this != s_payments)
         return;
     const auto answer = Envelope::read(response);
+    balanceTold.reset();
     if (outcomeUnknown(response, answer))
         return check(Check::AfterUnknownSettlement);
     if (!answer->succeeded()) {
@@ -306,8 +315,11 @@ void Payments::settled(const HttpResponse& response)
         // The platform is asked only once for a confirmation, and only on the answer to its first settlement: after
         // that, or after one whose answer was lost and may have been credited, a shortfall means that the money was
         // credited already, or is not there.
-        if (inHand->askedOfPlatform() || inHand->sent > 1)
+        if (inHand->askedOfPlatform() || inHand->sent > 1) {
+            if (const int shortfall = data["ban"].textInt(); shortfall > 0 && shortfall <= inHand->yuan)
+                balanceTold = inHand->yuan - shortfall;
             return check(Check::AfterShortfall);
+        }
         return shortOfMoney(data["ban"].textInt());
     default: Toast::show(data["msg"].text()); return tryAgainLater(Outcome::Refused);
     }

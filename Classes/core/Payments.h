@@ -110,6 +110,9 @@ private:
     std::string askedFor;
     /// What the profile showed when the settlement in hand was sent, or when the host reported.
     Totals before;
+    /// What the platform holds, as the shortfall in the answer to the last settlement told it; nothing once another
+    /// answer came, or the player confirmed again.
+    std::optional<int> balanceTold;
     /// Checks that failed, and settlements that came to nothing, in a row.
     int failures = 0;
     bool checkAgain = false;

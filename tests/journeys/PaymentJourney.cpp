@@ -406,9 +406,10 @@ const PaymentRun kRuns[] = {
          game.buy(1000);
          game.buy(10);
      },
-     // The first is tried before the second, as the platform may have taken its money. The platform takes no second
-     // payment while its first is open; the first's report is settled for its own amount.
-     {"1000", "1000", "10", "1000"},
+     // The first is tried before the second, as the platform may have taken its money, and its shortfall tells that
+     // the second's is all of it. The platform takes no second payment while its first is open; the first's report is
+     // settled for its own amount.
+     {"1000", "1000", "1000"},
      {"1000"},
      10000,
      1},
@@ -557,7 +558,7 @@ const Crossing kCrossings[] = {
          game.tap("image=home/tab_team.png");
          buyElsewhere(game);
      },
-     {{"1000", "1000", "10", "10"}, {"10"}, {}, 100, 1},
+     {{"1000", "1000", "10"}, {"10"}, {}, 100, 1},
      {{"10", "10"}, {"10"}, {}, 100, 1}},
     {"BackKeyWhileThePlatformIsOpen",
      [](PaymentJourney& game, const Road& road) {
@@ -603,7 +604,7 @@ const Crossing kCrossings[] = {
          game.host().payment.cancels = false;
          buyAgain(game, road);
      },
-     {{"1000", "1000", "10", "10"}, {"10"}, {}, 100, 1},
+     {{"1000", "1000", "10"}, {"10"}, {}, 100, 1},
      {{}, {}, {"25"}, 0, 0}},
     {"PlatformSucceedsTwice",
      [](PaymentJourney& game, const Road& road) {
@@ -624,9 +625,9 @@ const Crossing kCrossings[] = {
          buyElsewhere(game);
          game.letTimePass(10);
      },
-     // The first is tried again before the second. The platform takes no second payment while the first is open, and
-     // the first's report is settled all the same.
-     {{"1000", "1000", "10", "1000"}, {"1000"}, {}, 10000, 1},
+     // The first is tried again before the second, whose shortfall it then tells. The platform takes no second payment
+     // while the first is open, and the first's report is settled all the same.
+     {{"1000", "1000", "1000"}, {"1000"}, {}, 10000, 1},
      {{"10"}, {}, {"25"}, 0, 0}},
     {"DoubleTapOnBuy",
      [](PaymentJourney& game, const Road& road) { buyFirstInHaste(game, road); },
@@ -814,7 +815,7 @@ TEST_F(PaymentJourney, ATopUpIsSettledAfterTheScreenThatAskedForItHasClosed)
     close();
     letTimePass(3);
 
-    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "1000", "10", "10"}));
+    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "1000", "10"}));
     EXPECT_EQ(sent(kTopUp, "amount"), Texts{"10"});
     EXPECT_EQ(server().player().diamonds - before, 100);
     EXPECT_EQ(server().platformBalance(store().openId), 0);
@@ -966,6 +967,35 @@ TEST_P(TopUpsTakenOnTheWay, AreCreditedOnceAndChargedOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(, TopUpsTakenOnTheWay, testing::ValuesIn(kLateRoads), testing::PrintToStringParamName());
+
+// The platform takes the money of a top-up that its host gave up on just after the game has found it without, and
+// before a new confirmation is settled: that settlement must not spend it.
+TEST_F(PaymentJourney, MoneyTakenLateForAnOlderTopUpIsNotSpentByTheNextConfirmation)
+{
+    const int before = server().player().diamonds;
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        startBuying100(*this);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    // Past the game's own try of the top-up.
+    letTimePass(65);
+    server().hold(kCheck);
+    buy(10);
+    // The older top-up is tried first, and found without its money: the profile is asked for.
+    waitUntil([this] { return server().heldCount() == 1; });
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    server().restore(kCheck);
+    letTimePass(150);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"100", "10"}));
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(server().player().diamonds - before, 1100);
+    expect(format("class:MallTopInfo > text=%d", server().player().diamonds));
+    expectAgreement();
+}
 
 // The shortfall that the server names is paid only when it lies within what the player confirmed.
 TEST_F(PaymentJourney, AShortfallBeyondTheAmountIsRefused)
