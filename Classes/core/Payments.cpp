@@ -225,10 +225,13 @@ void Payments::next()
     std::vector<TopUp> waiting = topUpJournal::unsettled(payer);
     std::ranges::reverse(waiting);
     std::ranges::stable_partition(waiting, &TopUp::askedOfPlatform);
-    // Nor does one that it was never asked for go while one that it was may hold money that a try could not find out.
+    // Nor does one that it was never asked for go while one that it was is open: it could spend the money that the
+    // platform takes for that one late. The player's confirmation goes once each of them has been tried, unless one
+    // may hold money that a try could not find out.
+    const bool askedOpen = std::ranges::any_of(waiting, &TopUp::askedOfPlatform);
     bool moneyUnknown = false;
     for (TopUp& topUp : waiting) {
-        if (topUp.order == confirmation || (!topUp.askedOfPlatform() && moneyUnknown))
+        if (topUp.order == confirmation)
             continue;
         // Its settlement was sent by a launch that ended, or for a player who left, before the answer. The server
         // took it from what the platform held, as the profile shows, or else it is settled again now: the player
@@ -239,6 +242,8 @@ void Payments::next()
             record(topUp, TopUp::Step::Settled);
             continue;
         }
+        if (!topUp.askedOfPlatform() && askedOpen)
+            continue;
         if (isDue(topUp)) {
             due = std::move(topUp);
             break;

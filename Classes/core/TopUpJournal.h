@@ -34,8 +34,8 @@ struct TopUp {
     int paidBefore = 0;
     /// Tries that found the platform without the money.
     int tries = 0;
-    /// Its settlements, each counted before it is sent. Once one has gone whose answer was never read, a shortfall
-    /// says nothing of the platform: the server may have credited that one.
+    /// Its settlements, each counted before it is sent. Past the first, a shortfall says nothing of the platform: the
+    /// server may have credited one before, whose answer was never read.
     int sent = 0;
 
     bool askedOfPlatform() const { return step != Step::Confirmed; }

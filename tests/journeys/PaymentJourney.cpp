@@ -1,5 +1,6 @@
 // Paying with money: the recharge screen, the desktop's payment platform and the practice server together.
 #include "Classes/core/GameRequest.h"
+#include "Classes/core/Payments.h"
 #include "Classes/core/Session.h"
 #include "Classes/match/Playback.h"
 #include "Classes/match/ReplayLayer5.h"
@@ -993,6 +994,38 @@ TEST_F(PaymentJourney, MoneyTakenLateForAnOlderTopUpIsNotSpentByTheNextConfirmat
     EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"100", "10"}));
     EXPECT_EQ(server().platformBalance(store().openId), 0);
     EXPECT_EQ(server().player().diamonds - before, 1100);
+    expect(format("class:MallTopInfo > text=%d", server().player().diamonds));
+    expectAgreement();
+}
+
+// An older confirmation whose settlements' outcome is never known is tried again and again; the platform meanwhile
+// takes the money of a newer top-up late, after its host gave up on it. The older one must not spend that money.
+TEST_F(PaymentJourney, AConfirmationTriedAgainDoesNotSpendWhatThePlatformTookLateForAnother)
+{
+    const int before = server().player().diamonds;
+    server().rewrite(kSettle, [](const practice::ReceivedRequest& request, const std::string& answer) {
+        return request.body.find("amount=100&") == std::string::npos ? std::optional<std::string>{answer}
+                                                                     : std::nullopt;
+    });
+    openShop();
+    openRecharge();
+    buy(100);
+    // Until its tries come half a minute apart.
+    letTimePass(40);
+    waitUntil([] { return !Payments::getInstance()->isBusy(); });
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        buy(1000);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 1000; });
+    letTimePass(90);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"1000"});
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(server().player().diamonds - before, 10000);
     expect(format("class:MallTopInfo > text=%d", server().player().diamonds));
     expectAgreement();
 }
