@@ -49,6 +49,8 @@ struct NextTry {
     bool awaitingReport = false;
     /// Its last try had an outcome that the game does not know: the platform may hold its money.
     bool outcomeUnknown = false;
+    /// When it was last tried.
+    std::int64_t triedAt = 0;
 };
 std::map<std::string, NextTry, std::less<>> s_nextTries;
 
@@ -110,8 +112,30 @@ bool isDue(const TopUp& topUp)
 
 void tryAfter(const TopUp& topUp, int seconds, bool awaitingReport = false, bool outcomeUnknown = false)
 {
-    s_nextTries[topUp.order] = {CommonUtil::getCurrentTime() + seconds * std::int64_t{1000}, awaitingReport,
-                                outcomeUnknown};
+    const std::int64_t now = CommonUtil::getCurrentTime();
+    s_nextTries[topUp.order] = {now + seconds * std::int64_t{1000}, awaitingReport, outcomeUnknown, now};
+}
+
+/// A top-up that the platform was asked for and has not reported does not go alone when its time comes: those of the
+/// others that were not tried since are tried with it, and the order puts the largest first, so that it cannot spend
+/// the money that the platform took late for one of them. Not one whose report is still awaited, nor one whose last
+/// outcome is unknown: each is tried soon in any case.
+void tryUnreportedTogether(const std::vector<TopUp>& waiting)
+{
+    const auto triedBefore = [](const TopUp& topUp) {
+        const auto nextTry = s_nextTries.find(topUp.order);
+        return topUp.step == TopUp::Step::Asked && nextTry != s_nextTries.end() && !nextTry->second.outcomeUnknown
+                   ? &nextTry->second
+                   : nullptr;
+    };
+    std::int64_t dueSince = 0;
+    for (const TopUp& topUp : waiting)
+        if (const NextTry* nextTry = triedBefore(topUp); nextTry && nextTry->at <= CommonUtil::getCurrentTime())
+            dueSince = std::max(dueSince, nextTry->at);
+    for (const TopUp& topUp : waiting)
+        if (const NextTry* nextTry = triedBefore(topUp);
+            nextTry && !nextTry->awaitingReport && nextTry->triedAt < dueSince)
+            s_nextTries.erase(topUp.order);
 }
 
 /// An answer that no server wrote, or none at all: the server may have settled all the same.
@@ -219,12 +243,18 @@ void Payments::next()
     const std::string payer = currentPayer();
     std::optional<TopUp> due;
     std::optional<std::int64_t> soonest;
-    // The newest first: the platform holds one balance for all of them, and the top-up that it was asked for last is
-    // the likeliest to have brought money, where an older one may have been given up on at its screen. One that it was
-    // never asked for brought none, so it comes after all that it was: tried first, it would spend their money.
+    // The platform holds one balance for all of them. Those that it reported paid come first, as their money is there.
+    // Then those that it was asked for and did not report, the largest first: the money of a smaller one alone cannot
+    // pay for it, so one that finds enough found its own, and tried after it, a smaller one cannot spend that. Among
+    // equals the newest, the likeliest to have brought money. One that the platform was never asked for brought none,
+    // so it comes after all that it was: tried first, it would spend their money.
     std::vector<TopUp> waiting = topUpJournal::unsettled(payer);
     std::ranges::reverse(waiting);
-    std::ranges::stable_partition(waiting, &TopUp::askedOfPlatform);
+    std::ranges::stable_sort(waiting, std::less{}, [](const TopUp& topUp) {
+        const bool reported = topUp.step == TopUp::Step::Paid || topUp.step == TopUp::Step::Settling;
+        return std::pair{reported ? 0 : topUp.askedOfPlatform() ? 1 : 2, reported ? 0 : -topUp.yuan};
+    });
+    tryUnreportedTogether(waiting);
     // Nor does one that it was never asked for go while one that it was is open: it could spend the money that the
     // platform takes for that one late. The player's confirmation goes once each of them has been tried, unless one
     // may hold money that a try could not find out.

@@ -1030,6 +1030,32 @@ TEST_F(PaymentJourney, AConfirmationTriedAgainDoesNotSpendWhatThePlatformTookLat
     expectAgreement();
 }
 
+// Of two top-ups asked of the platform and not reported, the platform takes the older one's money late, and never
+// the newer one's, which the player cancelled at its sheet: the newer one's try must not spend that money.
+TEST_F(PaymentJourney, MoneyTakenLateForOneTopUpIsNotSpentByAnotherThatThePlatformWasAskedFor)
+{
+    const int before = server().player().diamonds;
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        startBuying100(*this);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    letTimePass(65);
+    host().payment.cancels = true;
+    buy(10);
+    letTimePass();
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    letTimePass(150);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+    expect(format("class:MallTopInfo > text=%d", server().player().diamonds));
+    expectAgreement();
+}
+
 // The shortfall that the server names is paid only when it lies within what the player confirmed.
 TEST_F(PaymentJourney, AShortfallBeyondTheAmountIsRefused)
 {
