@@ -138,11 +138,20 @@ void tryUnreportedTogether(const std::vector<TopUp>& waiting)
             s_nextTries.erase(topUp.order);
 }
 
-/// An answer that no server wrote, or none at all: the server may have settled all the same.
+/// Whether the answer's code is a JSON integer. Elsewhere a code of any other kind, such as "0" or [], reads as
+/// success; a top-up's settlement and its check are answered only with an integer code, and any other leaves what
+/// became of the top-up unknown.
+bool codeIsInteger(const Envelope& answer)
+{
+    return answer.json["code"].isInteger();
+}
+
+/// An answer that no server wrote, none at all, or one whose code is not an integer: the server may have settled all
+/// the same.
 bool outcomeUnknown(const HttpResponse& response, const std::optional<Envelope>& answer)
 {
     constexpr long kFirstServerError = 500;
-    return !answer || response.status >= kFirstServerError || answer->code() == ResultCode::Unreadable;
+    return !answer || response.status >= kFirstServerError || !codeIsInteger(*answer);
 }
 
 /// Writes the top-up's step down. One that the journal cannot take is left alone until the player's next entry into
@@ -394,7 +403,7 @@ void Payments::checked(const HttpResponse& response)
         return;
     const auto answer = Envelope::read(response);
     DataCenter& store = *DataCenter::getInstance();
-    if (!answer || !answer->succeeded() || !store.selfInfo)
+    if (!answer || !codeIsInteger(*answer) || !answer->succeeded() || !store.selfInfo)
         return later([this] { GameRequest::getInstance()->checkPay({this, &Payments::checked}); });
 
     store.updateSelfInfo(answer->data()["user_info"]);

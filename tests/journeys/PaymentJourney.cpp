@@ -875,6 +875,22 @@ void startBuying100(PaymentJourney& game)
     game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 1; });
 }
 
+/// The next check answers with a code that is not an integer, over a profile that shows a credit of 100 yuan more.
+void tellACreditUnderACodeThatIsNoInteger(PaymentJourney& game)
+{
+    game.server().rewrite(
+        kCheck, [told = std::make_shared<bool>(false)](const practice::ReceivedRequest&, std::string answer) {
+            constexpr std::string_view kSuccess = R"({"code":0,)";
+            constexpr std::string_view kPaid = R"("total_pay":")";
+            const std::size_t paid = answer.find(kPaid) + kPaid.size();
+            if (std::exchange(*told, true) || paid < kPaid.size() || !answer.starts_with(kSuccess))
+                return std::optional<std::string>{answer};
+            const std::size_t end = answer.find('"', paid);
+            answer.replace(paid, end - paid, std::to_string(toInt(answer.substr(paid, end - paid)) + 100));
+            return std::optional<std::string>{answer.replace(0, kSuccess.size(), R"({"code":"0",)")};
+        });
+}
+
 void signInAgain(PaymentJourney& game)
 {
     Session::logOut();
@@ -918,6 +934,26 @@ const LateRoad kLateRoads[] = {
              return std::optional<std::string>{std::exchange(*told, true) ? answer : R"({"code":0,"data":{}})"};
          });
          startBuying100(game);
+         game.letTimePass(10);
+     }},
+    // Answers that no server meant as a credit: their code is no integer, whatever the rest of them says.
+    {"SettlementAnsweredWithACodeThatIsNoInteger",
+     [](PaymentJourney& game) {
+         startBuying100(game);
+         game.server().replace(kSettle, R"({"code":"0","data":{"ret":"0"},"msg":""})");
+         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 2; }, 5);
+         game.server().replace(kSettle, R"({"code":[[]],"data":{"ret":"0"},"msg":""})");
+         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 3; }, 5);
+         game.server().restore(kSettle);
+         game.letTimePass(5);
+     }},
+    {"SettlementLostAndTheCheckAnsweredWithACodeThatIsNoInteger",
+     [](PaymentJourney& game) {
+         startBuying100(game);
+         game.server().drop(kSettle);
+         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 2; }, 5);
+         tellACreditUnderACodeThatIsNoInteger(game);
+         game.server().restore(kSettle);
          game.letTimePass(10);
      }},
     {"SessionExpiresWhileTheSettlementIsLost",
