@@ -51,6 +51,9 @@ TEST(SoakJourney, WhatThePlatformTakesSurvivesKillsAndSpoiltAnswers)
     std::ostringstream progress;
     EXPECT_NO_THROW(drive::paymentSoak(kFresh, 24, progress)) << progress.str();
     EXPECT_TRUE(std::regex_search(progress.str(), std::regex("confirmed [1-9][0-9]* top-ups"))) << progress.str();
+    // A sitting whose server spoils a shortfall into another within the amount, which is left as the server wrote it.
+    std::ostringstream spoiltShortfall;
+    EXPECT_NO_THROW(drive::paymentSoak(20014, 12, spoiltShortfall)) << spoiltShortfall.str();
 }
 
 TEST(SoakJourney, ASeedWithLateAnswersReplaysExactly)

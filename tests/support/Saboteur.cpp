@@ -1,7 +1,10 @@
 #include "tests/support/Saboteur.h"
 
+#include "practice/server/core/Form.h"
+
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <regex>
 
 using nlohmann::json;
@@ -122,6 +125,34 @@ std::optional<std::string> spoil(std::string answer, Dice dice)
     return parsed.dump();
 }
 
+/// Whether the text is a shortfall that a settlement's answer could truly name: a whole number within the amount.
+bool plausibleShortfall(const json& ban, int amount)
+{
+    const std::string text = ban.is_string() ? ban.get<std::string>() : "";
+    std::int64_t yuan = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), yuan);
+    return !text.empty() && error == std::errc{} && end == text.data() + text.size() && yuan > 0 && yuan <= amount;
+}
+
+/// A settlement's shortfall spoilt into another that is well formed and within the amount is put back as the server
+/// wrote it. No game can tell such a word from the server's own: the platform, asked only once for each confirmation,
+/// would take what it names, and the rest would stay short whatever the game did. Spoilt into what the game must
+/// refuse, of another kind or outside 0 < ban <= amount, it stays spoilt; every other spoiling stays as it came.
+std::optional<std::string> withTrueShortfall(const practice::ReceivedRequest& request, const std::string& answer,
+                                             std::optional<std::string> spoilt)
+{
+    const json truth = json::parse(answer, nullptr, false);
+    json told = spoilt ? json::parse(*spoilt, nullptr, false) : json();
+    const json::json_pointer ban("/data/ban");
+    if (!truth.contains(ban) || !told.contains(ban) || told[ban] == truth[ban] ||
+        !told.contains("/data/ret"_json_pointer) || told["/data/ret"_json_pointer] != "1004")
+        return spoilt;
+    if (!plausibleShortfall(told[ban], practice::Form(request.body).number("amount")))
+        return spoilt;
+    told[ban] = truth[ban];
+    return told.dump();
+}
+
 } // namespace
 
 Saboteur::Saboteur(PracticeServer& server, std::uint32_t seed, std::vector<std::string> routes)
@@ -133,7 +164,7 @@ Saboteur::Saboteur(PracticeServer& server, std::uint32_t seed, std::vector<std::
         std::uint32_t mixed = seed * 7919 + ++tally->answers[request.path];
         for (const unsigned char letter : request.path)
             mixed = mixed * 31 + letter;
-        return spoil(std::move(answer), Dice(mixed));
+        return withTrueShortfall(request, answer, spoil(answer, Dice(mixed)));
     };
     for (const std::string& route : this->routes)
         server.rewrite(route, spoiler);
