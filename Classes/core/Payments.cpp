@@ -233,6 +233,9 @@ void Payments::topUpPaid(std::string_view order)
     if (!writeDown(*topUp))
         return;
     s_nextTries.erase(topUp->order);
+    // Its try on the way was sent before the report: what it finds must not write the report off.
+    if (s_payments && s_payments->inHand && s_payments->inHand->order == order)
+        s_payments->inHand->step = TopUp::Step::Paid;
     if (topUp->payer == currentPayer())
         getInstance()->next();
 }
@@ -465,11 +468,14 @@ void Payments::record(TopUp& topUp, TopUp::Step end, const char* why)
 
 void Payments::tryAgainLater(Outcome outcome)
 {
-    // Its only settlement refused, a confirmation took nothing, and the platform was not asked.
-    if (outcome == Outcome::Refused && !inHand->askedOfPlatform() && inHand->sent == 1) {
-        close("the server did not take it");
-    } else if (outcome == Outcome::Unknown) {
+    if (outcome == Outcome::Unknown) {
         tryAfter(*inHand, std::min(1 << std::min(failures++, 5), kLongestPause), false, true);
+    } else if (inHand->step == TopUp::Step::Paid) {
+        // Reported paid while this try was on its way, which found nothing of that money: it is tried again at once.
+        s_nextTries.erase(inHand->order);
+    } else if (outcome == Outcome::Refused && !inHand->askedOfPlatform() && inHand->sent == 1) {
+        // Its only settlement refused, a confirmation took nothing, and the platform was not asked.
+        close("the server did not take it");
     } else if (++inHand->tries >= kMostTries) {
         warn("a top-up of %d yuan is given up: the platform never had its money", inHand->yuan);
         close("the platform never had the money");

@@ -90,8 +90,9 @@ private:
         /// Nobody knows: the server may have credited it.
         Unknown,
     };
-    /// The top-up in hand waits for its next try, after a short pause when the outcome is unknown. One whose only
-    /// settlement was refused, which the platform was never asked for, is given up.
+    /// The top-up in hand waits for its next try, after a short pause when the outcome is unknown, and none when the
+    /// platform reported it paid meanwhile. One whose only settlement was refused, which the platform was never asked
+    /// for, is given up.
     void tryAgainLater(Outcome outcome);
     /// Runs the step after a pause that doubles with each failure in a row.
     void later(engine::Callback<> step);

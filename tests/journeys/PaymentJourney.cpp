@@ -1092,6 +1092,31 @@ TEST_F(PaymentJourney, MoneyTakenLateForOneTopUpIsNotSpentByAnotherThatThePlatfo
     expectAgreement();
 }
 
+// A slow platform takes the money, and reports it, while the game's own try of the top-up, made before, is on its
+// way: the report is not undone by what that try found, and the top-up is settled at once.
+TEST_F(PaymentJourney, AReportThatComesWhileTheTopUpIsTriedIsSettledAtOnce)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    host().payment.seconds = 62;
+    buy(100);
+    waitUntil([this] { return sent(kSettle, "amount").size() == 1; });
+    letTimePass();
+    server().hold(kSettle);
+    waitUntil([this] { return server().heldCount() == 1; }, 70);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    letTimePass();
+    server().release(kSettle);
+    letTimePass(5);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+    expect(format("class:RechargeLayer > text=%d", server().player().diamonds));
+    expectAgreement();
+}
+
 // The shortfall that the server names is paid only when it lies within what the player confirmed.
 TEST_F(PaymentJourney, AShortfallBeyondTheAmountIsRefused)
 {
