@@ -349,7 +349,7 @@ void Payments::settled(const HttpResponse& response)
     if (!answer->succeeded()) {
         answer->reportFailure();
         // An expired session took nothing, but the player's next sign-in may.
-        return tryAgainLater(answer->code() == ResultCode::SessionExpired ? Outcome::NotNow : Outcome::Refused);
+        return tryAgainLater(answer->code() == ResultCode::SessionExpired ? Outcome::Expired : Outcome::Refused);
     }
 
     const Json& data = answer->data();
@@ -435,7 +435,7 @@ void Payments::judgeByProfile(int paidNow)
         return finish();
     }
     // A profile that does not show it yet may lag behind the credit, or the settlement may reach the server later.
-    tryAgainLater(checking == Check::AfterUnknownSettlement ? Outcome::Unknown : Outcome::NotNow);
+    tryAgainLater(checking == Check::AfterUnknownSettlement ? Outcome::Unknown : Outcome::Short);
 }
 
 bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow)
@@ -476,7 +476,7 @@ void Payments::tryAgainLater(Outcome outcome)
     } else if (outcome == Outcome::Refused && !inHand->askedOfPlatform() && inHand->sent == 1) {
         // Its only settlement refused, a confirmation took nothing, and the platform was not asked.
         close("the server did not take it");
-    } else if (++inHand->tries >= kMostTries) {
+    } else if (++inHand->tries >= kMostTries && (outcome == Outcome::Short || !inHand->askedOfPlatform())) {
         warn("a top-up of %d yuan is given up: the platform never had its money", inHand->yuan);
         close("the platform never had the money");
     } else if (writeDown(*inHand)) {

@@ -85,14 +85,17 @@ private:
     enum class Outcome {
         /// The server took nothing, and says why.
         Refused,
-        /// The server took nothing now: the platform lacks the money, or the player's session has ended.
-        NotNow,
+        /// The platform lacks the money: the server took nothing now.
+        Short,
+        /// The player's session has ended: the server took nothing now, but his next sign-in may.
+        Expired,
         /// Nobody knows: the server may have credited it.
         Unknown,
     };
     /// The top-up in hand waits for its next try, after a short pause when the outcome is unknown, and none when the
     /// platform reported it paid meanwhile. One whose only settlement was refused, which the platform was never asked
-    /// for, is given up.
+    /// for, is given up, and so is one whose tries have run out, once the platform is found without its money again
+    /// or was never asked for it: refused, one that the platform was asked for may yet hold its money there.
     void tryAgainLater(Outcome outcome);
     /// Runs the step after a pause that doubles with each failure in a row.
     void later(engine::Callback<> step);

@@ -32,7 +32,7 @@ struct TopUp {
     Step step = Step::Confirmed;
     /// The profile's total paid when its settlement was last sent. The server adds the amount to it when it credits.
     int paidBefore = 0;
-    /// Tries that found the platform without the money.
+    /// Tries that the server answered without crediting it: it found the platform without the money, or refused.
     int tries = 0;
     /// Its settlements, each counted before it is sent. Past the first, a shortfall says nothing of the platform: the
     /// server may have credited one before, whose answer was never read.

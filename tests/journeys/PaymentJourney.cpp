@@ -1117,6 +1117,35 @@ TEST_F(PaymentJourney, AReportThatComesWhileTheTopUpIsTriedIsSettledAtOnce)
     expectAgreement();
 }
 
+// A top-up that the platform reported paid is given up only when the platform is found without its money: the
+// server's refusals, at its last try as at any other, leave it for the next.
+TEST_F(PaymentJourney, ATopUpThatThePlatformTookOutlastsTheServersRefusals)
+{
+    const int before = server().player().diamonds;
+    deposit(100);
+    // Reported paid a day ago, and tried ever since.
+    const TopUp paid{.order = topUpJournal::newOrder(),
+                     .payer = topUpJournal::payerOf(store().openId, store().currentServer->server),
+                     .yuan = 100,
+                     .step = TopUp::Step::Paid,
+                     .paidBefore = store().selfInfo->total_pay,
+                     .tries = 29,
+                     .sent = 29};
+    ASSERT_TRUE(topUpJournal::write(paid));
+    server().refuse(kSettle, 1);
+    signInAgain(*this);
+    letTimePass(2);
+    server().restore(kSettle);
+    signInAgain(*this);
+    letTimePass(2);
+
+    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"100", "100"}));
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+    expect(format("class:TopInfo > text=%d", server().player().diamonds));
+    expectAgreement();
+}
+
 // The shortfall that the server names is paid only when it lies within what the player confirmed.
 TEST_F(PaymentJourney, AShortfallBeyondTheAmountIsRefused)
 {
