@@ -87,6 +87,15 @@ public:
         wait(seconds);
         settle();
     }
+    /// How a top-up's road ends: nothing is left at the platform, the server credited `diamonds` since `before`, and
+    /// the header on `screen` shows the server's diamonds.
+    void expectCredited(int before, int diamonds, std::string_view screen)
+    {
+        EXPECT_EQ(server().platformBalance(store().openId), 0);
+        EXPECT_EQ(server().player().diamonds - before, diamonds);
+        expect(format("class:%s > text=%d", std::string(screen).c_str(), server().player().diamonds));
+        expectAgreement();
+    }
 };
 
 /// A way from the home screen to a screen that sells for money.
@@ -1028,10 +1037,7 @@ TEST_F(PaymentJourney, MoneyTakenLateForAnOlderTopUpIsNotSpentByTheNextConfirmat
     letTimePass(150);
 
     EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"100", "10"}));
-    EXPECT_EQ(server().platformBalance(store().openId), 0);
-    EXPECT_EQ(server().player().diamonds - before, 1100);
-    expect(format("class:MallTopInfo > text=%d", server().player().diamonds));
-    expectAgreement();
+    expectCredited(before, 1100, "MallTopInfo");
 }
 
 // An older confirmation whose settlements' outcome is never known is tried again and again; the platform meanwhile
@@ -1060,10 +1066,7 @@ TEST_F(PaymentJourney, AConfirmationTriedAgainDoesNotSpendWhatThePlatformTookLat
     letTimePass(90);
 
     EXPECT_EQ(sent(kTopUp, "amount"), Texts{"1000"});
-    EXPECT_EQ(server().platformBalance(store().openId), 0);
-    EXPECT_EQ(server().player().diamonds - before, 10000);
-    expect(format("class:MallTopInfo > text=%d", server().player().diamonds));
-    expectAgreement();
+    expectCredited(before, 10000, "MallTopInfo");
 }
 
 // Of two top-ups asked of the platform and not reported, the platform takes the older one's money late, and never
@@ -1086,10 +1089,7 @@ TEST_F(PaymentJourney, MoneyTakenLateForOneTopUpIsNotSpentByAnotherThatThePlatfo
     letTimePass(150);
 
     EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
-    EXPECT_EQ(server().platformBalance(store().openId), 0);
-    EXPECT_EQ(server().player().diamonds - before, 1000);
-    expect(format("class:MallTopInfo > text=%d", server().player().diamonds));
-    expectAgreement();
+    expectCredited(before, 1000, "MallTopInfo");
 }
 
 // A slow platform takes the money, and reports it, while the game's own try of the top-up, made before, is on its
@@ -1111,10 +1111,7 @@ TEST_F(PaymentJourney, AReportThatComesWhileTheTopUpIsTriedIsSettledAtOnce)
     letTimePass(5);
 
     EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
-    EXPECT_EQ(server().platformBalance(store().openId), 0);
-    EXPECT_EQ(server().player().diamonds - before, 1000);
-    expect(format("class:RechargeLayer > text=%d", server().player().diamonds));
-    expectAgreement();
+    expectCredited(before, 1000, "RechargeLayer");
 }
 
 // A top-up that the platform reported paid is given up only when the platform is found without its money: the
@@ -1140,10 +1137,7 @@ TEST_F(PaymentJourney, ATopUpThatThePlatformTookOutlastsTheServersRefusals)
     letTimePass(2);
 
     EXPECT_EQ(sent(kSettle, "amount"), (Texts{"100", "100"}));
-    EXPECT_EQ(server().platformBalance(store().openId), 0);
-    EXPECT_EQ(server().player().diamonds - before, 1000);
-    expect(format("class:TopInfo > text=%d", server().player().diamonds));
-    expectAgreement();
+    expectCredited(before, 1000, "TopInfo");
 }
 
 // The shortfall that the server names is paid only when it lies within what the player confirmed.
