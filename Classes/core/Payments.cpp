@@ -349,7 +349,9 @@ void Payments::settled(const HttpResponse& response)
     if (!answer->succeeded()) {
         answer->reportFailure();
         // An expired session took nothing, but the player's next sign-in may.
-        return tryAgainLater(answer->code() == ResultCode::SessionExpired ? Outcome::Expired : Outcome::Refused);
+        if (answer->code() == ResultCode::SessionExpired)
+            return tryAgainLater(Outcome::Expired);
+        return check(Check::AfterRefusal);
     }
 
     const Json& data = answer->data();
@@ -368,7 +370,7 @@ void Payments::settled(const HttpResponse& response)
             return check(Check::AfterShortfall);
         }
         return shortOfMoney(data["ban"].textInt());
-    default: Toast::show(data["msg"].text()); return tryAgainLater(Outcome::Refused);
+    default: Toast::show(data["msg"].text()); return check(Check::AfterRefusal);
     }
 }
 
@@ -435,7 +437,9 @@ void Payments::judgeByProfile(int paidNow)
         return finish();
     }
     // A profile that does not show it yet may lag behind the credit, or the settlement may reach the server later.
-    tryAgainLater(checking == Check::AfterUnknownSettlement ? Outcome::Unknown : Outcome::Short);
+    tryAgainLater(checking == Check::AfterUnknownSettlement ? Outcome::Unknown
+                  : checking == Check::AfterRefusal         ? Outcome::Refused
+                                                            : Outcome::Short);
 }
 
 bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow)

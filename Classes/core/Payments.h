@@ -55,6 +55,9 @@ private:
         AfterUnknownSettlement,
         /// The platform lacks the money of a top-up that it was asked for: credited already, or not there yet.
         AfterShortfall,
+        /// The server refused the settlement. A refusal that no server wrote may stand for a credit, which the
+        /// profile shows now; the next settlement's profile would show it already, and judge it not credited.
+        AfterRefusal,
         HostReport,
     };
 

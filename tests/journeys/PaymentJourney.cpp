@@ -1140,6 +1140,30 @@ TEST_F(PaymentJourney, ATopUpThatThePlatformTookOutlastsTheServersRefusals)
     expectCredited(before, 1000, "TopInfo");
 }
 
+// The settlement that credits what the platform took is answered with a refusal that no server wrote: the top-up must
+// be found credited, and not be settled again with what the player keeps at the platform for himself.
+TEST_F(PaymentJourney, ATopUpCreditedUnderARefusalIsNotSettledAgain)
+{
+    const int before = server().player().diamonds;
+    server().rewrite(kSettle, [](const practice::ReceivedRequest&, const std::string& answer) {
+        return std::optional<std::string>{
+            answer.find(R"("ret":"0")") == answer.npos ? answer : R"({"code":-2147483648,"data":[[]],"msg":true})"};
+    });
+    startBuying100(*this);
+    waitUntil([this] { return sent(kSettle, "amount").size() == 2; }, 5);
+    letTimePass();
+    server().restore(kSettle);
+    deposit(100);
+    // Past the top-up's next try.
+    letTimePass(70);
+
+    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"100", "100"}));
+    EXPECT_EQ(server().platformBalance(store().openId), 100);
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+    expect(format("class:RechargeLayer > text=%d", server().player().diamonds));
+    expectAgreement();
+}
+
 // The shortfall that the server names is paid only when it lies within what the player confirmed.
 TEST_F(PaymentJourney, AShortfallBeyondTheAmountIsRefused)
 {
