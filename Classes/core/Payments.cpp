@@ -286,6 +286,10 @@ void Payments::next()
         }
         if (!topUp.askedOfPlatform() && askedOpen)
             continue;
+        // The shortfall of a larger one tried just before showed the platform without the money for this one: money
+        // that came since may be that one's, taken late. This one is tried again with it, after it.
+        if (isDue(topUp) && topUp.step == TopUp::Step::Asked && balanceTold && *balanceTold < topUp.yuan)
+            tryAfter(topUp, kLongestWait);
         if (isDue(topUp)) {
             due = std::move(topUp);
             break;

@@ -54,6 +54,10 @@ TEST(SoakJourney, WhatThePlatformTakesSurvivesKillsAndSpoiltAnswers)
     // A sitting whose server spoils a shortfall into another within the amount, which is left as the server wrote it.
     std::ostringstream spoiltShortfall;
     EXPECT_NO_THROW(drive::paymentSoak(20014, 12, spoiltShortfall)) << spoiltShortfall.str();
+    // A sitting whose credit is answered with a refusal, and whose platform takes a large top-up's money late, between
+    // its try and that of a smaller one that the platform never had the money of.
+    std::ostringstream takenBetweenTries;
+    EXPECT_NO_THROW(drive::paymentSoak(72014, 12, takenBetweenTries)) << takenBetweenTries.str();
 }
 
 TEST(SoakJourney, ASeedWithLateAnswersReplaysExactly)
