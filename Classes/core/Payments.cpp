@@ -286,10 +286,17 @@ void Payments::next()
         }
         if (!topUp.askedOfPlatform() && askedOpen)
             continue;
-        // The shortfall of a larger one tried just before showed the platform without the money for this one: money
-        // that came since may be that one's, taken late. This one is tried again with it, after it.
-        if (isDue(topUp) && topUp.step == TopUp::Step::Asked && balanceTold && *balanceTold < topUp.yuan)
-            tryAfter(topUp, kLongestWait);
+        // The shortfall of another one tried just before showed the platform without the money for this one: money
+        // that came since may be that one's, taken late. While that one is open, this one waits for its next try, to
+        // go after it, and keeps what is known of its own.
+        if (isDue(topUp) && topUp.step == TopUp::Step::Asked && balanceTold && balanceTold->yuan < topUp.yuan &&
+            balanceTold->order != topUp.order) {
+            const auto teller = s_nextTries.find(balanceTold->order);
+            const bool tellerOpen =
+                std::ranges::any_of(waiting, [&](const TopUp& other) { return other.order == balanceTold->order; });
+            if (tellerOpen && teller != s_nextTries.end() && teller->second.at > CommonUtil::getCurrentTime())
+                s_nextTries[topUp.order].at = teller->second.at;
+        }
         if (isDue(topUp)) {
             due = std::move(topUp);
             break;
@@ -302,9 +309,9 @@ void Payments::next()
         due = topUpJournal::find(std::exchange(confirmation, {}));
         // The older top-ups' shortfalls, told since, show the platform with too little for it: its settlement could
         // only spend what the platform takes late for one of them. Its own shortfall goes to the platform instead.
-        if (due && due->sent == 0 && balanceTold && *balanceTold < due->yuan) {
+        if (due && due->sent == 0 && balanceTold && balanceTold->yuan < due->yuan) {
             inHand = std::move(due);
-            return shortOfMoney(inHand->yuan - *std::exchange(balanceTold, std::nullopt));
+            return shortOfMoney(inHand->yuan - std::exchange(balanceTold, std::nullopt)->yuan);
         }
     }
     if (due)
@@ -370,7 +377,7 @@ void Payments::settled(const HttpResponse& response)
         // credited already, or is not there.
         if (inHand->askedOfPlatform() || inHand->sent > 1) {
             if (const int shortfall = data["ban"].textInt(); shortfall > 0 && shortfall <= inHand->yuan)
-                balanceTold = inHand->yuan - shortfall;
+                balanceTold = BalanceTold{inHand->order, inHand->yuan - shortfall};
             return check(Check::AfterShortfall);
         }
         return shortOfMoney(data["ban"].textInt());

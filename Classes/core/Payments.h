@@ -117,9 +117,13 @@ private:
     std::string askedFor;
     /// What the profile showed when the settlement in hand was sent, or when the host reported.
     Totals before;
-    /// What the platform holds, as the shortfall in the answer to the last settlement told it; nothing once another
-    /// answer came, or the player confirmed again.
-    std::optional<int> balanceTold;
+    /// What the platform holds, as the shortfall in the answer to the last settlement told it, and the top-up whose
+    /// settlement that was; nothing once another answer came, or the player confirmed again.
+    struct BalanceTold {
+        std::string order;
+        int yuan = 0;
+    };
+    std::optional<BalanceTold> balanceTold;
     /// Checks that failed, and settlements that came to nothing, in a row.
     int failures = 0;
     bool checkAgain = false;
