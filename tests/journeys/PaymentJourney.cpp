@@ -1092,6 +1092,34 @@ TEST_F(PaymentJourney, MoneyTakenLateForOneTopUpIsNotSpentByAnotherThatThePlatfo
     expectCredited(before, 1000, "MallTopInfo");
 }
 
+// A larger top-up's shortfall shows the platform without the money for a smaller one, held back behind it; the larger
+// one is then found credited by the profile. The smaller one goes on in its own time, and the money that the platform
+// takes for it late reaches the player.
+TEST_F(PaymentJourney, ATopUpHeldBackBehindAnotherGoesOnOnceThatOneIsSettled)
+{
+    const int before = server().player().diamonds;
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        startBuying100(*this);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    host().payment.cancels = true;
+    buy(1000);
+    letTimePass();
+    // The larger one's try finds the platform empty, and its check shows it credited, as by an earlier answer lost.
+    server().stall(kCheck);
+    wait(70);
+    server().editPlayer([](practice::Player& player) { player.totalPay += 1000; });
+    server().release(kCheck);
+    letTimePass();
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    letTimePass(300);
+
+    expectCredited(before, 1000, "RechargeLayer");
+}
+
 // A slow platform takes the money, and reports it, while the game's own try of the top-up, made before, is on its
 // way: the report is not undone by what that try found, and the top-up is settled at once.
 TEST_F(PaymentJourney, AReportThatComesWhileTheTopUpIsTriedIsSettledAtOnce)
@@ -1155,7 +1183,7 @@ TEST_F(PaymentJourney, ATopUpCreditedUnderARefusalIsNotSettledAgain)
     server().restore(kSettle);
     deposit(100);
     // Past the top-up's next try.
-    letTimePass(70);
+    wait(70);
 
     EXPECT_EQ(sent(kSettle, "amount"), (Texts{"100", "100"}));
     EXPECT_EQ(server().platformBalance(store().openId), 100);
