@@ -884,6 +884,15 @@ void startBuying100(PaymentJourney& game)
     game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 1; });
 }
 
+/// The player confirms 100 yuan, and the host gives up on the platform, which takes the money once the test lets it.
+void startBuying100ThatTheHostGivesUpOn(PaymentJourney& game)
+{
+    const ShortPatience patience;
+    game.server().stall(kTopUp);
+    startBuying100(game);
+    game.waitUntil([&game] { return game.logged("no purchase was made"); }, 50);
+}
+
 /// The next check answers with a code that is not an integer, over a profile that shows a credit of 100 yuan more.
 void tellACreditUnderACodeThatIsNoInteger(PaymentJourney& game)
 {
@@ -1019,12 +1028,7 @@ INSTANTIATE_TEST_SUITE_P(, TopUpsTakenOnTheWay, testing::ValuesIn(kLateRoads), t
 TEST_F(PaymentJourney, MoneyTakenLateForAnOlderTopUpIsNotSpentByTheNextConfirmation)
 {
     const int before = server().player().diamonds;
-    {
-        const ShortPatience patience;
-        server().stall(kTopUp);
-        startBuying100(*this);
-        waitUntil([this] { return logged("no purchase was made"); }, 50);
-    }
+    startBuying100ThatTheHostGivesUpOn(*this);
     // Past the game's own try of the top-up.
     letTimePass(65);
     server().hold(kCheck);
@@ -1074,12 +1078,7 @@ TEST_F(PaymentJourney, AConfirmationTriedAgainDoesNotSpendWhatThePlatformTookLat
 TEST_F(PaymentJourney, MoneyTakenLateForOneTopUpIsNotSpentByAnotherThatThePlatformWasAskedFor)
 {
     const int before = server().player().diamonds;
-    {
-        const ShortPatience patience;
-        server().stall(kTopUp);
-        startBuying100(*this);
-        waitUntil([this] { return logged("no purchase was made"); }, 50);
-    }
+    startBuying100ThatTheHostGivesUpOn(*this);
     letTimePass(65);
     host().payment.cancels = true;
     buy(10);
@@ -1098,12 +1097,7 @@ TEST_F(PaymentJourney, MoneyTakenLateForOneTopUpIsNotSpentByAnotherThatThePlatfo
 TEST_F(PaymentJourney, ATopUpHeldBackBehindAnotherGoesOnOnceThatOneIsSettled)
 {
     const int before = server().player().diamonds;
-    {
-        const ShortPatience patience;
-        server().stall(kTopUp);
-        startBuying100(*this);
-        waitUntil([this] { return logged("no purchase was made"); }, 50);
-    }
+    startBuying100ThatTheHostGivesUpOn(*this);
     host().payment.cancels = true;
     buy(1000);
     letTimePass();
