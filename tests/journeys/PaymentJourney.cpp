@@ -1177,7 +1177,7 @@ TEST_F(PaymentJourney, ATopUpCreditedUnderARefusalIsNotSettledAgain)
     server().restore(kSettle);
     deposit(100);
     // Past the top-up's next try.
-    wait(70);
+    letTimePass(70);
 
     EXPECT_EQ(sent(kSettle, "amount"), (Texts{"100", "100"}));
     EXPECT_EQ(server().platformBalance(store().openId), 100);
