@@ -294,8 +294,14 @@ void Payments::next()
             const auto teller = s_nextTries.find(balanceTold->order);
             const bool tellerOpen =
                 std::ranges::any_of(waiting, [&](const TopUp& other) { return other.order == balanceTold->order; });
-            if (tellerOpen && teller != s_nextTries.end() && teller->second.at > CommonUtil::getCurrentTime())
-                s_nextTries[topUp.order].at = teller->second.at;
+            if (tellerOpen && teller != s_nextTries.end() && teller->second.at > CommonUtil::getCurrentTime()) {
+                NextTry& own = s_nextTries[topUp.order];
+                // Its own last settlement may have reached the server all the same, or may reach it late: the profile
+                // is looked at meanwhile, as often as for any outcome that is not known, and that spends nothing.
+                if (own.outcomeUnknown)
+                    return lookForCredit(std::move(topUp));
+                own.at = teller->second.at;
+            }
         }
         if (isDue(topUp)) {
             due = std::move(topUp);
@@ -320,6 +326,14 @@ void Payments::next()
         const float pause = static_cast<float>(*soonest - CommonUtil::getCurrentTime()) / 1000;
         scheduler().scheduleOnce(this, "nextTry", std::max(pause, 0.1f), [this](float) { next(); });
     }
+    post(kChanged);
+}
+
+void Payments::lookForCredit(TopUp topUp)
+{
+    before = totals();
+    inHand = std::move(topUp);
+    check(Check::AfterUnknownSettlement);
     post(kChanged);
 }
 

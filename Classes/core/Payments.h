@@ -69,6 +69,8 @@ private:
     /// Settles the next top-up that is due, or waits for the first to become due.
     void next();
     void settle(TopUp topUp);
+    /// Asks for the profile, to find whether the top-up was credited by a settlement whose outcome is not known.
+    void lookForCredit(TopUp topUp);
     void settled(const engine::HttpResponse& response);
     void shortOfMoney(int shortfall);
     void check(Check why);

@@ -1114,6 +1114,52 @@ TEST_F(PaymentJourney, ATopUpHeldBackBehindAnotherGoesOnOnceThatOneIsSettled)
     expectCredited(before, 1000, "RechargeLayer");
 }
 
+// A top-up held back behind a smaller one's shortfall was credited under an answer that was lost, with the profile
+// lagging behind the credit. It is looked for in the profile within a minute all the same, as any top-up whose outcome
+// is not known, and the header shows the server's diamonds.
+TEST_F(PaymentJourney, ATopUpHeldBackWhoseOutcomeIsNotKnownIsFoundCreditedWithinAMinute)
+{
+    const int before = server().player().diamonds;
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        openShop();
+        openRecharge();
+        host().payment.seconds = 2;
+        buy(1000);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    host().payment.cancels = true;
+    buy(100);
+    letTimePass();
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 1000; });
+    // At their next tries the larger one goes first, and is credited; its answer is lost, and the checks after it and
+    // after the smaller one's shortfall tell the profile of before the credit.
+    server().rewrite(kSettle, loseCredited);
+    server().rewrite(kCheck,
+                     [stale = std::make_shared<std::optional<std::string>>(),
+                      lagging = std::make_shared<int>(2)](const practice::ReceivedRequest&, const std::string& answer) {
+                         if (!*stale) {
+                             *stale = answer;
+                         } else if (*lagging > 0) {
+                             --*lagging;
+                             return *stale;
+                         }
+                         return std::optional<std::string>{answer};
+                     });
+    HostCallbacks::updateUserInfo();
+    letTimePass(100);
+
+    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "1000", "1000", "100"}));
+    EXPECT_EQ(topUpJournal::unsettled(topUpJournal::payerOf(store().openId, store().currentServer->server)).size(), 1u);
+    expect(format("class:RechargeLayer > text=%d", server().player().diamonds));
+    server().restore(kSettle);
+    server().restore(kCheck);
+    letTimePass(150);
+    expectCredited(before, 10000, "RechargeLayer");
+}
+
 // A slow platform takes the money, and reports it, while the game's own try of the top-up, made before, is on its
 // way: the report is not undone by what that try found, and the top-up is settled at once.
 TEST_F(PaymentJourney, AReportThatComesWhileTheTopUpIsTriedIsSettledAtOnce)
