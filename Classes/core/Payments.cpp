@@ -49,7 +49,7 @@ struct NextTry {
     bool awaitingReport = false;
     /// Its last try had an outcome that the game does not know: the platform may hold its money.
     bool outcomeUnknown = false;
-    /// When it was last tried.
+    /// When its settlement was last sent.
     std::int64_t triedAt = 0;
 };
 std::map<std::string, NextTry, std::less<>> s_nextTries;
@@ -112,30 +112,44 @@ bool isDue(const TopUp& topUp)
 
 void tryAfter(const TopUp& topUp, int seconds, bool awaitingReport = false, bool outcomeUnknown = false)
 {
-    const std::int64_t now = CommonUtil::getCurrentTime();
-    s_nextTries[topUp.order] = {now + seconds * std::int64_t{1000}, awaitingReport, outcomeUnknown, now};
+    NextTry& nextTry = s_nextTries[topUp.order];
+    nextTry.at = CommonUtil::getCurrentTime() + seconds * std::int64_t{1000};
+    nextTry.awaitingReport = awaitingReport;
+    nextTry.outcomeUnknown = outcomeUnknown;
 }
 
 /// A top-up that the platform was asked for and has not reported does not go alone when its time comes: those of the
 /// others that were not tried since are tried with it, and the order puts the largest first, so that it cannot spend
-/// the money that the platform took late for one of them. Not one whose report is still awaited, nor one whose last
-/// outcome is unknown: each is tried soon in any case.
+/// the money that the platform took late for one of them. Not one whose report is still awaited. One whose last
+/// outcome is unknown is tried soon in any case, and brings none of the others then; but it goes with them, as it may
+/// be held back behind one of them, and only looked for in the profile meanwhile.
 void tryUnreportedTogether(const std::vector<TopUp>& waiting)
 {
-    const auto triedBefore = [](const TopUp& topUp) {
+    const auto unreported = [](const TopUp& topUp) {
         const auto nextTry = s_nextTries.find(topUp.order);
-        return topUp.step == TopUp::Step::Asked && nextTry != s_nextTries.end() && !nextTry->second.outcomeUnknown
-                   ? &nextTry->second
-                   : nullptr;
+        return topUp.step == TopUp::Step::Asked && nextTry != s_nextTries.end() ? &nextTry->second : nullptr;
     };
     std::int64_t dueSince = 0;
     for (const TopUp& topUp : waiting)
-        if (const NextTry* nextTry = triedBefore(topUp); nextTry && nextTry->at <= CommonUtil::getCurrentTime())
+        if (const NextTry* nextTry = unreported(topUp);
+            nextTry && !nextTry->outcomeUnknown && nextTry->at <= CommonUtil::getCurrentTime())
             dueSince = std::max(dueSince, nextTry->at);
     for (const TopUp& topUp : waiting)
-        if (const NextTry* nextTry = triedBefore(topUp);
+        if (const NextTry* nextTry = unreported(topUp);
             nextTry && !nextTry->awaitingReport && nextTry->triedAt < dueSince)
             s_nextTries.erase(topUp.order);
+}
+
+/// Whether the player's top-ups on another game server may have brought what the platform holds, which the platform
+/// keeps for his account whatever the server: only an entry into that server settles them.
+bool openOnAnotherServer()
+{
+    const DataCenter& store = *DataCenter::getInstance();
+    return std::ranges::any_of(store.servers, [&](const ServerInfo* server) {
+        return server != store.currentServer && server->server != store.currentServer->server &&
+               std::ranges::any_of(topUpJournal::unsettled(topUpJournal::payerOf(store.openId, server->server)),
+                                   &TopUp::askedOfPlatform);
+    });
 }
 
 /// Whether the answer's code is a JSON integer. Elsewhere a code of any other kind, such as "0" or [], reads as
@@ -286,22 +300,13 @@ void Payments::next()
         }
         if (!topUp.askedOfPlatform() && askedOpen)
             continue;
-        // The shortfall of another one tried just before showed the platform without the money for this one: money
-        // that came since may be that one's, taken late. While that one is open, this one waits for its next try, to
-        // go after it, and keeps what is known of its own.
-        if (isDue(topUp) && topUp.step == TopUp::Step::Asked && balanceTold && balanceTold->yuan < topUp.yuan &&
-            balanceTold->order != topUp.order) {
-            const auto teller = s_nextTries.find(balanceTold->order);
-            const bool tellerOpen =
-                std::ranges::any_of(waiting, [&](const TopUp& other) { return other.order == balanceTold->order; });
-            if (tellerOpen && teller != s_nextTries.end() && teller->second.at > CommonUtil::getCurrentTime()) {
-                NextTry& own = s_nextTries[topUp.order];
-                // Its own last settlement may have reached the server all the same, or may reach it late: the profile
-                // is looked at meanwhile, as often as for any outcome that is not known, and that spends nothing.
-                if (own.outcomeUnknown)
-                    return lookForCredit(std::move(topUp));
-                own.at = teller->second.at;
-            }
+        if (const std::optional<std::int64_t> awaited = awaitedTry(topUp, waiting)) {
+            NextTry& own = s_nextTries[topUp.order];
+            // Its own last settlement may have reached the server all the same, or may reach it late: the profile
+            // is looked at meanwhile, as often as for any outcome that is not known, and that spends nothing.
+            if (own.outcomeUnknown)
+                return lookForCredit(std::move(topUp));
+            own.at = *awaited;
         }
         if (isDue(topUp)) {
             due = std::move(topUp);
@@ -314,10 +319,14 @@ void Payments::next()
     if (!due && !confirmation.empty() && !moneyUnknown) {
         due = topUpJournal::find(std::exchange(confirmation, {}));
         // The older top-ups' shortfalls, told since, show the platform with too little for it: its settlement could
-        // only spend what the platform takes late for one of them. Its own shortfall goes to the platform instead.
-        if (due && due->sent == 0 && balanceTold && balanceTold->yuan < due->yuan) {
+        // only spend what the platform takes late for one of them. Its own shortfall goes to the platform instead;
+        // and the whole of it while what the platform holds may be the money of his top-ups on another server.
+        const bool elsewhere = due && due->sent == 0 && openOnAnotherServer();
+        if (due && due->sent == 0 && (elsewhere || (balanceTold && balanceTold->yuan < due->yuan))) {
+            const int held = elsewhere ? 0 : balanceTold->yuan;
+            balanceTold.reset();
             inHand = std::move(due);
-            return shortOfMoney(inHand->yuan - std::exchange(balanceTold, std::nullopt)->yuan);
+            return shortOfMoney(inHand->yuan - held);
         }
     }
     if (due)
@@ -327,6 +336,23 @@ void Payments::next()
         scheduler().scheduleOnce(this, "nextTry", std::max(pause, 0.1f), [this](float) { next(); });
     }
     post(kChanged);
+}
+
+std::optional<std::int64_t> Payments::awaitedTry(const TopUp& topUp, const std::vector<TopUp>& waiting) const
+{
+    std::optional<std::int64_t> awaited;
+    if (topUp.step != TopUp::Step::Asked || !isDue(topUp))
+        return awaited;
+    const std::int64_t now = CommonUtil::getCurrentTime();
+    for (const TopUp& other : waiting) {
+        const bool reported = other.step == TopUp::Step::Paid || other.step == TopUp::Step::Settling;
+        const bool toldTooLittle = balanceTold && other.order == balanceTold->order && other.order != topUp.order &&
+                                   balanceTold->yuan < topUp.yuan;
+        const auto nextTry = s_nextTries.find(other.order);
+        if ((reported || toldTooLittle) && nextTry != s_nextTries.end() && nextTry->second.at > now)
+            awaited = std::min(awaited.value_or(nextTry->second.at), nextTry->second.at);
+    }
+    return awaited;
 }
 
 void Payments::lookForCredit(TopUp topUp)
@@ -353,6 +379,7 @@ void Payments::settle(TopUp topUp)
     if (topUp.step == TopUp::Step::Paid)
         topUp.step = TopUp::Step::Settling;
     ++topUp.sent;
+    s_nextTries[topUp.order].triedAt = CommonUtil::getCurrentTime();
     if (!writeDown(topUp))
         return next();
     state = State::Settling;

@@ -1160,6 +1160,89 @@ TEST_F(PaymentJourney, ATopUpHeldBackWhoseOutcomeIsNotKnownIsFoundCreditedWithin
     expectCredited(before, 10000, "RechargeLayer");
 }
 
+// The platform takes the money of a larger top-up late, after its host gave up on it, while that one, of unknown
+// outcome, is held back behind a smaller one that the player cancelled at the platform's sheet: when the smaller one's
+// time comes, the larger one goes with it, and first, so that the smaller one does not spend its money.
+TEST_F(PaymentJourney, ATopUpHeldBackGoesWithTheOneThatHoldsItBack)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    host().payment.cancels = true;
+    buy(100);
+    letTimePass();
+    host().payment.cancels = false;
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        host().payment.seconds = 2;
+        buy(1000);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    server().rewrite(kSettle, [](const practice::ReceivedRequest& request, const std::string& answer) {
+        return request.body.find("amount=1000&") == std::string::npos ? std::optional<std::string>{answer}
+                                                                      : std::nullopt;
+    });
+    waitUntil([this] { return std::ranges::count(sent(kSettle, "amount"), "1000") == 1; }, 400);
+    letTimePass(10);
+    server().restore(kSettle);
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 1000; });
+    letTimePass(600);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"1000"});
+    expectCredited(before, 10000, "RechargeLayer");
+}
+
+// A top-up that the player cancelled at the platform's sheet does not spend the money of a newer one that the platform
+// reported paid, while that one's settlement waits for its next try after a refusal.
+TEST_F(PaymentJourney, ATopUpAskedOfThePlatformWaitsForOneThatItReportedPaid)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    host().payment.cancels = true;
+    buy(10);
+    letTimePass();
+    host().payment.cancels = false;
+    host().payment.seconds = 3;
+    buy(100);
+    waitUntil([this] { return sent(kSettle, "amount").size() == 2; });
+    server().refuse(kSettle, 1, "服务器繁忙");
+    waitUntil([this] { return sent(kSettle, "amount").size() == 3; }, 10);
+    server().restore(kSettle);
+    letTimePass(400);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
+    expectCredited(before, 1000, "RechargeLayer");
+}
+
+// The platform keeps one balance for an account, whatever the game server: a confirmation on another server, while
+// a top-up of the first one's waits there with its money, is paid at the platform whole, and each role gets its own.
+TEST_F(PaymentJourney, AConfirmationOnAnotherServerDoesNotSpendATopUpOfTheFirst)
+{
+    const int veteranBefore = server().player().diamonds;
+    startTopUpOf100();
+    signInAsAnotherRole();
+    letTimePass(4);
+    ASSERT_EQ(server().platformBalance(store().openId), 100);
+    openShop();
+    openRecharge();
+    buy(100);
+    letTimePass(5);
+    EXPECT_EQ(server().player().diamonds - *otherRoleStart, 1000);
+    Session::logOut();
+    letTimePass(0.1f);
+    signInVeteran();
+    letTimePass(10);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"100", "100"}));
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(server().player().diamonds - veteranBefore, 1000);
+    expect(format("class:TopInfo > text=%d", server().player().diamonds));
+    expectAgreement();
+}
+
 // A slow platform takes the money, and reports it, while the game's own try of the top-up, made before, is on its
 // way: the report is not undone by what that try found, and the top-up is settled at once.
 TEST_F(PaymentJourney, AReportThatComesWhileTheTopUpIsTriedIsSettledAtOnce)
