@@ -590,8 +590,8 @@ const Crossing kCrossings[] = {
          buyElsewhere(game);
      },
      // The account's balance at the platform is the other role's as well. What was paid after its role had left is
-     // not settled for the next one, and waits there for its role's return.
-     {{"1000", "10"}, {"1000"}, {}, 100, 1, 990},
+     // not settled for the next one, and waits there whole for its role's return: the next one pays for its own.
+     {{"1000", "10"}, {"1000", "10"}, {}, 100, 1, 1000},
      {{"10", "10"}, {"10"}, {"25"}, 100, 1}},
     {"ClosedAndAnotherOpenedElsewhereBeforeTheServerAnswers",
      [](PaymentJourney& game, const Road& road) {
