@@ -135,9 +135,8 @@ void tryUnreportedTogether(const std::vector<TopUp>& waiting)
             nextTry && !nextTry->outcomeUnknown && nextTry->at <= CommonUtil::getCurrentTime())
             dueSince = std::max(dueSince, nextTry->at);
     for (const TopUp& topUp : waiting)
-        if (const NextTry* nextTry = unreported(topUp);
-            nextTry && !nextTry->awaitingReport && nextTry->triedAt < dueSince)
-            s_nextTries.erase(topUp.order);
+        if (NextTry* nextTry = unreported(topUp); nextTry && !nextTry->awaitingReport && nextTry->triedAt < dueSince)
+            nextTry->at = std::min(nextTry->at, dueSince);
 }
 
 /// Whether the player's top-ups on another game server may have brought what the platform holds, which the platform
@@ -344,12 +343,20 @@ std::optional<std::int64_t> Payments::awaitedTry(const TopUp& topUp, const std::
     if (topUp.step != TopUp::Step::Asked || !isDue(topUp))
         return awaited;
     const std::int64_t now = CommonUtil::getCurrentTime();
+    bool ahead = true;
     for (const TopUp& other : waiting) {
-        const bool reported = other.step == TopUp::Step::Paid || other.step == TopUp::Step::Settling;
-        const bool toldTooLittle = balanceTold && other.order == balanceTold->order && other.order != topUp.order &&
-                                   balanceTold->yuan < topUp.yuan;
+        if (other.order == topUp.order) {
+            ahead = false;
+            continue;
+        }
         const auto nextTry = s_nextTries.find(other.order);
-        if ((reported || toldTooLittle) && nextTry != s_nextTries.end() && nextTry->second.at > now)
+        if (nextTry == s_nextTries.end() || nextTry->second.at <= now)
+            continue;
+        const bool reported = other.step == TopUp::Step::Paid || other.step == TopUp::Step::Settling;
+        const bool toldTooLittle = balanceTold && other.order == balanceTold->order && balanceTold->yuan < topUp.yuan;
+        // One that goes before it and whose last outcome is unknown may have found its money, or not yet.
+        const bool unknownAhead = ahead && other.step == TopUp::Step::Asked && nextTry->second.outcomeUnknown;
+        if (reported || toldTooLittle || unknownAhead)
             awaited = std::min(awaited.value_or(nextTry->second.at), nextTry->second.at);
     }
     return awaited;

@@ -1114,52 +1114,6 @@ TEST_F(PaymentJourney, ATopUpHeldBackBehindAnotherGoesOnOnceThatOneIsSettled)
     expectCredited(before, 1000, "RechargeLayer");
 }
 
-// A top-up held back behind a smaller one's shortfall was credited under an answer that was lost, with the profile
-// lagging behind the credit. It is looked for in the profile within a minute all the same, as any top-up whose outcome
-// is not known, and the header shows the server's diamonds.
-TEST_F(PaymentJourney, ATopUpHeldBackWhoseOutcomeIsNotKnownIsFoundCreditedWithinAMinute)
-{
-    const int before = server().player().diamonds;
-    {
-        const ShortPatience patience;
-        server().stall(kTopUp);
-        openShop();
-        openRecharge();
-        host().payment.seconds = 2;
-        buy(1000);
-        waitUntil([this] { return logged("no purchase was made"); }, 50);
-    }
-    host().payment.cancels = true;
-    buy(100);
-    letTimePass();
-    server().release(kTopUp);
-    waitUntil([this] { return server().platformBalance(store().openId) == 1000; });
-    // At their next tries the larger one goes first, and is credited; its answer is lost, and the checks after it and
-    // after the smaller one's shortfall tell the profile of before the credit.
-    server().rewrite(kSettle, loseCredited);
-    server().rewrite(kCheck,
-                     [stale = std::make_shared<std::optional<std::string>>(),
-                      lagging = std::make_shared<int>(2)](const practice::ReceivedRequest&, const std::string& answer) {
-                         if (!*stale) {
-                             *stale = answer;
-                         } else if (*lagging > 0) {
-                             --*lagging;
-                             return *stale;
-                         }
-                         return std::optional<std::string>{answer};
-                     });
-    HostCallbacks::updateUserInfo();
-    letTimePass(100);
-
-    EXPECT_EQ(sent(kSettle, "amount"), (Texts{"1000", "1000", "1000", "100"}));
-    EXPECT_EQ(topUpJournal::unsettled(topUpJournal::payerOf(store().openId, store().currentServer->server)).size(), 1u);
-    expect(format("class:RechargeLayer > text=%d", server().player().diamonds));
-    server().restore(kSettle);
-    server().restore(kCheck);
-    letTimePass(150);
-    expectCredited(before, 10000, "RechargeLayer");
-}
-
 // The platform takes the money of a larger top-up late, after its host gave up on it, while that one, of unknown
 // outcome, is held back behind a smaller one that the player cancelled at the platform's sheet: when the smaller one's
 // time comes, the larger one goes with it, and first, so that the smaller one does not spend its money.
@@ -1192,6 +1146,73 @@ TEST_F(PaymentJourney, ATopUpHeldBackGoesWithTheOneThatHoldsItBack)
 
     EXPECT_EQ(sent(kTopUp, "amount"), Texts{"1000"});
     expectCredited(before, 10000, "RechargeLayer");
+}
+
+// Of two top-ups asked of the platform and not reported, the platform took the larger one's money late; that one's try
+// is answered by nobody, and the smaller one, which the player cancelled at the sheet, waits for its next try, which
+// finds the money, rather than spending it.
+TEST_F(PaymentJourney, ATopUpWaitsForALargerOneWhoseAnswerWasLost)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    host().payment.cancels = true;
+    buy(10);
+    letTimePass(5);
+    host().payment.cancels = false;
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        host().payment.seconds = 2;
+        buy(100);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    const std::size_t settlements = sent(kSettle, "amount").size();
+    server().drop(kSettle);
+    waitUntil([&] { return sent(kSettle, "amount").size() > settlements; }, 70);
+    server().restore(kSettle);
+    letTimePass(300);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
+    expectCredited(before, 1000, "RechargeLayer");
+}
+
+// A top-up whose answers no server meant waits behind one that the platform reported paid, whose settlement was
+// refused, and is looked for in the profile meanwhile; when a third one's time comes, it goes on being looked for.
+TEST_F(PaymentJourney, ATopUpOfUnknownOutcomeHeldBackIsLookedForAsLongAsItWaits)
+{
+    const std::string payer = topUpJournal::payerOf(store().openId, store().currentServer->server);
+    const int paid = store().selfInfo->total_pay;
+    std::vector<std::string> orders;
+    for (const auto& [yuan, tries] : {std::pair{1000, 0}, std::pair{500, 0}, std::pair{100, 5}}) {
+        orders.push_back(topUpJournal::newOrder());
+        ASSERT_TRUE(topUpJournal::write(TopUp{.order = orders.back(),
+                                              .payer = payer,
+                                              .yuan = yuan,
+                                              .step = TopUp::Step::Asked,
+                                              .paidBefore = paid,
+                                              .tries = tries,
+                                              .sent = tries + 1}));
+    }
+    server().rewrite(kSettle, [](const practice::ReceivedRequest& request, const std::string& answer) {
+        if (request.body.find("amount=1000&") != std::string::npos)
+            return std::optional<std::string>{R"({"code":"0","data":{"ret":"0"}})"};
+        if (request.body.find("amount=100&") != std::string::npos)
+            return std::optional<std::string>{R"({"code":1,"msg":"服务器繁忙","data":{}})"};
+        return std::optional<std::string>{answer};
+    });
+    signInAgain(*this);
+    // The larger one is tried again and again, so time passes without waiting for the requests to end.
+    wait(10);
+    HostCallbacks::qqPaySuccess(orders[2]);
+    // Past the 500's next try.
+    wait(60);
+    const std::size_t checks = server().requests(kCheck).size();
+    wait(90);
+
+    EXPECT_GE(server().requests(kCheck).size() - checks, 2u);
 }
 
 // A top-up that the player cancelled at the platform's sheet does not spend the money of a newer one that the platform
