@@ -115,19 +115,47 @@ std::string mailsText(int count)
     return list + "]";
 }
 
-/// The mailbox fetched again over the one the store holds, as after a claim.
+constexpr int kShortMailbox = 500;
+
+/// The mailbox fetched again over the one the store holds, as after a claim. Its reloads take turns with those of a
+/// short mailbox, as many mails at each turn, so that whatever else the machine is doing slows both alike; the figure
+/// is the one against the other. Neither counts its first reload, which alone grows the heap for its lookups: the long
+/// mailbox would pay that over a few reloads, the short one over a hundred times as many.
 void reloadMail(benchmark::State& state)
 {
     bench::Game game({});
-    const Json list = Json::parse(mailsText(static_cast<int>(state.range())));
+    const int count = static_cast<int>(state.range());
+    const Json list = Json::parse(mailsText(count));
+    const Json shortList = Json::parse(mailsText(kShortMailbox));
     DataCenter* store = DataCenter::getInstance();
-    store->updateMailList(list);
+    Vector<MailInfo> shortMailbox; // while the long one is in the store
+    const auto reloadShort = [&] {
+        std::swap(store->mails, shortMailbox);
+        const bench::Stopwatch stopwatch;
+        store->updateMailList(shortList);
+        const double seconds = stopwatch.seconds();
+        std::swap(store->mails, shortMailbox);
+        return seconds;
+    };
+    for (int reload = 0; reload < 2; ++reload) {
+        store->updateMailList(list);
+        reloadShort();
+    }
+
+    double seconds = 0;
+    double shortSeconds = 0;
+    int shortReloads = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         const bench::Stopwatch stopwatch;
         store->updateMailList(list);
-        state.SetIterationTime(stopwatch.seconds());
+        const double took = stopwatch.seconds();
+        state.SetIterationTime(took);
+        seconds += took;
+        for (int turn = 0; turn < count / kShortMailbox; ++turn, ++shortReloads)
+            shortSeconds += reloadShort();
     }
-    if (store->mails.size() != static_cast<std::size_t>(state.range()))
+    state.counters["againstShort"] = seconds / static_cast<double>(state.iterations()) / (shortSeconds / shortReloads);
+    if (store->mails.size() != static_cast<std::size_t>(count) || shortMailbox.size() != kShortMailbox)
         state.SkipWithError("the mails were not stored");
 }
 
@@ -141,7 +169,7 @@ BENCHMARK(enterWithCards)
 BENCHMARK(drawCards)->Arg(100)->Arg(10'000)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(
     benchmark::kMillisecond);
 BENCHMARK(buildTicker)->Arg(200)->Arg(20'000)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(reloadMail)->Arg(500)->Arg(50'000)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(reloadMail)->Arg(50'000)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 const bench::Target entering({.description = "entering the game, 100,000 cards against 1,000",
                               .benchmark = "enterWithCards/100000",
@@ -155,9 +183,10 @@ const bench::Target ticker({.description = "a ticker of 20,000 broadcasts, again
                             .benchmark = "buildTicker/20000",
                             .baseline = "buildTicker/200",
                             .atMost = 150});
-const bench::Target mailbox({.description = "a mailbox of 50,000 mails fetched again, against 500",
+const bench::Target mailbox({.description = "a mailbox of 50,000 mails fetched again, against 500 in turns: the median",
                              .benchmark = "reloadMail/50000",
-                             .baseline = "reloadMail/500",
-                             .atMost = 150});
+                             .counter = "againstShort",
+                             .atMost = 150,
+                             .pick = bench::Pick::Median});
 
 } // namespace

@@ -16,7 +16,17 @@ bool hasClaimable(const Vector<T>& awards)
     return records::find(awards, &T::status, AwardStatus::Claimable) != nullptr;
 }
 
-/// Replaces the list, but a status that a newer answer set (a claim that came first) stays.
+/// A status that a newer answer set than the record's (a claim that came first) stays.
+template <class T, class Status, class Value>
+void keepNewerStatus(T& record, Status status, const Value& knownStatus, door::Sequence knownSetBy)
+{
+    if (knownSetBy > record.statusSetBy) {
+        record.*status = knownStatus;
+        record.statusSetBy = knownSetBy;
+    }
+}
+
+/// Replaces the list, but a status that a newer answer set stays.
 template <class T, class Key, class Status>
 void replaceKeepingNewerStatus(Vector<T>& stored, Key key, Status status, const Json& list)
 {
@@ -24,11 +34,42 @@ void replaceKeepingNewerStatus(Vector<T>& stored, Key key, Status status, const 
     const auto places = records::firstPlaces(stored, key);
     for (T* record : fresh) {
         const auto place = places.find(record->*key);
-        if (const T* known = place == places.end() ? nullptr : stored[place->second].get();
-            known && known->statusSetBy > record->statusSetBy) {
-            record->*status = known->*status;
-            record->statusSetBy = known->statusSetBy;
+        if (const T* known = place == places.end() ? nullptr : stored[place->second].get())
+            keepNewerStatus(*record, status, known->*status, known->statusSetBy);
+    }
+    stored = std::move(fresh);
+}
+
+/// The same, but the record stored first under a key that the answer lists again takes the answer's values in place,
+/// rather than a new record taking its place: a long list fetched again is mostly what it was, and making it anew
+/// costs an allocation or more for each record. Whoever holds such a record sees the change. The records' loading
+/// must set every value.
+template <class T, class Key, class Status>
+void reloadKeepingNewerStatus(Vector<T>& stored, Key key, Status status, const Json& list)
+{
+    const auto places = records::firstPlaces(stored, key);
+    std::vector<bool> reloaded(stored.size());
+    const Ref<T> read = makeRef<T>(); // each element, for its key
+    Vector<T> fresh;
+    fresh.reserve(list.items().size());
+    for (const Json& element : list.items()) {
+        read->loadFromValue(element);
+        const auto place = places.find(read.get()->*key);
+        T* known = place == places.end() ? nullptr : stored[place->second].get();
+        if (known && !reloaded[place->second]) {
+            reloaded[place->second] = true;
+            const auto knownStatus = known->*status;
+            const door::Sequence knownSetBy = known->statusSetBy;
+            *known = *read;
+            keepNewerStatus(*known, status, knownStatus, knownSetBy);
+            fresh.emplace_back(known);
+            continue;
         }
+        // A key that the answer lists more than once: a record of its own, as the first one found was.
+        Ref<T> record = makeRef<T>(*read);
+        if (known)
+            keepNewerStatus(*record, status, known->*status, known->statusSetBy);
+        fresh.push_back(std::move(record));
     }
     stored = std::move(fresh);
 }
@@ -65,7 +106,7 @@ void DataCenter::updateMailList(const Json& list)
 {
     if (list.isNull())
         return;
-    replaceKeepingNewerStatus(mails, &MailInfo::id, &MailInfo::award_status, list);
+    reloadKeepingNewerStatus(mails, &MailInfo::id, &MailInfo::award_status, list);
 }
 
 void DataCenter::claimMail(int id)

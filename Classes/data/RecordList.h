@@ -174,6 +174,7 @@ template <class T, class Key>
 auto firstPlaces(const engine::Vector<T>& list, Key key)
 {
     std::unordered_map<std::remove_cvref_t<decltype(std::declval<T&>().*key)>, std::size_t> places;
+    places.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i)
         places.try_emplace(list[i].get()->*key, i);
     return places;

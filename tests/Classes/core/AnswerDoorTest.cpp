@@ -244,12 +244,16 @@ TEST_F(AnswerDoor, AClaimOrAStarOutlivesAnOlderListAndTheRedDotsHearOfEveryChang
     answered(door::stamp(), [] {
         store().updateTotalLoginAward(Json::parse(R"([{"login_days":1,"status":0},{"login_days":2,"status":0}])"));
         store().updateTasks(Json::parse(R"([{"task_id":"5","star":"1","left_times":"3"}])"));
+        store().updateMailList(Json::parse(R"([{"id":"7","award_status":"1"},{"id":"8","award_status":"1"}])"));
     });
     const door::Sequence list = door::stamp();
     const door::Sequence claim = door::stamp();
     const door::Sequence fight = door::stamp();
 
-    answered(claim, [] { store().claimTotalLoginAward(1); });
+    answered(claim, [] {
+        store().claimTotalLoginAward(1);
+        store().claimMail(7);
+    });
     answered(fight, [] {
         store().raiseTaskStar(5, 3);
         store().updateTaskInfo(Json::parse(R"({"task_id":"5","left_times":"2"})"));
@@ -257,9 +261,15 @@ TEST_F(AnswerDoor, AClaimOrAStarOutlivesAnOlderListAndTheRedDotsHearOfEveryChang
     answered(list, [] {
         store().updateTotalLoginAward(Json::parse(R"([{"login_days":1,"status":0},{"login_days":2,"status":2}])"));
         store().updateTasks(Json::parse(R"([{"task_id":"5","star":"1","left_times":"3","task_pro":"1"}])"));
+        store().updateMailList(Json::parse(
+            R"([{"id":"7","award_status":"1"},{"id":"8","award_status":"2"},{"id":"7","award_status":"1"}])"));
     });
 
     EXPECT_EQ(store().totalLoginAwards[0]->status, AwardStatus::Claimed);
+    std::vector<int> mailStatuses;
+    for (const MailInfo* mail : store().mails)
+        mailStatuses.push_back(mail->award_status);
+    EXPECT_EQ(mailStatuses, std::vector(3, MailInfo::kClaimed)) << "the mail listed twice is claimed in both";
     EXPECT_EQ(store().totalLoginAwards[1]->status, AwardStatus::NotReached);
     EXPECT_FALSE(store().hasTotalAward());
     EXPECT_EQ(redDots, 3);

@@ -241,6 +241,29 @@ TEST_F(Store, AnAnswerWithoutAListKeepsTheMailAndTheAwards)
     EXPECT_TRUE(store().mails.empty());
 }
 
+// The mails still listed are the records the store held, with the answer's values; the list is the answer's.
+TEST_F(Store, AMailboxFetchedAgainReloadsTheMailsItHeld)
+{
+    store().updateMailList(json("[{'id':'1','email_text':'a'},{'id':'2','email_text':'b','send_time':'9'},"
+                                "{'id':'3','email_text':'c'}]"));
+    const engine::Ref<MailInfo> second = store().mails[1];
+    const engine::Ref<MailInfo> third = store().mails[2];
+
+    store().updateMailList(json("[{'id':'3','email_text':'c','award_status':'1'},{'id':'4','email_text':'d'},"
+                                "{'id':'2','email_text':'longer than any text that fits in place'},"
+                                "{'id':'3','email_text':'again'}]"));
+
+    EXPECT_EQ(ids(store().mails), (Ints{3, 4, 2, 3}));
+    EXPECT_EQ(store().mails[0].get(), third.get());
+    EXPECT_EQ(store().mails[2].get(), second.get());
+    EXPECT_NE(store().mails[3].get(), third.get()) << "a mail listed twice is two records";
+    EXPECT_EQ(second->email_text, "longer than any text that fits in place");
+    EXPECT_EQ(second->send_time, 0) << "what the answer leaves out is not kept";
+    EXPECT_EQ(valuesOf(store().mails, &MailInfo::award_status), (Ints{1, 0, 0, 0}));
+    EXPECT_EQ(store().mails[3]->email_text, "again");
+    EXPECT_EQ(store().getMailById(1), nullptr);
+}
+
 TEST_F(Store, NamesGroupsAndCountsShoes)
 {
     store().updateShoesConfig(json(
