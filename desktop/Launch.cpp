@@ -125,8 +125,9 @@ void Launch::chooseServers(const Options& options)
     BuildSettings::get().payServer = pay.empty() ? login : pay;
 }
 
-/// Loading the server's HTTP library holds the lock that the window's graphics libraries load under, so the server
-/// starts with the first frame, beside its drawing. What the game sends before then waits in the socket's queue.
+/// Loading the server's HTTP library holds the lock that the window's graphics libraries load under, and its start
+/// would compete with the first frame's drawing, so the server starts once that frame is drawn, a moment before the
+/// login screen first asks for anything. What the game sends before then waits in the socket's queue.
 void Launch::startPracticeServer()
 {
     if (!serverToStart)
@@ -153,6 +154,11 @@ void Launch::checkPracticeServer()
 /// A server that could not start has closed its socket, so the game would only fail to reach it: it stops instead.
 void Launch::watchPracticeServer()
 {
+    // Its first call comes in the first frame, before the frame is drawn.
+    if (!watchedAFrame) {
+        watchedAFrame = true;
+        return;
+    }
     startPracticeServer();
     if (practiceServer.valid() && practiceServer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;

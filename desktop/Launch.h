@@ -44,8 +44,9 @@ private:
     void watchPracticeServer();
 
     const BuildSettings builtIn = BuildSettings::get();
-    // Until the first frame.
+    // Until the first frame is drawn.
     std::optional<practice::ServerOptions> serverToStart;
+    bool watchedAFrame = false;
     // The practice server once it has started, or why it could not.
     std::shared_future<std::unique_ptr<practice::PracticeServer>> practiceServer;
     std::optional<DesktopHost> host;
