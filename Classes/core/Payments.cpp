@@ -40,6 +40,9 @@ constexpr int kMostTries = 30;
 constexpr int kChecksOfACredit = 4;
 /// A top-up that the journal could not take waits so long, in seconds, or until the player's next entry into the game.
 constexpr int kUnwritableWait = kLongestWait;
+/// How long a top-up on another game server may hold back one here, in milliseconds from its order: as long as its
+/// tries last there.
+constexpr std::int64_t kOtherServersHold = std::int64_t{24} * 60 * 60 * 1000;
 
 /// When each top-up that is not settled may be tried next, in the game's milliseconds, by order. One that is not
 /// here is due. It outlives the player's sign-in, not the launch: a launch tries everything at its first entry.
@@ -139,15 +142,32 @@ void tryUnreportedTogether(const std::vector<TopUp>& waiting)
             nextTry->at = std::min(nextTry->at, dueSince);
 }
 
-/// Whether the player's top-ups on another game server may have brought what the platform holds, which the platform
-/// keeps for his account whatever the server: only an entry into that server settles them.
-bool openOnAnotherServer()
+/// The player's open top-ups on other game servers that the platform was asked for, which may have brought what it
+/// holds: it keeps one balance for his account whatever the server, and only an entry into theirs settles them.
+std::vector<TopUp> openOnOtherServers()
 {
+    std::vector<TopUp> open;
     const DataCenter& store = *DataCenter::getInstance();
-    return std::ranges::any_of(store.servers, [&](const ServerInfo* server) {
-        return server != store.currentServer && server->server != store.currentServer->server &&
-               std::ranges::any_of(topUpJournal::unsettled(topUpJournal::payerOf(store.openId, server->server)),
-                                   &TopUp::askedOfPlatform);
+    for (const ServerInfo* server : store.servers) {
+        if (server == store.currentServer || server->server == store.currentServer->server)
+            continue;
+        for (TopUp& topUp : topUpJournal::unsettled(topUpJournal::payerOf(store.openId, server->server)))
+            if (topUp.askedOfPlatform())
+                open.push_back(std::move(topUp));
+    }
+    return open;
+}
+
+/// Whether a top-up here that the platform was asked for and has not reported waits for one on another server, whose
+/// money the platform may hold: one that it reported paid, or one asked of it before this one. The older one goes
+/// first, so that two never wait for each other; and none waits longer than the tries of the other last there.
+bool heldByAnotherServer(const TopUp& topUp)
+{
+    const std::int64_t now = CommonUtil::getCurrentTime();
+    return std::ranges::any_of(openOnOtherServers(), [&](const TopUp& other) {
+        const bool reported = other.step == TopUp::Step::Paid || other.step == TopUp::Step::Settling;
+        const std::int64_t placed = std::strtoll(other.order.c_str(), nullptr, 10);
+        return now - placed < kOtherServersHold && (reported || other.order < topUp.order);
     });
 }
 
@@ -320,7 +340,7 @@ void Payments::next()
         // The older top-ups' shortfalls, told since, show the platform with too little for it: its settlement could
         // only spend what the platform takes late for one of them. Its own shortfall goes to the platform instead;
         // and the whole of it while what the platform holds may be the money of his top-ups on another server.
-        const bool elsewhere = due && due->sent == 0 && openOnAnotherServer();
+        const bool elsewhere = due && due->sent == 0 && !openOnOtherServers().empty();
         if (due && due->sent == 0 && (elsewhere || (balanceTold && balanceTold->yuan < due->yuan))) {
             const int held = elsewhere ? 0 : balanceTold->yuan;
             balanceTold.reset();
@@ -358,6 +378,10 @@ std::optional<std::int64_t> Payments::awaitedTry(const TopUp& topUp, const std::
         const bool unknownAhead = ahead && other.step == TopUp::Step::Asked && nextTry->second.outcomeUnknown;
         if (reported || toldTooLittle || unknownAhead)
             awaited = std::min(awaited.value_or(nextTry->second.at), nextTry->second.at);
+    }
+    if (heldByAnotherServer(topUp)) {
+        const std::int64_t later = now + kReportAwaited * std::int64_t{1000};
+        awaited = std::min(awaited.value_or(later), later);
     }
     return awaited;
 }

@@ -1238,6 +1238,37 @@ TEST_F(PaymentJourney, ATopUpAskedOfThePlatformWaitsForOneThatItReportedPaid)
     expectCredited(before, 1000, "RechargeLayer");
 }
 
+// A top-up on another server, which the player cancelled at the platform's sheet, does not spend the money that the
+// platform took late for a top-up of the first server: that one waits for its role's return, and is settled then.
+TEST_F(PaymentJourney, ATopUpOnAnotherServerDoesNotSpendWhatThePlatformTookLateForTheFirst)
+{
+    const int veteranBefore = server().player().diamonds;
+    startBuying100ThatTheHostGivesUpOn(*this);
+    signInAsAnotherRole();
+    letTimePass(2);
+    openShop();
+    openRecharge();
+    host().payment.cancels = true;
+    buy(10);
+    letTimePass(3);
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    // Past the second server's top-up's own try.
+    letTimePass(90);
+    EXPECT_EQ(server().player(practice::RoleKey{store().openId, practice::Realm::Fresh}).diamonds, *otherRoleStart);
+    EXPECT_EQ(server().platformBalance(store().openId), 100);
+    Session::logOut();
+    letTimePass(0.1f);
+    signInVeteran();
+    letTimePass(10);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(server().player().diamonds - veteranBefore, 1000);
+    expect(format("class:TopInfo > text=%d", server().player().diamonds));
+    expectAgreement();
+}
+
 // The platform keeps one balance for an account, whatever the game server: a confirmation on another server, while
 // a top-up of the first one's waits there with its money, is paid at the platform whole, and each role gets its own.
 TEST_F(PaymentJourney, AConfirmationOnAnotherServerDoesNotSpendATopUpOfTheFirst)
