@@ -52,7 +52,7 @@ struct NextTry {
     bool awaitingReport = false;
     /// Its last try had an outcome that the game does not know: the platform may hold its money.
     bool outcomeUnknown = false;
-    /// When its settlement was last sent.
+    /// When its settlement was last sent, or it was last looked for in the profile.
     std::int64_t triedAt = 0;
 };
 std::map<std::string, NextTry, std::less<>> s_nextTries;
@@ -159,15 +159,17 @@ std::vector<TopUp> openOnOtherServers()
 }
 
 /// Whether a top-up here that the platform was asked for and has not reported waits for one on another server, whose
-/// money the platform may hold: one that it reported paid, or one asked of it before this one. The older one goes
-/// first, so that two never wait for each other; and none waits longer than the tries of the other last there.
+/// money the platform may hold: one that it reported paid, or one that goes before it in the order that top-ups of one
+/// server follow, the larger first and among equals the newer, so that two never wait for each other. None waits
+/// longer than the tries of the other last there.
 bool heldByAnotherServer(const TopUp& topUp)
 {
     const std::int64_t now = CommonUtil::getCurrentTime();
     return std::ranges::any_of(openOnOtherServers(), [&](const TopUp& other) {
         const bool reported = other.step == TopUp::Step::Paid || other.step == TopUp::Step::Settling;
+        const bool ahead = other.yuan > topUp.yuan || (other.yuan == topUp.yuan && other.order > topUp.order);
         const std::int64_t placed = std::strtoll(other.order.c_str(), nullptr, 10);
-        return now - placed < kOtherServersHold && (reported || other.order < topUp.order);
+        return now - placed < kOtherServersHold && (reported || ahead);
     });
 }
 
@@ -388,6 +390,8 @@ std::optional<std::int64_t> Payments::awaitedTry(const TopUp& topUp, const std::
 
 void Payments::lookForCredit(TopUp topUp)
 {
+    // Brought into the next try of the others only once that comes due after this look: not again at once.
+    s_nextTries[topUp.order].triedAt = CommonUtil::getCurrentTime();
     before = totals();
     inHand = std::move(topUp);
     check(Check::AfterUnknownSettlement);

@@ -1269,6 +1269,87 @@ TEST_F(PaymentJourney, ATopUpOnAnotherServerDoesNotSpendWhatThePlatformTookLateF
     expectAgreement();
 }
 
+// The other way round: a top-up on the first server, which the player cancelled at the platform's sheet, does not spend
+// the money that the platform took late for a larger one on another server, which waits there for its role's return.
+TEST_F(PaymentJourney, ATopUpDoesNotSpendWhatThePlatformTookLateForALargerOneOnAnotherServer)
+{
+    const int veteranBefore = server().player().diamonds;
+    openShop();
+    openRecharge();
+    host().payment.cancels = true;
+    buy(10);
+    letTimePass(3);
+    host().payment.cancels = false;
+    signInAsAnotherRole();
+    letTimePass(2);
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        openShop();
+        openRecharge();
+        host().payment.seconds = 2;
+        buy(100);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    Session::logOut();
+    letTimePass(0.1f);
+    signInVeteran();
+    // Past the first server's top-up's own try.
+    letTimePass(90);
+    EXPECT_EQ(server().player().diamonds, veteranBefore);
+    EXPECT_EQ(server().platformBalance(store().openId), 100);
+    Session::logOut();
+    letTimePass(0.1f);
+    signInFresh();
+    letTimePass(10);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
+    EXPECT_EQ(server().platformBalance(store().openId), 0);
+    EXPECT_EQ(server().player().diamonds - *otherRoleStart, 1000);
+    expectAgreement();
+}
+
+// A top-up whose answers no server meant is held back, once the platform reports a top-up of the player's on another
+// server paid, and looked for in the profile; another one here comes due meanwhile. The held one is looked for as often
+// as its outcome asks, not again at once, round after round, while the other one stays due.
+TEST_F(PaymentJourney, ATopUpHeldBackIsNotLookedForAgainAtOnceWhileAnotherIsDue)
+{
+    const std::string payer = topUpJournal::payerOf(store().openId, store().currentServer->server);
+    const auto listed = std::ranges::find_if(
+        store().servers, [this](const ServerInfo* server) { return server->server != store().currentServer->server; });
+    ASSERT_NE(listed, store().servers.end());
+    const std::string other = (*listed)->server;
+    const int paid = store().selfInfo->total_pay;
+    for (const int yuan : {50, 10})
+        ASSERT_TRUE(topUpJournal::write(TopUp{.order = topUpJournal::newOrder(),
+                                              .payer = payer,
+                                              .yuan = yuan,
+                                              .step = TopUp::Step::Asked,
+                                              .paidBefore = paid,
+                                              .sent = 1}));
+    server().rewrite(kSettle, [](const practice::ReceivedRequest& request, const std::string& answer) {
+        return std::optional<std::string>{
+            request.body.find("amount=50&") == std::string::npos ? answer : R"({"code":"0","data":{"ret":"0"}})"};
+    });
+    signInAgain(*this);
+    // The larger one is tried again and again, so time passes without waiting for the requests to end.
+    wait(5);
+    ASSERT_TRUE(topUpJournal::write(TopUp{.order = topUpJournal::newOrder(),
+                                          .payer = topUpJournal::payerOf(store().openId, other),
+                                          .yuan = 100,
+                                          .step = TopUp::Step::Paid,
+                                          .paidBefore = paid,
+                                          .sent = 0}));
+    // Past the smaller one's next try.
+    wait(70);
+    const std::size_t checks = server().requests(kCheck).size();
+    wait(30);
+
+    EXPECT_LE(server().requests(kCheck).size() - checks, 3u);
+}
+
 // The platform keeps one balance for an account, whatever the game server: a confirmation on another server, while
 // a top-up of the first one's waits there with its money, is paid at the platform whole, and each role gets its own.
 TEST_F(PaymentJourney, AConfirmationOnAnotherServerDoesNotSpendATopUpOfTheFirst)
