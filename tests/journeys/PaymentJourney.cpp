@@ -1318,7 +1318,7 @@ TEST_F(PaymentJourney, ATopUpHeldBackIsNotLookedForAgainAtOnceWhileAnotherIsDue)
 {
     const std::string payer = topUpJournal::payerOf(store().openId, store().currentServer->server);
     const auto listed = std::ranges::find_if(
-        store().servers, [this](const ServerInfo* server) { return server->server != store().currentServer->server; });
+        store().servers, [](const ServerInfo* server) { return server->server != store().currentServer->server; });
     ASSERT_NE(listed, store().servers.end());
     const std::string other = (*listed)->server;
     const int paid = store().selfInfo->total_pay;
