@@ -40,7 +40,7 @@ void LoginLayer::init()
                                     true);
     if (firstLaunch) {
         settings().setBool(kFirstLaunch, false);
-        settings().flushBehind();
+        settings().flush();
     }
     setBackground(kBackground);
 }
