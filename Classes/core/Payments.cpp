@@ -146,15 +146,13 @@ void tryUnreportedTogether(const std::vector<TopUp>& waiting)
 /// holds: it keeps one balance for his account whatever the server, and only an entry into theirs settles them.
 std::vector<TopUp> openOnOtherServers()
 {
-    std::vector<TopUp> open;
     const DataCenter& store = *DataCenter::getInstance();
-    for (const ServerInfo* server : store.servers) {
-        if (server == store.currentServer || server->server == store.currentServer->server)
-            continue;
-        for (TopUp& topUp : topUpJournal::unsettled(topUpJournal::payerOf(store.openId, server->server)))
-            if (topUp.askedOfPlatform())
-                open.push_back(std::move(topUp));
-    }
+    std::vector<std::string> payers;
+    for (const ServerInfo* server : store.servers)
+        if (server != store.currentServer && server->server != store.currentServer->server)
+            payers.push_back(topUpJournal::payerOf(store.openId, server->server));
+    std::vector<TopUp> open = topUpJournal::unsettled(payers);
+    std::erase_if(open, [](const TopUp& topUp) { return !topUp.askedOfPlatform(); });
     return open;
 }
 

@@ -133,4 +133,13 @@ std::vector<TopUp> unsettled(std::string_view payer)
     return topUps;
 }
 
+std::vector<TopUp> unsettled(const std::vector<std::string>& payers)
+{
+    std::vector<TopUp> topUps = payers.empty() ? std::vector<TopUp>{} : all();
+    std::erase_if(topUps, [&payers](const TopUp& topUp) {
+        return topUp.done() || std::ranges::find(payers, topUp.payer) == payers.end();
+    });
+    return topUps;
+}
+
 } // namespace topUpJournal

@@ -54,5 +54,7 @@ bool write(const TopUp& topUp);
 std::optional<TopUp> find(std::string_view order);
 /// The payer's top-ups that are not done with, oldest first. Empty for no payer.
 std::vector<TopUp> unsettled(std::string_view payer);
+/// Those of any of the payers, read in one pass.
+std::vector<TopUp> unsettled(const std::vector<std::string>& payers);
 
 } // namespace topUpJournal
