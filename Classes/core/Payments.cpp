@@ -288,17 +288,9 @@ void Payments::next()
     const std::string payer = currentPayer();
     std::optional<TopUp> due;
     std::optional<std::int64_t> soonest;
-    // The platform holds one balance for all of them. Those that it reported paid come first, as their money is there.
-    // Then those that it was asked for and did not report, the largest first: the money of a smaller one alone cannot
-    // pay for it, so one that finds enough found its own, and tried after it, a smaller one cannot spend that. Among
-    // equals the newest, the likeliest to have brought money. One that the platform was never asked for brought none,
-    // so it comes after all that it was: tried first, it would spend their money.
-    std::vector<TopUp> waiting = topUpJournal::unsettled(payer);
-    std::ranges::reverse(waiting);
-    std::ranges::stable_sort(waiting, std::less{}, [](const TopUp& topUp) {
-        const bool reported = topUp.step == TopUp::Step::Paid || topUp.step == TopUp::Step::Settling;
-        return std::pair{reported ? 0 : topUp.askedOfPlatform() ? 1 : 2, reported ? 0 : -topUp.yuan};
-    });
+    while (settledByProfile(payer)) {
+    }
+    std::vector<TopUp> waiting = inOrder(payer);
     tryUnreportedTogether(waiting);
     // Nor does one that it was never asked for go while one that it was is open: it could spend the money that the
     // platform takes for that one late. The player's confirmation goes once each of them has been tried, unless one
@@ -308,15 +300,6 @@ void Payments::next()
     for (TopUp& topUp : waiting) {
         if (topUp.order == confirmation)
             continue;
-        // Its settlement was sent by a launch that ended, or for a player who left, before the answer. The server
-        // took it from what the platform held, as the profile shows, or else it is settled again now: the player
-        // confirmed it, but only a confirmation in his sight sends him to the platform. Sent again, it would find
-        // too little, as the server took the money already, and be judged against the profile that shows it.
-        const bool sentUnanswered = topUp.step == TopUp::Step::Confirmed || topUp.step == TopUp::Step::Settling;
-        if (sentUnanswered && profileShowsCredit(topUp, totals().paid)) {
-            record(topUp, TopUp::Step::Settled);
-            continue;
-        }
         if (!topUp.askedOfPlatform() && askedOpen)
             continue;
         if (const std::optional<std::int64_t> awaited = awaitedTry(topUp, waiting)) {
@@ -355,6 +338,40 @@ void Payments::next()
         scheduler().scheduleOnce(this, "nextTry", std::max(pause, 0.1f), [this](float) { next(); });
     }
     post(kChanged);
+}
+
+std::vector<TopUp> Payments::inOrder(const std::string& payer)
+{
+    // The platform holds one balance for all of them. Those that it reported paid come first, as their money is there.
+    // Then those that it was asked for and did not report, the largest first: the money of a smaller one alone cannot
+    // pay for it, so one that finds enough found its own, and tried after it, a smaller one cannot spend that. Among
+    // equals the newest, the likeliest to have brought money. One that the platform was never asked for brought none,
+    // so it comes after all that it was: tried first, it would spend their money.
+    std::vector<TopUp> waiting = topUpJournal::unsettled(payer);
+    std::ranges::reverse(waiting);
+    std::ranges::stable_sort(waiting, std::less{}, [](const TopUp& topUp) {
+        const bool reported = topUp.step == TopUp::Step::Paid || topUp.step == TopUp::Step::Settling;
+        return std::pair{reported ? 0 : topUp.askedOfPlatform() ? 1 : 2, reported ? 0 : -topUp.yuan};
+    });
+    return waiting;
+}
+
+bool Payments::settledByProfile(const std::string& payer)
+{
+    for (TopUp& topUp : inOrder(payer)) {
+        // Its settlement was sent and never answered: by a launch that ended, for a player who left, or lost on the
+        // way. The server took it from what the platform held, as the profile shows, or else it is settled again now:
+        // the player confirmed it, but only a confirmation in his sight sends him to the platform. Sent again, it
+        // would find too little, as the server took the money already, and be judged against the profile that shows
+        // it. The larger first, as the growth is the likelier its own.
+        const bool sentUnanswered =
+            topUp.unanswered || topUp.step == TopUp::Step::Confirmed || topUp.step == TopUp::Step::Settling;
+        if (topUp.order != confirmation && sentUnanswered && profileShowsCredit(topUp, totals().paid)) {
+            record(topUp, TopUp::Step::Settled);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<std::int64_t> Payments::awaitedTry(const TopUp& topUp, const std::vector<TopUp>& waiting) const
@@ -408,7 +425,11 @@ void Payments::hostReportedPayment()
 
 void Payments::settle(TopUp topUp)
 {
-    topUp.paidBefore = totals().paid;
+    // The profile of before a settlement that may have been credited unseen stays the measure: taken again now, it
+    // would hold that credit and hide it.
+    if (!topUp.unanswered)
+        topUp.paidBefore = totals().paid;
+    topUp.unanswered = true;
     if (topUp.step == TopUp::Step::Paid)
         topUp.step = TopUp::Step::Settling;
     ++topUp.sent;
@@ -470,6 +491,7 @@ void Payments::shortOfMoney(int shortfall)
         close("the shortfall is not within the amount");
     } else {
         inHand->step = TopUp::Step::Asked;
+        inHand->unanswered = false;
         if (writeDown(*inHand)) {
             tryAfter(*inHand, kReportAwaited, true);
             OSNative::saveGameCoinsWithNum(shortfall, inHand->order);
@@ -551,8 +573,18 @@ void Payments::record(TopUp& topUp, TopUp::Step end, const char* why)
     if (end == TopUp::Step::Closed)
         engine::log("payments: the top-up of %d yuan is given up: %s", topUp.yuan, why);
     topUp.step = end;
-    if (writeDown(topUp))
-        s_nextTries.erase(topUp.order);
+    if (!writeDown(topUp))
+        return;
+    s_nextTries.erase(topUp.order);
+    if (end != TopUp::Step::Settled)
+        return;
+    // Those whose settlement went unanswered are judged by how the profile grew since before it. This credit came
+    // after that when this one was sent from as high a total, as the total only grows: it is none of their growth.
+    for (TopUp& other : topUpJournal::unsettled(topUp.payer))
+        if (other.unanswered && other.paidBefore <= topUp.paidBefore) {
+            other.paidBefore += topUp.yuan;
+            writeDown(other);
+        }
 }
 
 void Payments::tryAgainLater(Outcome outcome)
@@ -568,8 +600,11 @@ void Payments::tryAgainLater(Outcome outcome)
     } else if (++inHand->tries >= kMostTries && (outcome == Outcome::Short || !inHand->askedOfPlatform())) {
         warn("a top-up of %d yuan is given up: the platform never had its money", inHand->yuan);
         close("the platform never had the money");
-    } else if (writeDown(*inHand)) {
-        tryAfter(*inHand, std::min(kReportAwaited << std::min(inHand->tries - 1, 6), kLongestWait));
+    } else {
+        // Answered, and not credited, as the profile showed.
+        inHand->unanswered = false;
+        if (writeDown(*inHand))
+            tryAfter(*inHand, std::min(kReportAwaited << std::min(inHand->tries - 1, 6), kLongestWait));
     }
     finish();
 }

@@ -71,6 +71,11 @@ private:
 
     /// Settles the next top-up that is due, or waits for the first to become due.
     void next();
+    /// The payer's top-ups that are not settled, in the order that they are tried.
+    static std::vector<TopUp> inOrder(const std::string& payer);
+    /// Writes down as credited one of the payer's top-ups whose settlement was never answered and that the profile
+    /// shows credited; false when there is none.
+    bool settledByProfile(const std::string& payer);
     void settle(TopUp topUp);
     /// When the next try comes of another top-up that a due one, which the platform was asked for and has not
     /// reported, waits for, as the money that the platform holds now may be that one's: one that the platform reported

@@ -31,6 +31,7 @@ std::string textOf(const TopUp& topUp)
         .add("paid_before", topUp.paidBefore)
         .add("tries", topUp.tries)
         .add("sent", topUp.sent)
+        .add("unanswered", topUp.unanswered ? 1 : 0)
         .text();
 }
 
@@ -58,8 +59,10 @@ std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
     const std::optional<int> tries = numberOf(fields["tries"]);
     // A record written before settlements were counted had one sent at least.
     const std::optional<int> sent = fields.contains("sent") ? numberOf(fields["sent"]) : 1;
+    const std::optional<int> unanswered = fields.contains("unanswered") ? numberOf(fields["unanswered"]) : 0;
     if (fields["order"] != name || fields["payer"].empty() || step == std::end(kStepNames) || !yuan || *yuan < 0 ||
-        !paidBefore || !tries || *tries < 0 || !sent || *sent < 0)
+        !paidBefore || !tries || *tries < 0 || !sent || *sent < 0 || !unanswered ||
+        (*unanswered != 0 && *unanswered != 1))
         return std::nullopt;
     return TopUp{.order = name,
                  .payer = fields["payer"],
@@ -67,7 +70,8 @@ std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
                  .step = TopUp::Step(step - std::begin(kStepNames)),
                  .paidBefore = *paidBefore,
                  .tries = *tries,
-                 .sent = *sent};
+                 .sent = *sent,
+                 .unanswered = *unanswered == 1};
 }
 
 /// Every top-up in the journal, by order, which sorts them by age as they are all of a length.

@@ -37,6 +37,9 @@ struct TopUp {
     /// Its settlements, each counted before it is sent. Past the first, a shortfall says nothing of the platform: the
     /// server may have credited one before, whose answer was never read.
     int sent = 0;
+    /// Its last settlement was sent and no answer to it was read: the server may have credited it since paidBefore,
+    /// which stands until an answer shows that it did not.
+    bool unanswered = false;
 
     bool askedOfPlatform() const { return step != Step::Confirmed; }
     bool done() const { return step == Step::Settled || step == Step::Closed; }

@@ -192,4 +192,25 @@ TEST_F(GivenUpByTheHost, AConfirmationWaitsWhileAnOlderTopUpMayHoldTheMoney)
     expectNothingLost(2);
 }
 
+// The platform took the money late, and the game was killed once the server had credited its own try, before the
+// answer came: the next launch finds the credit in the profile, measured from before that try, and sends no more.
+TEST_F(GivenUpByTheHost, ATryCreditedAsTheGameWasKilledIsFoundByTheNextLaunch)
+{
+    platformTakesTheMoney();
+    server.hold(PayingPlayer::kSettle);
+    ASSERT_TRUE(player.waitUntil([&] { return server.heldCount() == 1; }, 200));
+    player.kill();
+    server.restore(PayingPlayer::kSettle);
+    ASSERT_EQ(server.platformBalance(player.account()), 0);
+    const std::size_t settlements = sentTo(server, PayingPlayer::kSettle);
+
+    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+    expectNothingLost(1);
+    EXPECT_EQ(player.diamondsOnTheServer() - before, 1000);
+    // Tried again, it would find the platform without the money, and be tried for a day.
+    player.game().run("wait 600");
+    player.game().run("settle");
+    EXPECT_EQ(sentTo(server, PayingPlayer::kSettle), settlements);
+}
+
 } // namespace

@@ -19,7 +19,8 @@ TEST(TopUpJournal, ReadsBackEveryTotalThatItWrites)
                             .yuan = 100,
                             .step = TopUp::Step::Asked,
                             .paidBefore = total,
-                            .tries = 3};
+                            .tries = 3,
+                            .unanswered = order % 2 == 0};
         ASSERT_TRUE(topUpJournal::write(written));
         const std::optional<TopUp> read = topUpJournal::find(written.order);
         ASSERT_TRUE(read) << total;
@@ -27,6 +28,7 @@ TEST(TopUpJournal, ReadsBackEveryTotalThatItWrites)
         EXPECT_EQ(read->yuan, 100);
         EXPECT_EQ(read->step, TopUp::Step::Asked);
         EXPECT_EQ(read->tries, 3);
+        EXPECT_EQ(read->unanswered, order % 2 == 0);
     }
     EXPECT_EQ(topUpJournal::unsettled(topUpJournal::payerOf("qq-1", "2")).size(), 5u);
     engine::storage::setFolder({});
