@@ -321,11 +321,14 @@ void Payments::next()
     if (!due && !confirmation.empty() && !moneyUnknown) {
         due = topUpJournal::find(std::exchange(confirmation, {}));
         // The older top-ups' shortfalls, told since, show the platform with too little for it: its settlement could
-        // only spend what the platform takes late for one of them. Its own shortfall goes to the platform instead;
-        // and the whole of it while what the platform holds may be the money of his top-ups on another server.
-        const bool elsewhere = due && due->sent == 0 && !openOnOtherServers().empty();
-        if (due && due->sent == 0 && (elsewhere || (balanceTold && balanceTold->yuan < due->yuan))) {
-            const int held = elsewhere ? 0 : balanceTold->yuan;
+        // only spend what the platform takes late for one of them. Its own shortfall goes to the platform instead.
+        // And the whole of it while what the platform holds may be the money of his top-ups on another server, or
+        // of one here that it was asked for, whose last try did not tell how much it holds: it may have taken that
+        // one's money since, even just after the try.
+        const bool othersMayHoldIt =
+            due && due->sent == 0 && ((askedOpen && !balanceTold) || !openOnOtherServers().empty());
+        if (due && due->sent == 0 && (othersMayHoldIt || (balanceTold && balanceTold->yuan < due->yuan))) {
+            const int held = othersMayHoldIt ? 0 : balanceTold->yuan;
             balanceTold.reset();
             inHand = std::move(due);
             return shortOfMoney(inHand->yuan - held);

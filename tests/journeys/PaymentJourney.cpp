@@ -1023,14 +1023,24 @@ TEST_P(TopUpsTakenOnTheWay, AreCreditedOnceAndChargedOnce)
 
 INSTANTIATE_TEST_SUITE_P(, TopUpsTakenOnTheWay, testing::ValuesIn(kLateRoads), testing::PrintToStringParamName());
 
+/// Whether the answer that finds the platform without the money tells how much is missing.
+class OlderTopUpTakenLate : public PaymentJourney, public testing::WithParamInterface<bool> {};
+
 // The platform takes the money of a top-up that its host gave up on just after the game has found it without, and
-// before a new confirmation is settled: that settlement must not spend it.
-TEST_F(PaymentJourney, MoneyTakenLateForAnOlderTopUpIsNotSpentByTheNextConfirmation)
+// before a new confirmation is settled: that settlement must not spend it, whether or not the shortfall was told.
+TEST_P(OlderTopUpTakenLate, IsNotSpentByTheNextConfirmation)
 {
     const int before = server().player().diamonds;
     startBuying100ThatTheHostGivesUpOn(*this);
     // Past the game's own try of the top-up.
     letTimePass(65);
+    if (!GetParam())
+        server().rewrite(kSettle, [](const practice::ReceivedRequest&, std::string answer) {
+            constexpr std::string_view kShortfall = R"("ban":")";
+            if (const std::size_t at = answer.find(kShortfall); at != std::string::npos)
+                answer.erase(at, answer.find(',', at) + 1 - at);
+            return std::optional{answer};
+        });
     server().hold(kCheck);
     buy(10);
     // The older top-up is tried first, and found without its money: the profile is asked for.
@@ -1043,6 +1053,8 @@ TEST_F(PaymentJourney, MoneyTakenLateForAnOlderTopUpIsNotSpentByTheNextConfirmat
     EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"100", "10"}));
     expectCredited(before, 1100, "MallTopInfo");
 }
+
+INSTANTIATE_TEST_SUITE_P(ShortfallTold, OlderTopUpTakenLate, testing::Bool());
 
 // An older confirmation whose settlements' outcome is never known is tried again and again; the platform meanwhile
 // takes the money of a newer top-up late, after its host gave up on it. The older one must not spend that money.
