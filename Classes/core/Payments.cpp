@@ -394,8 +394,10 @@ std::optional<std::int64_t> Payments::awaitedTry(const TopUp& topUp, const std::
             continue;
         const bool reported = other.step == TopUp::Step::Paid || other.step == TopUp::Step::Settling;
         const bool toldTooLittle = balanceTold && other.order == balanceTold->order && balanceTold->yuan < topUp.yuan;
-        // One that goes before it and whose last outcome is unknown may have found its money, or not yet.
-        const bool unknownAhead = ahead && other.step == TopUp::Step::Asked && nextTry->second.outcomeUnknown;
+        // One that goes before it and whose last outcome is unknown may have found its money, or not yet; one whose
+        // report is awaited may have it at the platform already.
+        const bool unknownAhead = ahead && other.step == TopUp::Step::Asked &&
+                                  (nextTry->second.outcomeUnknown || nextTry->second.awaitingReport);
         if (reported || toldTooLittle || unknownAhead)
             awaited = std::min(awaited.value_or(nextTry->second.at), nextTry->second.at);
     }

@@ -79,10 +79,11 @@ private:
     void settle(TopUp topUp);
     /// When the next try comes of another top-up that a due one, which the platform was asked for and has not
     /// reported, waits for, as the money that the platform holds now may be that one's: one that the platform reported
-    /// paid; one that goes before it whose last outcome is unknown; or the one whose shortfall, told just before,
-    /// showed the platform without the money for this one, which may have taken that one's late since. None while no
-    /// such one is open, or while its try is due too: the order then puts the one whose money it is first. One on
-    /// another server, which only an entry there settles, is looked at again after a while.
+    /// paid; one that goes before it whose last outcome is unknown, or whose report is still awaited; or the one whose
+    /// shortfall, told just before, showed the platform without the money for this one, which may have taken that
+    /// one's late since. None while no such one is open, or while its try is due too: the order then puts the one
+    /// whose money it is first. One on another server, which only an entry there settles, is looked at again after a
+    /// while.
     std::optional<std::int64_t> awaitedTry(const TopUp& topUp, const std::vector<TopUp>& waiting) const;
     /// Asks for the profile, to find whether the top-up was credited by a settlement whose outcome is not known.
     void lookForCredit(TopUp topUp);

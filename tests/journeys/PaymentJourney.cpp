@@ -1085,6 +1085,36 @@ TEST_F(PaymentJourney, AConfirmationTriedAgainDoesNotSpendWhatThePlatformTookLat
     expectCredited(before, 10000, "MallTopInfo");
 }
 
+// The player signs in again while the report of a top-up is still awaited, though the platform has taken its money:
+// a smaller one that the host gave up on, tried at once, must not spend that money.
+TEST_F(PaymentJourney, ATopUpWaitsForTheReportOfALargerOne)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        buy(10);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    // The platform never takes the smaller one's money.
+    server().drop(kTopUp);
+    server().release(kTopUp);
+    server().restore(kTopUp);
+    // It takes the larger one's money, and its answer is lost on the way to the host.
+    server().rewrite(kTopUp, [](const practice::ReceivedRequest&, const std::string&) { return std::nullopt; });
+    buy(100);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    Session::logOut();
+    letTimePass(0.1f);
+    signInVeteran();
+    letTimePass(150);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"10", "100"}));
+    expectCredited(before, 1000, "TopInfo");
+}
+
 // Of two top-ups asked of the platform and not reported, the platform takes the older one's money late, and never
 // the newer one's, which the player cancelled at its sheet: the newer one's try must not spend that money.
 TEST_F(PaymentJourney, MoneyTakenLateForOneTopUpIsNotSpentByAnotherThatThePlatformWasAskedFor)
