@@ -470,7 +470,11 @@ void Payments::settled(const HttpResponse& response)
     if (!isDecimal(ret))
         return check(Check::AfterUnknownSettlement);
     switch (Settlement{toInt(ret)}) {
-    case Settlement::Paid: credited(); return check(Check::AfterSettlement);
+    case Settlement::Paid:
+        // A credit ends the failures in a row: the profile that lags behind it is asked for as often as ever.
+        failures = 0;
+        credited();
+        return check(Check::AfterSettlement);
     case Settlement::BalanceTooLow:
         // The platform is asked only once for a confirmation, and only on the answer to its first settlement: after
         // that, or after one whose answer was lost and may have been credited, a shortfall means that the money was

@@ -894,18 +894,40 @@ void startBuying100ThatTheHostGivesUpOn(PaymentJourney& game)
 }
 
 /// The next check answers with a code that is not an integer, over a profile that shows a credit of 100 yuan more.
+/// Adds to a count of the profile in a check's answer; false when the answer has no such count.
+bool addToCount(std::string& answer, std::string_view key, int amount)
+{
+    const std::string field = format(R"("%s":")", std::string(key).c_str());
+    const std::size_t at = answer.find(field);
+    if (at == std::string::npos)
+        return false;
+    const std::size_t start = at + field.size();
+    const std::size_t end = answer.find('"', start);
+    answer.replace(start, end - start, std::to_string(toInt(answer.substr(start, end - start)) + amount));
+    return true;
+}
+
 void tellACreditUnderACodeThatIsNoInteger(PaymentJourney& game)
 {
     game.server().rewrite(
         kCheck, [told = std::make_shared<bool>(false)](const practice::ReceivedRequest&, std::string answer) {
             constexpr std::string_view kSuccess = R"({"code":0,)";
-            constexpr std::string_view kPaid = R"("total_pay":")";
-            const std::size_t paid = answer.find(kPaid) + kPaid.size();
-            if (std::exchange(*told, true) || paid < kPaid.size() || !answer.starts_with(kSuccess))
+            if (std::exchange(*told, true) || !answer.starts_with(kSuccess) || !addToCount(answer, "total_pay", 100))
                 return std::optional<std::string>{answer};
-            const std::size_t end = answer.find('"', paid);
-            answer.replace(paid, end - paid, std::to_string(toInt(answer.substr(paid, end - paid)) + 100));
             return std::optional<std::string>{answer.replace(0, kSuccess.size(), R"({"code":"0",)")};
+        });
+}
+
+/// The next check tells the profile of before a credit of so many yuan.
+void tellTheNextCheckWithoutACredit(PaymentJourney& game, int yuan)
+{
+    game.server().rewrite(
+        kCheck, [yuan, told = std::make_shared<bool>(false)](const practice::ReceivedRequest&, std::string answer) {
+            if (!std::exchange(*told, true)) {
+                addToCount(answer, "total_pay", -yuan);
+                addToCount(answer, "stone", -yuan * 10);
+            }
+            return std::optional<std::string>{answer};
         });
 }
 
@@ -1083,6 +1105,25 @@ TEST_F(PaymentJourney, AConfirmationTriedAgainDoesNotSpendWhatThePlatformTookLat
 
     EXPECT_EQ(sent(kTopUp, "amount"), Texts{"1000"});
     expectCredited(before, 10000, "MallTopInfo");
+}
+
+// Settlements answered by no server, one after another, and then one credited whose first check lags behind the
+// credit: the header still comes to show the server's diamonds.
+TEST_F(PaymentJourney, ACreditAfterAnswersThatNoServerWroteIsShownThoughTheCheckLags)
+{
+    openShop();
+    openRecharge();
+    deposit(100);
+    const int before = server().player().diamonds;
+    server().replace(kSettle, "<html>502 Bad Gateway</html>", 502);
+    buy(100);
+    waitUntil([this] { return sent(kSettle, "amount").size() == 4 && !Payments::getInstance()->isBusy(); }, 30);
+    server().restore(kSettle);
+    tellTheNextCheckWithoutACredit(*this, 100);
+    letTimePass(40);
+
+    EXPECT_EQ(sent(kSettle, "amount"), Texts(5, "100"));
+    expectCredited(before, 1000, "RechargeLayer");
 }
 
 // The player signs in again while the report of a top-up is still awaited, though the platform has taken its money:
