@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -32,17 +33,19 @@ constexpr int kLongestPause = 32;
 /// How long the platform has to report a top-up that it was asked for before the game tries it itself, in seconds. A
 /// platform that took the money after its host had stopped waiting reports nothing.
 constexpr int kReportAwaited = 60;
-/// Between two tries that find the platform without the money the pause doubles from kReportAwaited up to an hour;
-/// after so many such tries, about a day of play, the top-up is given up.
+/// Between two tries that find the platform without the money the pause doubles from kReportAwaited up to an hour.
+/// After so many such tries, and a day from its confirmation, the top-up is given up: every entry into the game tries
+/// it too, and a player who signs in again and again would use the tries up in minutes.
 constexpr int kLongestWait = 60 * 60;
 constexpr int kMostTries = 30;
+constexpr std::int64_t kTriesLast = std::int64_t{24} * 60 * 60 * 1000;
 /// How often the profile is asked for again when it does not show a credit yet.
 constexpr int kChecksOfACredit = 4;
 /// A top-up that the journal could not take waits so long, in seconds, or until the player's next entry into the game.
 constexpr int kUnwritableWait = kLongestWait;
 /// How long a top-up on another game server may hold back one here, in milliseconds from its order: as long as its
 /// tries last there.
-constexpr std::int64_t kOtherServersHold = std::int64_t{24} * 60 * 60 * 1000;
+constexpr std::int64_t kOtherServersHold = kTriesLast;
 
 /// When each top-up that is not settled may be tried next, in the game's milliseconds, by order. One that is not
 /// here is due. It outlives the player's sign-in, not the launch: a launch tries everything at its first entry.
@@ -57,9 +60,27 @@ struct NextTry {
 };
 std::map<std::string, NextTry, std::less<>> s_nextTries;
 
+/// The least total paid that the server holds for each payer, by the credits that settlements were answered with: the
+/// profile on show may lag behind them for longer than it is asked for again, and a top-up measured from it would
+/// take their growth for its own, and more than it alone could bring.
+std::map<std::string, int, std::less<>> s_paidAtLeast;
+
+/// The total paid to measure a settlement of the payer's from.
+int paidSoFar(const std::string& payer, int shown)
+{
+    const auto known = s_paidAtLeast.find(payer);
+    return known == s_paidAtLeast.end() ? shown : std::max(shown, known->second);
+}
+
 bool isDecimal(std::string_view text)
 {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// How long ago the player confirmed the top-up, in milliseconds: its order is the time.
+std::int64_t ageOf(const TopUp& topUp)
+{
+    return CommonUtil::getCurrentTime() - std::strtoll(topUp.order.c_str(), nullptr, 10);
 }
 
 /// Whether a shown screen lies within the branch, the branch itself included. By a stack of its own, however deep the
@@ -162,12 +183,10 @@ std::vector<TopUp> openOnOtherServers()
 /// longer than the tries of the other last there.
 bool heldByAnotherServer(const TopUp& topUp)
 {
-    const std::int64_t now = CommonUtil::getCurrentTime();
     return std::ranges::any_of(openOnOtherServers(), [&](const TopUp& other) {
         const bool reported = other.step == TopUp::Step::Paid || other.step == TopUp::Step::Settling;
         const bool ahead = other.yuan > topUp.yuan || (other.yuan == topUp.yuan && other.order > topUp.order);
-        const std::int64_t placed = std::strtoll(other.order.c_str(), nullptr, 10);
-        return now - placed < kOtherServersHold && (reported || ahead);
+        return ageOf(other) < kOtherServersHold && (reported || ahead);
     });
 }
 
@@ -218,6 +237,7 @@ void Payments::destroyInstance()
 void Payments::forgetTries()
 {
     s_nextTries.clear();
+    s_paidAtLeast.clear();
 }
 
 bool Payments::confirm(int amount, const Node& screen)
@@ -232,7 +252,7 @@ bool Payments::confirm(int amount, const Node& screen)
         return false;
     }
     TopUp topUp{.order = topUpJournal::newOrder(), .payer = payer, .yuan = amount};
-    topUp.paidBefore = totals().paid;
+    topUp.paidBefore = paidSoFar(payer, totals().paid);
     if (payer.empty() || !topUpJournal::write(topUp)) {
         Toast::show("无法记下这笔充值，请稍后再试");
         return false;
@@ -320,15 +340,20 @@ void Payments::next()
     }
     if (!due && !confirmation.empty() && !moneyUnknown) {
         due = topUpJournal::find(std::exchange(confirmation, {}));
-        // The older top-ups' shortfalls, told since, show the platform with too little for it: its settlement could
-        // only spend what the platform takes late for one of them. Its own shortfall goes to the platform instead.
-        // And the whole of it while what the platform holds may be the money of his top-ups on another server, or
-        // of one here that it was asked for, whose last try did not tell how much it holds: it may have taken that
-        // one's money since, even just after the try.
+        // The older top-ups' shortfalls, told since, show the platform with too little for it, once what an open one
+        // counted on when the platform was asked for the rest of it is left there for that one: its settlement could
+        // only spend that, or what the platform takes late for one of them. Its own shortfall goes to the platform
+        // instead. And the whole of it while what the platform holds may be the money of his top-ups on another
+        // server, or of one here that it was asked for, whose last try did not tell how much it holds: it may have
+        // taken that one's money since, even just after the try.
         const bool othersMayHoldIt =
             due && due->sent == 0 && ((askedOpen && !balanceTold) || !openOnOtherServers().empty());
-        if (due && due->sent == 0 && (othersMayHoldIt || (balanceTold && balanceTold->yuan < due->yuan))) {
-            const int held = othersMayHoldIt ? 0 : balanceTold->yuan;
+        int countedOn = 0;
+        for (const TopUp& topUp : waiting)
+            countedOn += topUp.step == TopUp::Step::Asked ? topUp.held : 0;
+        const int free = balanceTold ? std::max(balanceTold->yuan - countedOn, 0) : 0;
+        if (due && due->sent == 0 && (othersMayHoldIt || (balanceTold && free < due->yuan))) {
+            const int held = othersMayHoldIt ? 0 : free;
             balanceTold.reset();
             inHand = std::move(due);
             return shortOfMoney(inHand->yuan - held);
@@ -369,10 +394,10 @@ bool Payments::settledByProfile(const std::string& payer)
         // it. The larger first, as the growth is the likelier its own.
         const bool sentUnanswered =
             topUp.unanswered || topUp.step == TopUp::Step::Confirmed || topUp.step == TopUp::Step::Settling;
-        if (topUp.order != confirmation && sentUnanswered && profileShowsCredit(topUp, totals().paid)) {
-            record(topUp, TopUp::Step::Settled);
+        // One that the journal cannot take waits, and the others are looked at all the same.
+        if (topUp.order != confirmation && sentUnanswered && profileShowsCredit(topUp, totals().paid) &&
+            record(topUp, TopUp::Step::Settled))
             return true;
-        }
     }
     return false;
 }
@@ -433,7 +458,7 @@ void Payments::settle(TopUp topUp)
     // The profile of before a settlement that may have been credited unseen stays the measure: taken again now, it
     // would hold that credit and hide it.
     if (!topUp.unanswered)
-        topUp.paidBefore = totals().paid;
+        topUp.paidBefore = paidSoFar(topUp.payer, totals().paid);
     topUp.unanswered = true;
     if (topUp.step == TopUp::Step::Paid)
         topUp.step = TopUp::Step::Settling;
@@ -501,6 +526,7 @@ void Payments::shortOfMoney(int shortfall)
     } else {
         inHand->step = TopUp::Step::Asked;
         inHand->unanswered = false;
+        inHand->held = inHand->yuan - shortfall;
         if (writeDown(*inHand)) {
             tryAfter(*inHand, kReportAwaited, true);
             OSNative::saveGameCoinsWithNum(shortfall, inHand->order);
@@ -569,6 +595,9 @@ bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow)
 
 void Payments::credited()
 {
+    int& least = s_paidAtLeast[inHand->payer];
+    least = static_cast<int>(std::clamp(std::int64_t{inHand->paidBefore} + inHand->yuan, std::int64_t{least},
+                                        std::int64_t{std::numeric_limits<int>::max()}));
     record(*inHand, TopUp::Step::Settled);
 }
 
@@ -577,23 +606,25 @@ void Payments::close(const char* why)
     record(*inHand, TopUp::Step::Closed, why);
 }
 
-void Payments::record(TopUp& topUp, TopUp::Step end, const char* why)
+bool Payments::record(TopUp& topUp, TopUp::Step end, const char* why)
 {
     if (end == TopUp::Step::Closed)
         engine::log("payments: the top-up of %d yuan is given up: %s", topUp.yuan, why);
-    topUp.step = end;
-    if (!writeDown(topUp))
-        return;
-    s_nextTries.erase(topUp.order);
-    if (end != TopUp::Step::Settled)
-        return;
     // Those whose settlement went unanswered are judged by how the profile grew since before it. This credit came
     // after that when this one was sent from as high a total, as the total only grows: it is none of their growth.
-    for (TopUp& other : topUpJournal::unsettled(topUp.payer))
-        if (other.unanswered && other.paidBefore <= topUp.paidBefore) {
-            other.paidBefore += topUp.yuan;
-            writeDown(other);
-        }
+    // They are written down first: ended between the two, the game then counts this credit for them once more, which
+    // can only make one of them look uncredited, and never one credited that was not.
+    if (end == TopUp::Step::Settled)
+        for (TopUp& other : topUpJournal::unsettled(topUp.payer))
+            if (other.order != topUp.order && other.unanswered && other.paidBefore <= topUp.paidBefore) {
+                other.paidBefore += topUp.yuan;
+                writeDown(other);
+            }
+    topUp.step = end;
+    if (!writeDown(topUp))
+        return false;
+    s_nextTries.erase(topUp.order);
+    return true;
 }
 
 void Payments::tryAgainLater(Outcome outcome)
@@ -606,7 +637,8 @@ void Payments::tryAgainLater(Outcome outcome)
     } else if (outcome == Outcome::Refused && !inHand->askedOfPlatform() && inHand->sent == 1) {
         // Its only settlement refused, a confirmation took nothing, and the platform was not asked.
         close("the server did not take it");
-    } else if (++inHand->tries >= kMostTries && (outcome == Outcome::Short || !inHand->askedOfPlatform())) {
+    } else if (++inHand->tries >= kMostTries && ageOf(*inHand) >= kTriesLast &&
+               (outcome == Outcome::Short || !inHand->askedOfPlatform())) {
         warn("a top-up of %d yuan is given up: the platform never had its money", inHand->yuan);
         close("the platform never had the money");
     } else {

@@ -27,7 +27,8 @@ public:
     /// A settlement or check still in flight is then dropped when it is answered: its player has left. The journal
     /// keeps its top-up for the player's next entry into the game.
     static void destroyInstance();
-    /// Forgets when each top-up is to be tried next, so that the next entry tries them all, as after a new launch.
+    /// Forgets when each top-up is to be tried next, so that the next entry tries them all, and the credits that the
+    /// profile may not show yet, as after a new launch.
     static void forgetTries();
 
     /// The player has confirmed an amount on the screen `asker`. While another settlement is in flight, or a top-up
@@ -100,8 +101,9 @@ private:
     void credited();
     /// Writes the top-up in hand down as done with, nothing credited.
     void close(const char* why);
-    /// Writes the top-up down as credited or closed, for good; a closed one is logged with the reason.
-    static void record(TopUp& topUp, TopUp::Step end, const char* why = "");
+    /// Writes the top-up down as credited or closed, for good; a closed one is logged with the reason. False when the
+    /// journal could not take it.
+    static bool record(TopUp& topUp, TopUp::Step end, const char* why = "");
     /// What a try of the top-up in hand came to, when it was not credited.
     enum class Outcome {
         /// The server took nothing, and says why.

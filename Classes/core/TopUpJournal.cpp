@@ -32,6 +32,7 @@ std::string textOf(const TopUp& topUp)
         .add("tries", topUp.tries)
         .add("sent", topUp.sent)
         .add("unanswered", topUp.unanswered ? 1 : 0)
+        .add("held", topUp.held)
         .text();
 }
 
@@ -60,9 +61,10 @@ std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
     // A record written before settlements were counted had one sent at least.
     const std::optional<int> sent = fields.contains("sent") ? numberOf(fields["sent"]) : 1;
     const std::optional<int> unanswered = fields.contains("unanswered") ? numberOf(fields["unanswered"]) : 0;
+    const std::optional<int> held = fields.contains("held") ? numberOf(fields["held"]) : 0;
     if (fields["order"] != name || fields["payer"].empty() || step == std::end(kStepNames) || !yuan || *yuan < 0 ||
         !paidBefore || !tries || *tries < 0 || !sent || *sent < 0 || !unanswered ||
-        (*unanswered != 0 && *unanswered != 1))
+        (*unanswered != 0 && *unanswered != 1) || !held || *held < 0 || *held > *yuan)
         return std::nullopt;
     return TopUp{.order = name,
                  .payer = fields["payer"],
@@ -71,7 +73,8 @@ std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
                  .paidBefore = *paidBefore,
                  .tries = *tries,
                  .sent = *sent,
-                 .unanswered = *unanswered == 1};
+                 .unanswered = *unanswered == 1,
+                 .held = *held};
 }
 
 /// Every top-up in the journal, by order, which sorts them by age as they are all of a length.

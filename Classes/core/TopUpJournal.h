@@ -40,6 +40,9 @@ struct TopUp {
     /// Its last settlement was sent and no answer to it was read: the server may have credited it since paidBefore,
     /// which stands until an answer shows that it did not.
     bool unanswered = false;
+    /// What of its amount the platform held already when it was asked for the rest: money that a confirmation
+    /// meanwhile must leave there for it.
+    int held = 0;
 
     bool askedOfPlatform() const { return step != Step::Confirmed; }
     bool done() const { return step == Step::Settled || step == Step::Closed; }

@@ -7,6 +7,10 @@
 #include "Classes/shop/RechargeLayer.h"
 #include "tests/Classes/shop/ShopTest.h"
 
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -310,14 +314,19 @@ const PaymentRun kRuns[] = {
          game.host().payment.cancels = true;
          game.buy(1000);
          game.letTimePass();
+         game.host().payment.cancels = false;
          game.buy(10);
          HostCallbacks::qqPaySuccess("");
      },
-     // The top-up asked of the platform is tried first, in case the platform took its money.
+     // The top-up asked of the platform is tried first, in case the platform took its money. The 10 yuan that the
+     // player had there are left for it, as it counts on them: the other amount is paid at the platform whole.
      {"1000", "1000", "10"},
-     {"10"},
+     {"10", "10"},
      100,
-     1},
+     1,
+     {},
+     kShopTopBar,
+     10},
     {"ClosedBeforeTheShortfallIsKnown",
      [](PaymentJourney& game) {
          game.server().hold(kSettle);
@@ -1654,6 +1663,129 @@ TEST_F(PaymentJourney, TheMonthCardRunsThirtyDaysAndACancelledOneNone)
     HostCallbacks::updateUserInfo();
     settle();
     expectNo("text=购买成功");
+}
+
+// The player has 40 yuan at the platform and confirms 100; its host gives up on the slow platform, which takes the 60
+// late. He confirms 100 again meanwhile: the first one's try tells 40 at the platform, which the first one counts on,
+// so the second must not count them too.
+TEST_F(PaymentJourney, MoneyAtThePlatformIsCountedForOneTopUpOnly)
+{
+    const int before = server().player().diamonds;
+    deposit(40);
+    openShop();
+    openRecharge();
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        host().payment.seconds = 2;
+        buy(100);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    buy(100);
+    waitUntil([this] { return sent(kTopUp, "amount").size() == 3; }, 10);
+    server().restore(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) != 40; });
+    letTimePass(600);
+
+    // The deposit, and at most one charge for each confirmation.
+    EXPECT_LE(sent(kTopUp, "amount").size(), 3u);
+    expectCredited(before, 2000, "MallTopInfo");
+}
+
+// The host gave up on a slow platform, and the player signs out and in again thirty times within minutes, as one whose
+// game seems stuck may: each entry tries the top-up, but it is not given up before its day is out, and the money that
+// the platform then takes late reaches him.
+TEST_F(PaymentJourney, SignInsInARowDoNotGiveUpATopUpWithinMinutes)
+{
+    const int before = server().player().diamonds;
+    startBuying100ThatTheHostGivesUpOn(*this);
+    letTimePass(65);
+    for (int signIn = 0; signIn < 30; ++signIn) {
+        signInAgain(*this);
+        letTimePass(2);
+    }
+    EXPECT_FALSE(logged("the platform never had the money"));
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    signInAgain(*this);
+    letTimePass(150);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), Texts{"100"});
+    expectCredited(before, 1000, "TopInfo");
+}
+
+// A settlement answered after its player left was credited; on his return the profile shows it, but the journal cannot
+// take the record of it: the entry into the game goes on all the same, and does not find the same credit for ever.
+TEST_F(PaymentJourneyOnDisk, ACreditFoundOnEntryThatCannotBeWrittenDownDoesNotHangTheGame)
+{
+    deposit(100);
+    openShop();
+    openRecharge();
+    server().hold(kSettle);
+    buy(100);
+    waitUntil([this] { return server().heldCount() == 1; });
+    Session::logOut();
+    letTimePass(0.1f);
+    server().release(kSettle);
+    letTimePass(0.1f);
+    ASSERT_EQ(server().platformBalance(store().openId), 0);
+    for (const auto& record : std::filesystem::directory_iterator(folder / "records" / "top-ups"))
+        std::filesystem::create_directory(record.path().string() + ".new");
+
+    std::atomic<bool> entered = false;
+    std::thread watchdog([&entered] {
+        for (int tenths = 0; tenths < 300 && !entered; ++tenths)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!entered) {
+            std::fprintf(stderr, "the entry into the game hangs\n");
+            std::_Exit(1);
+        }
+    });
+    signInVeteran();
+    entered = true;
+    watchdog.join();
+    letTimePass(2);
+    expect(format("class:TopInfo > text=%d", server().player().diamonds));
+}
+
+// The profile on show lags behind a credit longer than the game asks for it again, and the next top-up's answer is
+// lost. Measured from the old total, the profile would show its credit and the one before, more than it alone could
+// add: it would be taken for uncredited, tried for a day, and no other purchase could be made meanwhile.
+TEST_F(PaymentJourney, ATopUpAfterACreditThatTheProfileLagsBehindIsFoundCredited)
+{
+    const int before = server().player().diamonds;
+    deposit(10);
+    openShop();
+    openRecharge();
+    server().rewrite(kCheck, [stale = std::make_shared<std::optional<std::string>>(), left = std::make_shared<int>(5)](
+                                 const practice::ReceivedRequest&, const std::string& answer) {
+        if (!*stale)
+            *stale = answer;
+        else if (*left > 0 && (*left)-- > 0)
+            return *stale;
+        return std::optional<std::string>{answer};
+    });
+    HostCallbacks::updateUserInfo();
+    letTimePass();
+    buy(10);
+    letTimePass(40);
+    ASSERT_EQ(store().selfInfo->total_pay + 10, server().player().totalPay);
+
+    server().rewrite(kSettle, loseCredited);
+    host().payment.seconds = 2;
+    buy(100);
+    letTimePass(120);
+    server().restore(kSettle);
+    deposit(10);
+    // The host takes its two seconds with it too, and its report has the profile asked for.
+    letTimePass(3);
+    waitUntil([this] { return server().platformBalance(store().openId) == 10 && !Payments::getInstance()->isBusy(); });
+    buy(10);
+    EXPECT_FALSE(sees("text=上一笔充值还在确认中，请稍候"));
+    letTimePass(10);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"10", "100", "10"}));
+    expectCredited(before, 100 + 1000 + 100, "RechargeLayer");
 }
 
 } // namespace
