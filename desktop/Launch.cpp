@@ -3,13 +3,16 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Scheduler.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Director.h"
 #include "practice/server/PracticeServer.h"
+#include "practice/server/core/Loopback.h"
 
 #include <malloc.h>
 #include <random>
 #include <regex.h>
+#include <unistd.h>
 
 namespace desktop {
 namespace {
@@ -88,10 +91,15 @@ Launch::Launch(const Options& options)
     host.emplace(options.dataFolder);
     application.emplace();
     engine::http::setAnswerWatch(warnOfFailure);
+    if (serverToStart)
+        engine::scheduler().schedule(this, kServerWatch, 0, [this](float) { watchPracticeServer(); });
 }
 
 Launch::~Launch()
 {
+    engine::scheduler().unscheduleAll(this);
+    if (serverToStart)
+        close(serverToStart->socket);
     engine::http::setAnswerWatch({});
     // The screens use the game's singletons as they leave the stage, and the singletons the engine as they end.
     engine::director().reset();
@@ -108,13 +116,58 @@ void Launch::chooseServers(const Options& options)
     std::string login = choose(options.loginServer, builtIn.loginServer);
     const std::string pay = choose(options.payServer, builtIn.payServer);
     if (login.empty()) {
-        practiceServer = std::make_unique<practice::PracticeServer>(
-            practice::ServerOptions{.database = dataFile(options, "practice.db"), .seed = options.seed});
-        practiceServer->setClock(engine::clock::seconds);
-        login = practiceServer->address();
+        const int socket = practice::loopback::listen(0);
+        login = practice::loopback::address(practice::loopback::portOf(socket));
+        serverToStart = practice::ServerOptions{
+            .socket = socket, .database = dataFile(options, "practice.db"), .seed = options.seed};
     }
     BuildSettings::get().loginServer = login;
     BuildSettings::get().payServer = pay.empty() ? login : pay;
+}
+
+/// Loading the server's HTTP library holds the lock that the window's graphics libraries load under, and its start
+/// would compete with the first frame's drawing, so the server starts once that frame is drawn, a moment before the
+/// login screen first asks for anything. What the game sends before then waits in the socket's queue.
+void Launch::startPracticeServer()
+{
+    if (!serverToStart)
+        return;
+    practiceServer = std::async(std::launch::async, [options = *serverToStart] {
+        auto started = std::make_unique<practice::PracticeServer>(options);
+        started->setClock(engine::clock::seconds);
+        return started;
+    });
+    serverToStart.reset();
+}
+
+practice::PracticeServer* Launch::getPracticeServer()
+{
+    startPracticeServer();
+    return practiceServer.valid() ? practiceServer.get().get() : nullptr;
+}
+
+void Launch::checkPracticeServer()
+{
+    getPracticeServer();
+}
+
+/// A server that could not start has closed its socket, so the game would only fail to reach it: it stops instead.
+void Launch::watchPracticeServer()
+{
+    // Its first call comes in the first frame, before the frame is drawn.
+    if (!watchedAFrame) {
+        watchedAFrame = true;
+        return;
+    }
+    startPracticeServer();
+    if (practiceServer.valid() && practiceServer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    engine::scheduler().unschedule(this, kServerWatch);
+    try {
+        getPracticeServer();
+    } catch (const std::exception&) {
+        engine::director().end();
+    }
 }
 
 } // namespace desktop

@@ -5,12 +5,10 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/Options.h"
 #include "engine/platform/Runtime.h"
+#include "practice/server/PracticeServer.h"
 
+#include <future>
 #include <memory>
-
-namespace practice {
-class PracticeServer;
-}
 
 namespace desktop {
 
@@ -31,14 +29,26 @@ public:
     /// Not launched yet.
     engine::Application& getApplication() { return *application; }
     DesktopHost& getHost() { return *host; }
-    /// Null when the game talks to another server.
-    practice::PracticeServer* getPracticeServer() { return practiceServer.get(); }
+    /// Null when the game talks to another server. Waits for the practice server to start; throws
+    /// std::runtime_error, with one sentence for the user, when it could not, and the game then stops at its next
+    /// frame.
+    practice::PracticeServer* getPracticeServer();
+    /// Throws why the practice server could not start, if it could not.
+    void checkPracticeServer();
 
 private:
+    static constexpr const char* kServerWatch = "practice server";
+
     void chooseServers(const Options& options);
+    void startPracticeServer();
+    void watchPracticeServer();
 
     const BuildSettings builtIn = BuildSettings::get();
-    std::unique_ptr<practice::PracticeServer> practiceServer;
+    // Until the first frame is drawn.
+    std::optional<practice::ServerOptions> serverToStart;
+    bool watchedAFrame = false;
+    // The practice server once it has started, or why it could not.
+    std::shared_future<std::unique_ptr<practice::PracticeServer>> practiceServer;
     std::optional<DesktopHost> host;
     std::optional<AppDelegate> application;
     std::optional<engine::Runtime> runtime;

@@ -29,6 +29,7 @@ int main(int argc, char** argv)
         engine::Window window("Brivanta", options.size);
         if (!window.run(launch.getApplication()))
             throw std::runtime_error("The game could not start.");
+        launch.checkPracticeServer();
         return EXIT_SUCCESS;
     });
 }

@@ -40,7 +40,7 @@ void LoginLayer::init()
                                     true);
     if (firstLaunch) {
         settings().setBool(kFirstLaunch, false);
-        settings().flush();
+        settings().flushBehind();
     }
     setBackground(kBackground);
 }

@@ -27,6 +27,17 @@ bool writeDurably(const std::filesystem::path& path, const std::string& text)
     return std::fclose(out) == 0 && written;
 }
 
+bool replaceFile(const std::filesystem::path& file, const std::string& text)
+{
+    const std::filesystem::path draft = file.string() + ".new";
+    return writeDurably(draft, text) && std::rename(draft.c_str(), file.c_str()) == 0;
+}
+
+void warnOfFailure(const std::filesystem::path& file)
+{
+    warn("cannot save the settings to %s", file.c_str());
+}
+
 } // namespace
 
 Settings& settings()
@@ -37,6 +48,7 @@ Settings& settings()
 
 void Settings::open(const std::filesystem::path& path)
 {
+    awaitFlushBehind();
     file = path;
     values.clear();
     std::error_code error;
@@ -76,17 +88,36 @@ void Settings::setInt(const std::string& key, int value)
     values[key] = value;
 }
 
-void Settings::flush() const
+std::string Settings::contents() const
 {
-    if (file.empty())
-        return;
     auto stored = nlohmann::json::object();
     for (const auto& entry : values)
         std::visit([&](auto value) { stored[entry.first] = value; }, entry.second);
+    return stored.dump(2) + '\n';
+}
 
-    const std::filesystem::path draft = file.string() + ".new";
-    if (!writeDurably(draft, stored.dump(2) + '\n') || std::rename(draft.c_str(), file.c_str()) != 0)
-        warn("cannot save the settings to %s", file.c_str());
+void Settings::flush() const
+{
+    awaitFlushBehind();
+    if (!file.empty() && !replaceFile(file, contents()))
+        warnOfFailure(file);
+}
+
+void Settings::flushBehind() const
+{
+    awaitFlushBehind();
+    if (!file.empty())
+        flushing = std::async(std::launch::async, [file = file, text = contents()] {
+            return replaceFile(file, text) ? std::filesystem::path() : file;
+        });
+}
+
+void Settings::awaitFlushBehind() const
+{
+    // A failure is told here, on the caller's thread, where the log is written.
+    if (const std::filesystem::path failed = flushing.valid() ? flushing.get() : std::filesystem::path();
+        !failed.empty())
+        warnOfFailure(failed);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <variant>
@@ -11,6 +12,7 @@ namespace engine {
 class Settings {
 public:
     /// Starts over from the file; a missing or corrupt one gives the defaults. With an empty path nothing is stored.
+    /// Waits for a flush behind to reach the disk.
     void open(const std::filesystem::path& path);
 
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -20,10 +22,17 @@ public:
 
     /// Replaces the file atomically.
     void flush() const;
+    /// The same, on a thread of its own, for a caller that cannot wait for the disk. What it writes is what is set
+    /// now; the next flush, or opening, waits for it.
+    void flushBehind() const;
 
 private:
+    std::string contents() const;
+    void awaitFlushBehind() const;
+
     std::filesystem::path file;
     std::map<std::string, std::variant<bool, int>> values;
+    mutable std::future<std::filesystem::path> flushing; // to the file that it could not replace, if it could not
 };
 
 Settings& settings();

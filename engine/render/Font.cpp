@@ -1,6 +1,7 @@
 #include "engine/render/Font.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/LateLibrary.h"
 #include "engine/base/Log.h"
 
 #include <fontconfig/fontconfig.h>
@@ -77,22 +78,101 @@ private:
     RowPacking packing{kPageSide};
 };
 
+// The font libraries are loaded with the first text: the login screen shows none, and they and what they link would
+// slow the program's start and the graphics driver's (see net/Curl.h).
+
+/// FreeType's functions that the fonts call.
+struct FreeType {
+    decltype(&FT_New_Face) newFace = nullptr;
+    decltype(&FT_Done_Face) doneFace = nullptr;
+    decltype(&FT_Get_Char_Index) charIndex = nullptr;
+    decltype(&FT_Get_Advance) advance = nullptr;
+    decltype(&FT_Set_Char_Size) setCharSize = nullptr;
+    decltype(&FT_Load_Char) loadChar = nullptr;
+    decltype(&FT_Get_Glyph) getGlyph = nullptr;
+    decltype(&FT_Glyph_To_Bitmap) toBitmap = nullptr;
+    decltype(&FT_Done_Glyph) doneGlyph = nullptr;
+    decltype(&FT_Stroker_New) strokerNew = nullptr;
+    decltype(&FT_Stroker_Set) strokerSet = nullptr;
+    decltype(&FT_Stroker_Done) strokerDone = nullptr;
+    decltype(&FT_Glyph_StrokeBorder) strokeBorder = nullptr;
+    FT_Library library = nullptr;
+};
+
+bool findAll(LateLibrary& found, FreeType& freeType)
+{
+    decltype(&FT_Init_FreeType) init = nullptr;
+    const bool whole =
+        found.find("FT_Init_FreeType", init) && found.find("FT_New_Face", freeType.newFace) &&
+        found.find("FT_Done_Face", freeType.doneFace) && found.find("FT_Get_Char_Index", freeType.charIndex) &&
+        found.find("FT_Get_Advance", freeType.advance) && found.find("FT_Set_Char_Size", freeType.setCharSize) &&
+        found.find("FT_Load_Char", freeType.loadChar) && found.find("FT_Get_Glyph", freeType.getGlyph) &&
+        found.find("FT_Glyph_To_Bitmap", freeType.toBitmap) && found.find("FT_Done_Glyph", freeType.doneGlyph) &&
+        found.find("FT_Stroker_New", freeType.strokerNew) && found.find("FT_Stroker_Set", freeType.strokerSet) &&
+        found.find("FT_Stroker_Done", freeType.strokerDone) &&
+        found.find("FT_Glyph_StrokeBorder", freeType.strokeBorder);
+    // Never given back, as the library is never closed.
+    return whole && (init(&freeType.library) == 0 || found.fail("it cannot start"));
+}
+
+/// Null, with the reason logged, when it cannot be loaded.
+const FreeType* freeType()
+{
+    return LateLibrary::load<FreeType>({.onPhone = "libfreetype.so", .onDesktop = "libfreetype.so.6"},
+                                       "the font library", findAll);
+}
+
+/// Fontconfig's functions that the fonts call.
+struct Fontconfig {
+    decltype(&FcInitLoadConfigAndFonts) loadConfig = nullptr;
+    decltype(&FcPatternCreate) patternCreate = nullptr;
+    decltype(&FcPatternAddString) patternAddString = nullptr;
+    decltype(&FcConfigSubstitute) configSubstitute = nullptr;
+    decltype(&FcDefaultSubstitute) defaultSubstitute = nullptr;
+    decltype(&FcFontSort) fontSort = nullptr;
+    decltype(&FcPatternDestroy) patternDestroy = nullptr;
+    decltype(&FcPatternGetCharSet) patternGetCharSet = nullptr;
+    decltype(&FcCharSetHasChar) charSetHasChar = nullptr;
+    decltype(&FcPatternGetString) patternGetString = nullptr;
+    decltype(&FcPatternGetInteger) patternGetInteger = nullptr;
+    decltype(&FcFontSetDestroy) fontSetDestroy = nullptr;
+};
+
+bool findAll(LateLibrary& found, Fontconfig& config)
+{
+    return found.find("FcInitLoadConfigAndFonts", config.loadConfig) &&
+           found.find("FcPatternCreate", config.patternCreate) &&
+           found.find("FcPatternAddString", config.patternAddString) &&
+           found.find("FcConfigSubstitute", config.configSubstitute) &&
+           found.find("FcDefaultSubstitute", config.defaultSubstitute) && found.find("FcFontSort", config.fontSort) &&
+           found.find("FcPatternDestroy", config.patternDestroy) &&
+           found.find("FcPatternGetCharSet", config.patternGetCharSet) &&
+           found.find("FcCharSetHasChar", config.charSetHasChar) &&
+           found.find("FcPatternGetString", config.patternGetString) &&
+           found.find("FcPatternGetInteger", config.patternGetInteger) &&
+           found.find("FcFontSetDestroy", config.fontSetDestroy);
+}
+
+/// The installed fonts' library, asked for only when the resource folder has no face.
+const Fontconfig* fontconfig()
+{
+    return LateLibrary::load<Fontconfig>({.onPhone = "libfontconfig.so", .onDesktop = "libfontconfig.so.1"},
+                                         "the installed fonts' library", findAll);
+}
+
 /// A file, and the number of a face in it.
 using FaceLocation = std::pair<std::string, int>;
 
 /// Faces stay open for the life of the process.
 struct Library {
-    Library() { FT_Init_FreeType(&freeType); }
-
     /// The fonts installed on a desktop, asked for only when the resource folder has none.
     FcConfig* installed()
     {
-        if (!systemFonts)
-            systemFonts = FcInitLoadConfigAndFonts();
+        if (!systemFonts && fontconfig())
+            systemFonts = fontconfig()->loadConfig();
         return systemFonts;
     }
 
-    FT_Library freeType = nullptr;
     FcConfig* systemFonts = nullptr;
     std::map<FaceLocation, Font> byLocation;
     /// Whether the resource folder has the game's face, once asked. A new folder may differ.
@@ -118,10 +198,13 @@ std::optional<FaceLocation> locateBundled()
     if (!file)
         return std::nullopt;
     FaceLocation location{file->string(), 0};
+    const FreeType* freeType = engine::freeType();
+    if (!freeType)
+        return std::nullopt;
     FT_Face face = nullptr;
-    const bool usable = FT_New_Face(library().freeType, location.first.c_str(), location.second, &face) == 0 &&
-                        FT_IS_SCALABLE(face) && FT_Get_Char_Index(face, kChineseSample) != 0;
-    FT_Done_Face(face);
+    const bool usable = freeType->newFace(freeType->library, location.first.c_str(), location.second, &face) == 0 &&
+                        FT_IS_SCALABLE(face) && freeType->charIndex(face, kChineseSample) != 0;
+    freeType->doneFace(face);
     if (!usable) {
         warn("The font %s in the resources cannot be used", kBundledFace);
         return std::nullopt;
@@ -133,14 +216,17 @@ std::optional<FaceLocation> locateBundled()
 FaceLocation locateInstalled(const std::string& name)
 {
     FcConfig* installed = library().installed();
-    FcPattern* wanted = FcPatternCreate();
+    if (!installed)
+        return {};
+    const Fontconfig& config = *fontconfig();
+    FcPattern* wanted = config.patternCreate();
     for (const char* family : {name.c_str(), kDefaultFamily})
-        FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(installed, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
+        config.patternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    config.configSubstitute(installed, wanted, FcMatchPattern);
+    config.defaultSubstitute(wanted);
     FcResult result{};
-    FcFontSet* nearestFirst = FcFontSort(installed, wanted, FcFalse, nullptr, &result);
-    FcPatternDestroy(wanted);
+    FcFontSet* nearestFirst = config.fontSort(installed, wanted, FcFalse, nullptr, &result);
+    config.patternDestroy(wanted);
     if (!nearestFirst)
         return {};
 
@@ -148,36 +234,39 @@ FaceLocation locateInstalled(const std::string& name)
     for (FcPattern* candidate : std::span(nearestFirst->fonts, static_cast<std::size_t>(nearestFirst->nfont))) {
         FcCharSet* characters = nullptr;
         FcChar8* file = nullptr;
-        if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &characters) == FcResultMatch &&
-            FcCharSetHasChar(characters, kChineseSample) &&
-            FcPatternGetString(candidate, FC_FILE, 0, &file) == FcResultMatch) {
+        if (config.patternGetCharSet(candidate, FC_CHARSET, 0, &characters) == FcResultMatch &&
+            config.charSetHasChar(characters, kChineseSample) &&
+            config.patternGetString(candidate, FC_FILE, 0, &file) == FcResultMatch) {
             location.first = reinterpret_cast<const char*>(file);
-            FcPatternGetInteger(candidate, FC_INDEX, 0, &location.second);
+            config.patternGetInteger(candidate, FC_INDEX, 0, &location.second);
             break;
         }
     }
-    FcFontSetDestroy(nearestFirst);
+    config.fontSetDestroy(nearestFirst);
     return location;
 }
 
 FT_Face open(const FaceLocation& location)
 {
     FT_Face face = nullptr;
-    if (FT_New_Face(library().freeType, location.first.c_str(), location.second, &face) == 0 && FT_IS_SCALABLE(face))
+    const FreeType* freeType = engine::freeType();
+    if (freeType && freeType->newFace(freeType->library, location.first.c_str(), location.second, &face) == 0 &&
+        FT_IS_SCALABLE(face))
         return face;
-    FT_Done_Face(face);
+    if (freeType)
+        freeType->doneFace(face);
     warn("No font with Chinese characters is installed, so text will not be shown");
     return nullptr;
 }
 
-void grow(FT_Glyph& glyph, int pixels)
+void grow(const FreeType& freeType, FT_Glyph& glyph, int pixels)
 {
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library().freeType, &stroker) != 0)
+    if (freeType.strokerNew(freeType.library, &stroker) != 0)
         return;
-    FT_Stroker_Set(stroker, pixels * kUnitsPerPixel, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-    FT_Stroker_Done(stroker);
+    freeType.strokerSet(stroker, pixels * kUnitsPerPixel, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    freeType.strokeBorder(&glyph, stroker, false, true);
+    freeType.strokerDone(stroker);
 }
 
 /// White, within a clear border of one pixel that keeps its neighbours in the atlas from bleeding in.
@@ -243,7 +332,9 @@ float Font::getAdvance(char32_t code, float size)
 {
     const auto [entry, isNew] = advances.try_emplace(code, 1.f);
     FT_Fixed units = 0;
-    if (isNew && face && FT_Get_Advance(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_SCALE, &units) == 0)
+    // A face was opened by the library, so it is loaded.
+    if (const FreeType* freeType = face ? engine::freeType() : nullptr;
+        isNew && freeType && freeType->advance(face, freeType->charIndex(face, code), FT_LOAD_NO_SCALE, &units) == 0)
         entry->second = static_cast<float>(units) / face->units_per_EM;
     return std::round(entry->second * size);
 }
@@ -265,21 +356,23 @@ Glyph Font::rasterise(char32_t code, float size, int outline) const
 std::optional<Font::Drawn> Font::draw(char32_t code, float size, int outline) const
 {
     FT_Glyph shape = nullptr;
-    if (!face || !(size >= 1 && size < kPageSide) ||
-        FT_Set_Char_Size(face, 0, std::lround(size * kUnitsPerPixel), 0, 0) != 0 ||
-        FT_Load_Char(face, code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(face->glyph, &shape) != 0)
+    const FreeType* freeType = face ? engine::freeType() : nullptr;
+    if (!freeType || !(size >= 1 && size < kPageSide) ||
+        freeType->setCharSize(face, 0, std::lround(size * kUnitsPerPixel), 0, 0) != 0 ||
+        freeType->loadChar(face, code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
+        freeType->getGlyph(face->glyph, &shape) != 0)
         return std::nullopt;
     if (outline > 0)
-        grow(shape, outline);
+        grow(*freeType, shape, outline);
 
     std::optional<Drawn> drawn;
-    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+    if (freeType->toBitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
         const auto& bitmap = *reinterpret_cast<FT_BitmapGlyph>(shape);
         if (bitmap.bitmap.width > 0)
             drawn =
                 Drawn{toImage(bitmap.bitmap), {bitmap.left - 1, bitmap.top - static_cast<int>(bitmap.bitmap.rows) - 1}};
     }
-    FT_Done_Glyph(shape);
+    freeType->doneGlyph(shape);
     return drawn;
 }
 

@@ -3,13 +3,15 @@
 #include "practice/server/Control.h"
 #include "practice/server/core/Game.h"
 #include "practice/server/core/Listener.h"
+#include "practice/server/core/Loopback.h"
 #include "practice/server/core/Mishaps.h"
 
 namespace practice {
 
 struct PracticeServer::Parts {
     Parts(const ServerOptions& options, PracticeServer& server)
-        : listener(options.port, options.control ? std::string(Control::kPrefix) : std::string()),
+        : listener(options.socket >= 0 ? options.socket : loopback::listen(options.port),
+                   options.control ? std::string(Control::kPrefix) : std::string()),
           game(options.database, listener.port(), options.seed.value_or(std::random_device{}()))
     {
         if (options.control)
@@ -52,7 +54,7 @@ int PracticeServer::port() const
 
 std::string PracticeServer::address() const
 {
-    return std::string("http://") + Listener::kHost + ":" + std::to_string(port());
+    return loopback::address(port());
 }
 
 void PracticeServer::setClock(std::function<std::int64_t()> clock)

@@ -18,6 +18,7 @@ namespace practice {
 
 struct ServerOptions {
     int port = 0;                      // 0: any free port
+    int socket = -1;                   // in place of the port: from loopback::listen, the server's from then on
     std::filesystem::path database;    // empty: in memory
     std::optional<std::uint32_t> seed; // of draws and matches; tokens are always unpredictable
     bool control = false;              // takes the orders of Control.h, from the process that started it
@@ -32,7 +33,7 @@ class PracticeServer {
 public:
     // Listens from the moment it returns, and sets a new save up beside the caller: the answers, and what else
     // needs the save, wait for that. Throws std::runtime_error, with one sentence for the user, when the port is
-    // taken or the database cannot be used.
+    // taken or the database cannot be used. Given a socket, it closes that when it throws.
     explicit PracticeServer(const ServerOptions& options = {});
     ~PracticeServer();
 

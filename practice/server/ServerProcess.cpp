@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 
 // Far beyond any order's time; only a server that hangs reaches it.
 constexpr long kOrderSeconds = 120;
+// Where the server finds the socket that it is given, after its input, output and errors.
+constexpr int kSocketInChild = 3;
 
 fs::path serverProgram()
 {
@@ -123,8 +125,17 @@ struct PracticeServer::Parts {
 
     void start(const ServerOptions& options)
     {
+        // The server's from here on, whatever happens.
+        const int socket = options.socket == kSocketInChild ? fcntl(options.socket, F_DUPFD_CLOEXEC, kSocketInChild + 1)
+                                                            : options.socket;
+        if (options.socket == kSocketInChild)
+            close(options.socket);
         const std::string program = serverProgram();
-        std::vector<std::string> arguments{program, "--control", "--port", std::to_string(options.port)};
+        std::vector<std::string> arguments{program, "--control"};
+        if (socket >= 0)
+            arguments.insert(arguments.end(), {"--socket", std::to_string(kSocketInChild)});
+        else
+            arguments.insert(arguments.end(), {"--port", std::to_string(options.port)});
         if (!options.database.empty())
             arguments.insert(arguments.end(), {"--db", options.database.string()});
         if (options.seed)
@@ -136,14 +147,21 @@ struct PracticeServer::Parts {
 
         int toChild[2];
         int fromChild[2];
-        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
+            if (socket >= 0)
+                close(socket);
             throw std::runtime_error("The practice server cannot be started: there are no pipes to spare.");
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+        if (socket >= 0)
+            posix_spawn_file_actions_adddup2(&actions, socket, kSocketInChild);
         const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
+        if (socket >= 0)
+            close(socket);
         close(toChild[0]);
         close(fromChild[1]);
         input = toChild[1];

@@ -14,6 +14,11 @@ int main(int argc, char** argv)
     std::string database;
     CLI::App app{"Brivanta's practice server: login, game and payment on one loopback port."};
     app.add_option("--port", options.port, "Port to listen on (default 0: any free one)")->check(CLI::Range(0, 65535));
+    app.add_option("--socket", options.socket,
+                   "A loopback socket that listens already, to answer on in place of a port, from the process that "
+                   "started the server")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes("--port");
     app.add_option("--db", database, "File that keeps the saved games (default: none, nothing is kept)");
     app.add_option("--seed", options.seed, "Seed of draws and matches");
     app.add_flag("--control", options.control,

@@ -25,6 +25,23 @@ TEST(Launch, StartsNoPracticeServerWhenGivenAnAddress)
     EXPECT_EQ(BuildSettings::get().payServer, "https://example.com:8443/game");
 }
 
+TEST(Launch, APracticeServerThatCannotStartEndsTheGameWithItsReason)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("brivanta-launch-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "practice.db" / "in the way");
+    {
+        desktop::Launch launch({.dataFolder = folder, .practiceOnly = true});
+        // The server starts on a thread of its own, in real time.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!director().hasEnded() && std::chrono::steady_clock::now() < deadline)
+            director().update(1 / 60.f);
+        EXPECT_TRUE(director().hasEnded());
+        EXPECT_THROW(launch.checkPracticeServer(), std::runtime_error);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(GameTest, SettlingLeavesAHeldAnswerForLater)
 {
     int answers = 0;

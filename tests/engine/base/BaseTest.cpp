@@ -155,3 +155,15 @@ TEST_F(OnDisk, SettingsSurviveARestartAndCorruptionGivesDefaults)
     stored.open(folder / "settings.json");
     EXPECT_TRUE(stored.getBool("music", true));
 }
+
+TEST_F(OnDisk, AFlushBehindKeepsWhatWasSetThenAndIsOnTheDiskOnceTheSettingsAreOpenedAgain)
+{
+    Settings stored;
+    stored.open(folder / "settings.json");
+    stored.setInt("speed", 2);
+    stored.flushBehind();
+    stored.setInt("speed", 3);
+
+    stored.open(folder / "settings.json");
+    EXPECT_EQ(stored.getInt("speed"), 2);
+}

@@ -1,9 +1,16 @@
 #include "engine/audio/Mixer.h"
 #include "engine/net/Http.h"
 
+#include <cstdint>
 #include <dlfcn.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#ifdef THREAD_STORAGE_LIBRARY
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace engine;
 
@@ -46,3 +53,34 @@ TEST(LateLibraries, LoadOnlyWhenFirstUsed)
             << late.file;
     }
 }
+
+#ifdef THREAD_STORAGE_LIBRARY
+// The C library allocates a late library's thread storage at its first use in a thread. Wherever the allocator puts
+// it, the leak checker must still be able to scan the threads; it crashed on a block that starts 16 bytes into a page.
+TEST(LateLibraries, ThreadStorageWhereverItIsAllocatedLeavesTheLeakCheckerWorking)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            void* library = dlopen(THREAD_STORAGE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+            using Storage = std::uintptr_t();
+            auto* storage = library ? reinterpret_cast<Storage*>(dlsym(library, "threadStorage")) : nullptr;
+            if (!storage)
+                std::_Exit(2);
+            // Blocks of the storage's size until the allocator's next one starts 16 bytes into a page.
+            constexpr std::uintptr_t kPage = 4096;
+            constexpr std::size_t kSize = 24;
+            constexpr std::uintptr_t kStride = 48; // the size with the allocator's header, rounded to its class
+            std::vector<std::unique_ptr<char[]>> filler;
+            filler.reserve(kPage);
+            do
+                filler.push_back(std::make_unique<char[]>(kSize));
+            while (filler.size() < kPage &&
+                   reinterpret_cast<std::uintptr_t>(filler.back().get()) % kPage != 16 + kPage - kStride);
+            if (storage() % kPage != 16)
+                std::_Exit(3);
+            std::_Exit(__lsan_do_recoverable_leak_check() == 0 ? 0 : 4);
+        },
+        testing::ExitedWithCode(0), "");
+}
+#endif

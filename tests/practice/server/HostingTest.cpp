@@ -1,8 +1,13 @@
 // The server as a program and as a test double: its save, its start-up errors, and its mishaps.
 #include "tests/practice/server/ServerTest.h"
 
+#include "practice/server/core/Loopback.h"
+
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +134,28 @@ TEST_F(Hosting, ATakenPortOrAnUnreadableSaveEndsTheProgramWithOneSentence)
     std::string kept;
     std::ifstream(save) >> kept;
     EXPECT_EQ(kept, precious);
+}
+
+// The game learns the address before the server starts, and what it sends meanwhile waits for it.
+TEST_F(Hosting, ASocketGivenBeforeTheStartHoldsWhatComesUntilTheServerAnswersIt)
+{
+    const int socket = loopback::listen(0);
+    const int given = loopback::portOf(socket);
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(given)), .sin_addr = {}};
+    inet_pton(AF_INET, loopback::kHost, &address.sin_addr);
+    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "GET /init/serverList HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(write(client, request.data(), request.size()), static_cast<ssize_t>(request.size()));
+
+    const PracticeServer late({.socket = socket, .database = save});
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(client, buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(got));
+    close(client);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+    EXPECT_EQ(late.port(), given);
 }
 
 TEST_F(Hosting, HeldAnswersAreCountedAndBlockNothingElse)
