@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <map>
 #include <optional>
 
@@ -60,17 +59,15 @@ struct NextTry {
 };
 std::map<std::string, NextTry, std::less<>> s_nextTries;
 
-/// The least total paid that the server holds for each payer, by the credits that settlements were answered with: the
-/// profile on show may lag behind them for longer than it is asked for again, and a top-up measured from it would
-/// take their growth for its own, and more than it alone could bring.
-std::map<std::string, int, std::less<>> s_paidAtLeast;
-
-/// The total paid to measure a settlement of the payer's from.
-int paidSoFar(const std::string& payer, int shown)
-{
-    const auto known = s_paidAtLeast.find(payer);
-    return known == s_paidAtLeast.end() ? shown : std::max(shown, known->second);
-}
+/// A credit that a settlement's answer told and that the profile did not show yet when the game stopped asking for it.
+/// A top-up measured from a profile that lags behind it sees it in its own growth, beside what it alone could bring.
+struct UnseenCredit {
+    std::string payer;
+    /// The total paid that shows it at the latest.
+    std::int64_t shownBy = 0;
+    int yuan = 0;
+};
+std::vector<UnseenCredit> s_unseenCredits;
 
 bool isDecimal(std::string_view text)
 {
@@ -237,7 +234,7 @@ void Payments::destroyInstance()
 void Payments::forgetTries()
 {
     s_nextTries.clear();
-    s_paidAtLeast.clear();
+    s_unseenCredits.clear();
 }
 
 bool Payments::confirm(int amount, const Node& screen)
@@ -252,7 +249,7 @@ bool Payments::confirm(int amount, const Node& screen)
         return false;
     }
     TopUp topUp{.order = topUpJournal::newOrder(), .payer = payer, .yuan = amount};
-    topUp.paidBefore = paidSoFar(payer, totals().paid);
+    topUp.paidBefore = totals().paid;
     if (payer.empty() || !topUpJournal::write(topUp)) {
         Toast::show("无法记下这笔充值，请稍后再试");
         return false;
@@ -458,7 +455,7 @@ void Payments::settle(TopUp topUp)
     // The profile of before a settlement that may have been credited unseen stays the measure: taken again now, it
     // would hold that credit and hide it.
     if (!topUp.unanswered)
-        topUp.paidBefore = paidSoFar(topUp.payer, totals().paid);
+        topUp.paidBefore = totals().paid;
     topUp.unanswered = true;
     if (topUp.step == TopUp::Step::Paid)
         topUp.step = TopUp::Step::Settling;
@@ -565,8 +562,11 @@ void Payments::checked(const HttpResponse& response)
     if (inHand && checking != Check::AfterSettlement)
         return judgeByProfile(now.paid);
     // A profile that lags behind the credit would leave the old diamonds on show.
-    if (inHand && !profileShowsCredit(*inHand, now.paid) && failures < kChecksOfACredit)
-        return later([this] { GameRequest::getInstance()->checkPay({this, &Payments::checked}); });
+    if (inHand && !profileShowsCredit(*inHand, now.paid)) {
+        if (failures < kChecksOfACredit)
+            return later([this] { GameRequest::getInstance()->checkPay({this, &Payments::checked}); });
+        s_unseenCredits.push_back({inHand->payer, std::int64_t{inHand->paidBefore} + inHand->yuan, inHand->yuan});
+    }
     failures = 0;
     finish();
 }
@@ -589,15 +589,15 @@ bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow)
     int couldHaveAdded = 0;
     for (const TopUp& waiting : topUpJournal::unsettled(topUp.payer))
         couldHaveAdded += waiting.yuan;
+    for (const UnseenCredit& unseen : s_unseenCredits)
+        if (unseen.payer == topUp.payer && unseen.shownBy > topUp.paidBefore)
+            couldHaveAdded += unseen.yuan;
     const std::int64_t grown = std::int64_t{paidNow} - topUp.paidBefore;
     return grown >= topUp.yuan && grown <= std::max(couldHaveAdded, topUp.yuan);
 }
 
 void Payments::credited()
 {
-    int& least = s_paidAtLeast[inHand->payer];
-    least = static_cast<int>(std::clamp(std::int64_t{inHand->paidBefore} + inHand->yuan, std::int64_t{least},
-                                        std::int64_t{std::numeric_limits<int>::max()}));
     record(*inHand, TopUp::Step::Settled);
 }
 

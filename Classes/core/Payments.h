@@ -28,7 +28,7 @@ public:
     /// keeps its top-up for the player's next entry into the game.
     static void destroyInstance();
     /// Forgets when each top-up is to be tried next, so that the next entry tries them all, and the credits that the
-    /// profile may not show yet, as after a new launch.
+    /// profile did not show yet, as after a new launch.
     static void forgetTries();
 
     /// The player has confirmed an amount on the screen `asker`. While another settlement is in flight, or a top-up
@@ -95,7 +95,7 @@ private:
     /// The check of the top-up in hand tells whether the server has credited it.
     void judgeByProfile(int paidNow);
     /// Whether the profile's total paid has grown by what the top-up and, at most, the others that wait could have
-    /// added: a spoilt total says nothing.
+    /// added, with the credits that a lagging profile did not show yet: a spoilt total says nothing.
     static bool profileShowsCredit(const TopUp& topUp, int paidNow);
     /// Writes the top-up in hand down as credited.
     void credited();

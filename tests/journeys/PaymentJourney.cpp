@@ -1788,4 +1788,51 @@ TEST_F(PaymentJourney, ATopUpAfterACreditThatTheProfileLagsBehindIsFoundCredited
     expectCredited(before, 100 + 1000 + 100, "RechargeLayer");
 }
 
+// One check answer whose total paid is spoilt upwards is on show when a settlement is sent and credited. The next
+// profiles are true again, and the next top-up, whose answer is lost, is measured from them: it is found credited, and
+// the player can buy again.
+TEST_F(PaymentJourney, ASpoiltTotalOnceDoesNotMakeTheNextCreditLookUncredited)
+{
+    const int before = server().player().diamonds;
+    deposit(10);
+    openShop();
+    openRecharge();
+    server().rewrite(kCheck,
+                     [left = std::make_shared<int>(1)](const practice::ReceivedRequest&, const std::string& answer) {
+                         const std::string field = R"("total_pay":")";
+                         const std::size_t at = answer.find(field);
+                         if (*left == 0 || at == answer.npos)
+                             return std::optional<std::string>{answer};
+                         --*left;
+                         std::string spoilt = answer;
+                         spoilt.insert(at + field.size(), "9");
+                         return std::optional<std::string>{spoilt};
+                     });
+    HostCallbacks::updateUserInfo();
+    letTimePass();
+    ASSERT_GT(store().selfInfo->total_pay, server().player().totalPay);
+    buy(10);
+    letTimePass(40);
+    ASSERT_EQ(store().selfInfo->total_pay, server().player().totalPay);
+    // A new sign-in, with a true profile, does not cure it.
+    signInAgain(*this);
+    openShop();
+    openRecharge();
+
+    server().rewrite(kSettle, loseCredited);
+    host().payment.seconds = 2;
+    buy(100);
+    letTimePass(120);
+    server().restore(kSettle);
+    deposit(10);
+    letTimePass(3);
+    waitUntil([this] { return server().platformBalance(store().openId) == 10 && !Payments::getInstance()->isBusy(); });
+    buy(10);
+    EXPECT_FALSE(sees("text=上一笔充值还在确认中，请稍候"));
+    letTimePass(10);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"10", "100", "10"}));
+    expectCredited(before, 100 + 1000 + 100, "RechargeLayer");
+}
+
 } // namespace
