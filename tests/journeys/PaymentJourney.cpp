@@ -1748,6 +1748,29 @@ TEST_F(PaymentJourneyOnDisk, ACreditFoundOnEntryThatCannotBeWrittenDownDoesNotHa
     expect(format("class:TopInfo > text=%d", server().player().diamonds));
 }
 
+/// The player buys 100 yuan, and the answer that tells its credit is lost; then 10, with money at the platform. Both
+/// reach him, and the second is not refused as if the first were still being settled.
+void buy100WithItsCreditLostAndThen10(PaymentJourney& game, int before)
+{
+    game.server().rewrite(kSettle, loseCredited);
+    game.host().payment.seconds = 2;
+    game.buy(100);
+    game.letTimePass(120);
+    game.server().restore(kSettle);
+    game.deposit(10);
+    // The host takes its two seconds with it too, and its report has the profile asked for.
+    game.letTimePass(3);
+    game.waitUntil([&game] {
+        return game.server().platformBalance(game.store().openId) == 10 && !Payments::getInstance()->isBusy();
+    });
+    game.buy(10);
+    EXPECT_FALSE(game.sees("text=上一笔充值还在确认中，请稍候"));
+    game.letTimePass(10);
+
+    EXPECT_EQ(game.sent(kTopUp, "amount"), (ShopTest::Texts{"10", "100", "10"}));
+    game.expectCredited(before, 100 + 1000 + 100, "RechargeLayer");
+}
+
 // The profile on show lags behind a credit longer than the game asks for it again, and the next top-up's answer is
 // lost. Measured from the old total, the profile would show its credit and the one before, more than it alone could
 // add: it would be taken for uncredited, tried for a day, and no other purchase could be made meanwhile.
@@ -1771,21 +1794,7 @@ TEST_F(PaymentJourney, ATopUpAfterACreditThatTheProfileLagsBehindIsFoundCredited
     letTimePass(40);
     ASSERT_EQ(store().selfInfo->total_pay + 10, server().player().totalPay);
 
-    server().rewrite(kSettle, loseCredited);
-    host().payment.seconds = 2;
-    buy(100);
-    letTimePass(120);
-    server().restore(kSettle);
-    deposit(10);
-    // The host takes its two seconds with it too, and its report has the profile asked for.
-    letTimePass(3);
-    waitUntil([this] { return server().platformBalance(store().openId) == 10 && !Payments::getInstance()->isBusy(); });
-    buy(10);
-    EXPECT_FALSE(sees("text=上一笔充值还在确认中，请稍候"));
-    letTimePass(10);
-
-    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"10", "100", "10"}));
-    expectCredited(before, 100 + 1000 + 100, "RechargeLayer");
+    buy100WithItsCreditLostAndThen10(*this, before);
 }
 
 // One check answer whose total paid is spoilt upwards is on show when a settlement is sent and credited. The next
@@ -1819,20 +1828,7 @@ TEST_F(PaymentJourney, ASpoiltTotalOnceDoesNotMakeTheNextCreditLookUncredited)
     openShop();
     openRecharge();
 
-    server().rewrite(kSettle, loseCredited);
-    host().payment.seconds = 2;
-    buy(100);
-    letTimePass(120);
-    server().restore(kSettle);
-    deposit(10);
-    letTimePass(3);
-    waitUntil([this] { return server().platformBalance(store().openId) == 10 && !Payments::getInstance()->isBusy(); });
-    buy(10);
-    EXPECT_FALSE(sees("text=上一笔充值还在确认中，请稍候"));
-    letTimePass(10);
-
-    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"10", "100", "10"}));
-    expectCredited(before, 100 + 1000 + 100, "RechargeLayer");
+    buy100WithItsCreditLostAndThen10(*this, before);
 }
 
 } // namespace
