@@ -18,6 +18,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <set>
 
 using namespace engine;
 
@@ -60,7 +61,8 @@ struct NextTry {
 std::map<std::string, NextTry, std::less<>> s_nextTries;
 
 /// A credit that a settlement's answer told and that the profile did not show yet when the game stopped asking for it.
-/// A top-up measured from a profile that lags behind it sees it in its own growth, beside what it alone could bring.
+/// A top-up measured from a profile that lags behind it may see it in its own growth, beside its own credit; but a
+/// growth that it alone makes is none of that top-up's.
 struct UnseenCredit {
     std::string payer;
     /// The total paid that shows it at the latest.
@@ -68,6 +70,30 @@ struct UnseenCredit {
     int yuan = 0;
 };
 std::vector<UnseenCredit> s_unseenCredits;
+
+/// The unseen credits that the profile which the top-up is measured from may lack.
+std::vector<int> unseenSince(const TopUp& topUp)
+{
+    std::vector<int> amounts;
+    for (const UnseenCredit& unseen : s_unseenCredits)
+        if (unseen.payer == topUp.payer && unseen.shownBy > topUp.paidBefore)
+            amounts.push_back(unseen.yuan);
+    return amounts;
+}
+
+/// Whether some of the amounts, or none, add up to the sum.
+bool someAddUpTo(const std::vector<int>& amounts, std::int64_t sum)
+{
+    std::set<std::int64_t> sums{0};
+    for (const int amount : amounts) {
+        std::vector<std::int64_t> more;
+        for (const std::int64_t reached : sums)
+            if (reached + amount <= sum)
+                more.push_back(reached + amount);
+        sums.insert(more.begin(), more.end());
+    }
+    return sums.contains(sum);
+}
 
 bool isDecimal(std::string_view text)
 {
@@ -565,7 +591,10 @@ void Payments::checked(const HttpResponse& response)
     if (inHand && !profileShowsCredit(*inHand, now.paid)) {
         if (failures < kChecksOfACredit)
             return later([this] { GameRequest::getInstance()->checkPay({this, &Payments::checked}); });
-        s_unseenCredits.push_back({inHand->payer, std::int64_t{inHand->paidBefore} + inHand->yuan, inHand->yuan});
+        std::int64_t shownBy = std::int64_t{inHand->paidBefore} + inHand->yuan;
+        for (const int yuan : unseenSince(*inHand))
+            shownBy += yuan;
+        s_unseenCredits.push_back({inHand->payer, shownBy, inHand->yuan});
     }
     failures = 0;
     finish();
@@ -586,14 +615,15 @@ void Payments::judgeByProfile(int paidNow)
 
 bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow)
 {
-    int couldHaveAdded = 0;
-    for (const TopUp& waiting : topUpJournal::unsettled(topUp.payer))
-        couldHaveAdded += waiting.yuan;
-    for (const UnseenCredit& unseen : s_unseenCredits)
-        if (unseen.payer == topUp.payer && unseen.shownBy > topUp.paidBefore)
-            couldHaveAdded += unseen.yuan;
     const std::int64_t grown = std::int64_t{paidNow} - topUp.paidBefore;
-    return grown >= topUp.yuan && grown <= std::max(couldHaveAdded, topUp.yuan);
+    if (grown < topUp.yuan)
+        return false;
+    const std::vector<int> unseen = unseenSince(topUp);
+    std::vector<int> others = unseen;
+    for (const TopUp& waiting : topUpJournal::unsettled(topUp.payer))
+        if (waiting.order != topUp.order)
+            others.push_back(waiting.yuan);
+    return someAddUpTo(others, grown - topUp.yuan) && !someAddUpTo(unseen, grown);
 }
 
 void Payments::credited()

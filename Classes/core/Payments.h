@@ -94,8 +94,9 @@ private:
     void checked(const engine::HttpResponse& response);
     /// The check of the top-up in hand tells whether the server has credited it.
     void judgeByProfile(int paidNow);
-    /// Whether the profile's total paid has grown by what the top-up and, at most, the others that wait could have
-    /// added, with the credits that a lagging profile did not show yet: a spoilt total says nothing.
+    /// Whether the profile's total paid has grown by what the top-up and some of the others that wait could have
+    /// added, with some of the credits that a lagging profile did not show yet; a growth that those credits alone make
+    /// is none of its own. A spoilt total says nothing.
     static bool profileShowsCredit(const TopUp& topUp, int paidNow);
     /// Writes the top-up in hand down as credited.
     void credited();

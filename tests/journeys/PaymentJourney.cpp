@@ -1771,6 +1771,22 @@ void buy100WithItsCreditLostAndThen10(PaymentJourney& game, int before)
     game.expectCredited(before, 100 + 1000 + 100, "RechargeLayer");
 }
 
+/// Every check that the game makes after the next credit, as long as it asks, tells the profile of before it.
+void lagTheProfileBehindTheNextCredit(PaymentJourney& game)
+{
+    game.server().rewrite(kCheck,
+                          [stale = std::make_shared<std::optional<std::string>>(), left = std::make_shared<int>(5)](
+                              const practice::ReceivedRequest&, const std::string& answer) {
+                              if (!*stale)
+                                  *stale = answer;
+                              else if (*left > 0 && (*left)-- > 0)
+                                  return *stale;
+                              return std::optional<std::string>{answer};
+                          });
+    HostCallbacks::updateUserInfo();
+    game.letTimePass();
+}
+
 // The profile on show lags behind a credit longer than the game asks for it again, and the next top-up's answer is
 // lost. Measured from the old total, the profile would show its credit and the one before, more than it alone could
 // add: it would be taken for uncredited, tried for a day, and no other purchase could be made meanwhile.
@@ -1780,16 +1796,7 @@ TEST_F(PaymentJourney, ATopUpAfterACreditThatTheProfileLagsBehindIsFoundCredited
     deposit(10);
     openShop();
     openRecharge();
-    server().rewrite(kCheck, [stale = std::make_shared<std::optional<std::string>>(), left = std::make_shared<int>(5)](
-                                 const practice::ReceivedRequest&, const std::string& answer) {
-        if (!*stale)
-            *stale = answer;
-        else if (*left > 0 && (*left)-- > 0)
-            return *stale;
-        return std::optional<std::string>{answer};
-    });
-    HostCallbacks::updateUserInfo();
-    letTimePass();
+    lagTheProfileBehindTheNextCredit(*this);
     buy(10);
     letTimePass(40);
     ASSERT_EQ(store().selfInfo->total_pay + 10, server().player().totalPay);
@@ -1829,6 +1836,34 @@ TEST_F(PaymentJourney, ASpoiltTotalOnceDoesNotMakeTheNextCreditLookUncredited)
     openRecharge();
 
     buy100WithItsCreditLostAndThen10(*this, before);
+}
+
+// The profile lags behind a credit longer than the game asks for it again, and the next top-up is measured from that
+// old profile; the platform is asked for it and takes its money only after the game's own try has found it without.
+// The profile showing the first credit by then is no credit of the second: it is credited once its money is there.
+TEST_F(PaymentJourney, ACreditThatTheProfileShowsLateIsNotTakenForTheNextTopUp)
+{
+    const int before = server().player().diamonds;
+    deposit(100);
+    openShop();
+    openRecharge();
+    lagTheProfileBehindTheNextCredit(*this);
+    buy(100);
+    letTimePass(40);
+    ASSERT_EQ(store().selfInfo->total_pay + 100, server().player().totalPay);
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        buy(10);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    letTimePass(70);
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 10; });
+    letTimePass(200);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"100", "10"}));
+    expectCredited(before, 1000 + 100, "RechargeLayer");
 }
 
 } // namespace
