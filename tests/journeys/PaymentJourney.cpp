@@ -1866,4 +1866,42 @@ TEST_F(PaymentJourney, ACreditThatTheProfileShowsLateIsNotTakenForTheNextTopUp)
     expectCredited(before, 1000 + 100, "RechargeLayer");
 }
 
+// The same, with a top-up of the same amount as the credit that the profile showed late, whose own try is answered by
+// no server; the game is then ended and launched again, which forgets what the profile lagged behind. That credit,
+// which the profile shows now, is no credit of the second: it is credited once the platform takes its money late.
+TEST_F(PaymentJourney, ACreditThatTheProfileShowsLateIsNotTakenForAnEqualTopUpAfterALaunch)
+{
+    const int before = server().player().diamonds;
+    deposit(100);
+    openShop();
+    openRecharge();
+    lagTheProfileBehindTheNextCredit(*this);
+    buy(100);
+    letTimePass(40);
+    ASSERT_EQ(store().selfInfo->total_pay + 100, server().player().totalPay);
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        buy(100);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    const std::size_t settlements = sent(kSettle, "amount").size();
+    server().drop(kSettle);
+    waitUntil([&] { return sent(kSettle, "amount").size() > settlements; }, 70);
+    letTimePass(3);
+    // Ended, as a phone's system ends a game in the background, and launched again.
+    Session::logOut();
+    Payments::forgetTries();
+    letTimePass(0.1f);
+    server().restore(kSettle);
+    signInVeteran();
+    letTimePass(2);
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    letTimePass(200);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"100", "100"}));
+    expectCredited(before, 1000 + 1000, "TopInfo");
+}
+
 } // namespace
