@@ -1748,13 +1748,13 @@ TEST_F(PaymentJourneyOnDisk, ACreditFoundOnEntryThatCannotBeWrittenDownDoesNotHa
     expect(format("class:TopInfo > text=%d", server().player().diamonds));
 }
 
-/// The player buys 100 yuan, and the answer that tells its credit is lost; then 10, with money at the platform. Both
-/// reach him, and the second is not refused as if the first were still being settled.
-void buy100WithItsCreditLostAndThen10(PaymentJourney& game, int before)
+/// The player buys so many yuan, and the answer that tells its credit is lost; then 10, with money at the platform.
+/// Both reach him, and the second is not refused as if the first were still being settled.
+void buyWithItsCreditLostAndThen10(PaymentJourney& game, int before, int yuan = 100)
 {
     game.server().rewrite(kSettle, loseCredited);
     game.host().payment.seconds = 2;
-    game.buy(100);
+    game.buy(yuan);
     game.letTimePass(120);
     game.server().restore(kSettle);
     game.deposit(10);
@@ -1767,8 +1767,8 @@ void buy100WithItsCreditLostAndThen10(PaymentJourney& game, int before)
     EXPECT_FALSE(game.sees("text=上一笔充值还在确认中，请稍候"));
     game.letTimePass(10);
 
-    EXPECT_EQ(game.sent(kTopUp, "amount"), (ShopTest::Texts{"10", "100", "10"}));
-    game.expectCredited(before, 100 + 1000 + 100, "RechargeLayer");
+    EXPECT_EQ(game.sent(kTopUp, "amount"), (ShopTest::Texts{"10", std::to_string(yuan), "10"}));
+    game.expectCredited(before, 100 + yuan * 10 + 100, "RechargeLayer");
 }
 
 /// Every check that the game makes after the next credit, as long as it asks, tells the profile of before it.
@@ -1801,7 +1801,7 @@ TEST_F(PaymentJourney, ATopUpAfterACreditThatTheProfileLagsBehindIsFoundCredited
     letTimePass(40);
     ASSERT_EQ(store().selfInfo->total_pay + 10, server().player().totalPay);
 
-    buy100WithItsCreditLostAndThen10(*this, before);
+    buyWithItsCreditLostAndThen10(*this, before);
 }
 
 // One check answer whose total paid is spoilt upwards is on show when a settlement is sent and credited. The next
@@ -1835,7 +1835,39 @@ TEST_F(PaymentJourney, ASpoiltTotalOnceDoesNotMakeTheNextCreditLookUncredited)
     openShop();
     openRecharge();
 
-    buy100WithItsCreditLostAndThen10(*this, before);
+    buyWithItsCreditLostAndThen10(*this, before);
+}
+
+// The same, with a next top-up of the amount that was credited while the spoilt total was on show: the credit of then
+// is shown by every true profile, and the next one's own growth is not taken for it.
+TEST_F(PaymentJourney, ASpoiltTotalOnceDoesNotMakeTheNextCreditOfTheSameAmountLookUncredited)
+{
+    const int before = server().player().diamonds;
+    deposit(10);
+    openShop();
+    openRecharge();
+    server().rewrite(kCheck,
+                     [left = std::make_shared<int>(1)](const practice::ReceivedRequest&, const std::string& answer) {
+                         const std::string field = R"("total_pay":")";
+                         const std::size_t at = answer.find(field);
+                         if (*left == 0 || at == answer.npos)
+                             return std::optional<std::string>{answer};
+                         --*left;
+                         std::string spoilt = answer;
+                         spoilt.insert(at + field.size(), "9");
+                         return std::optional<std::string>{spoilt};
+                     });
+    HostCallbacks::updateUserInfo();
+    letTimePass();
+    ASSERT_GT(store().selfInfo->total_pay, server().player().totalPay);
+    buy(10);
+    letTimePass(40);
+    ASSERT_EQ(store().selfInfo->total_pay, server().player().totalPay);
+    signInAgain(*this);
+    openShop();
+    openRecharge();
+
+    buyWithItsCreditLostAndThen10(*this, before, 10);
 }
 
 // The profile lags behind a credit longer than the game asks for it again, and the next top-up is measured from that
