@@ -1936,4 +1936,42 @@ TEST_F(PaymentJourney, ACreditThatTheProfileShowsLateIsNotTakenForAnEqualTopUpAf
     expectCredited(before, 1000 + 1000, "TopInfo");
 }
 
+// A top-up measured from a profile that lagged behind an earlier credit is reported paid, and the game is ended while
+// its settlement is on its way, which the server credits; the next launch forgets what the profile lagged behind. The
+// profile that shows both credits shows this one's: it is not tried for a day, with every purchase refused meanwhile.
+TEST_F(PaymentJourney, ATopUpMeasuredFromALaggingProfileAndCreditedAsTheGameEndedIsFoundByTheNextLaunch)
+{
+    const int before = server().player().diamonds;
+    deposit(100);
+    openShop();
+    openRecharge();
+    lagTheProfileBehindTheNextCredit(*this);
+    buy(100);
+    letTimePass(40);
+    ASSERT_EQ(store().selfInfo->total_pay + 100, server().player().totalPay);
+    host().payment.seconds = 2;
+    buy(10);
+    waitUntil([this] { return sent(kSettle, "amount").size() == 2; });
+    server().hold(kSettle);
+    waitUntil([this] { return server().heldCount() == 1; }, 10);
+    // Ended, as a phone's system ends a game in the background, and launched again.
+    Session::logOut();
+    Payments::forgetTries();
+    letTimePass(0.1f);
+    server().release(kSettle);
+    letTimePass(0.1f);
+    ASSERT_EQ(server().platformBalance(store().openId), 0);
+    signInVeteran();
+    letTimePass(5);
+    deposit(10);
+    openShop();
+    openRecharge();
+    buy(10);
+    EXPECT_FALSE(sees("text=上一笔充值还在确认中，请稍候"));
+    letTimePass(10);
+
+    EXPECT_EQ(sent(kTopUp, "amount"), (Texts{"100", "10", "10"}));
+    expectCredited(before, 1000 + 100 + 100, "RechargeLayer");
+}
+
 } // namespace
