@@ -1974,4 +1974,22 @@ TEST_F(PaymentJourney, ATopUpMeasuredFromALaggingProfileAndCreditedAsTheGameEnde
     expectCredited(before, 1000 + 100 + 100, "RechargeLayer");
 }
 
+// The settlement that credits a top-up is lost on its way back, and the check after it lags by the payment; the player
+// keeps more at the platform than the top-up. Tried again, the top-up must not be paid a second time out of that.
+TEST_F(PaymentJourney, ATopUpWhoseCreditIsLostAndLaggedIsNotPaidAgainFromWhatThePlayerKeepsAtThePlatform)
+{
+    const int before = server().player().diamonds;
+    deposit(200);
+    openShop();
+    openRecharge();
+    server().rewrite(kSettle, loseCredited);
+    lagTheCheckByAPayment(*this);
+    buy(100);
+    letTimePass(10);
+
+    EXPECT_EQ(sent(kSettle, "amount"), Texts{"100"});
+    EXPECT_EQ(server().platformBalance(store().openId), 100);
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+}
+
 } // namespace
