@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -211,6 +212,60 @@ TEST_F(GivenUpByTheHost, ATryCreditedAsTheGameWasKilledIsFoundByTheNextLaunch)
     player.game().run("wait 600");
     player.game().run("settle");
     EXPECT_EQ(sentTo(server, PayingPlayer::kSettle), settlements);
+}
+
+// A top-up of 100 yuan is credited while the profile that the game is shown lags behind it for longer than it asks;
+// the next one, of 10 yuan, is measured from that profile, the platform takes its money, and the game is killed with
+// its settlement in flight, which the server credits. The next launch finds it credited, and the player may buy again.
+TEST_F(KilledWhilePaying, ATopUpMeasuredFromALaggingProfileIsFoundCreditedByTheNextLaunch)
+{
+    PayingPlayer player(server, folder, 1, true);
+    server.setTime(1'748'829'600);
+    deposit(player, 100);
+    const int before = player.diamondsOnTheServer();
+    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+    ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
+    // The next checks tell the profile of before the credit.
+    server.rewrite(PayingPlayer::kCheck, [left = std::make_shared<std::atomic<int>>(6)](
+                                             const practice::ReceivedRequest&, std::string answer) {
+        if ((*left)-- > 0)
+            for (const auto& [key, less] : {std::pair{"total_pay", 100}, std::pair{"stone", 1000}}) {
+                const std::string field = std::string("\"") + key + "\":\"";
+                if (const std::size_t at = answer.find(field); at != std::string::npos) {
+                    const std::size_t start = at + field.size();
+                    const std::size_t end = answer.find('"', start);
+                    answer.replace(start, end - start,
+                                   std::to_string(std::stoi(answer.substr(start, end - start)) - less));
+                }
+            }
+        return std::optional<std::string>{answer};
+    });
+    ASSERT_TRUE(player.buy(100)) << player.whatFailed();
+    player.game().run("wait 40");
+    player.game().run("settle");
+    ASSERT_EQ(player.diamondsOnTheServer() - before, 1000);
+    server.restore(PayingPlayer::kCheck);
+
+    server.hold(PayingPlayer::kTopUp);
+    ASSERT_TRUE(player.buy(10)) << player.whatFailed();
+    ASSERT_TRUE(player.waitUntil([&] { return server.heldCount() == 1; }));
+    server.hold(PayingPlayer::kSettle);
+    server.restore(PayingPlayer::kTopUp);
+    ASSERT_TRUE(
+        player.waitUntil([&] { return sentTo(server, PayingPlayer::kSettle) == 3 && server.heldCount() == 1; }));
+    player.kill();
+    server.restore(PayingPlayer::kSettle);
+    ASSERT_TRUE(player.waitUntil([&] { return server.platformBalance(player.account()) == 0; }, 1));
+
+    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+    player.game().run("wait 5");
+    player.game().run("settle");
+    ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
+    ASSERT_TRUE(player.buy(10)) << player.whatFailed();
+    player.game().run("wait 10");
+    player.game().run("settle");
+    EXPECT_EQ(player.ledgerFindings(3, 0), std::vector<std::string>{});
+    EXPECT_EQ(player.diamondsOnTheServer() - before, 1000 + 100 + 100);
 }
 
 } // namespace
