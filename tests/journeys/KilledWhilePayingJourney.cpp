@@ -43,6 +43,26 @@ void dropStalled(PracticeServer& server, const char* path)
     server.restore(path);
 }
 
+/// The next checks tell the profile of before a credit of 100 yuan, for longer than the game asks for it again.
+void lagTheChecksBehindTheNextCredit(PracticeServer& server)
+{
+    // The next checks tell the profile of before the credit.
+    server.rewrite(PayingPlayer::kCheck, [left = std::make_shared<std::atomic<int>>(6)](
+                                             const practice::ReceivedRequest&, std::string answer) {
+        if ((*left)-- > 0)
+            for (const auto& [key, less] : {std::pair{"total_pay", 100}, std::pair{"stone", 1000}}) {
+                const std::string field = std::string("\"") + key + "\":\"";
+                if (const std::size_t at = answer.find(field); at != std::string::npos) {
+                    const std::size_t start = at + field.size();
+                    const std::size_t end = answer.find('"', start);
+                    answer.replace(start, end - start,
+                                   std::to_string(std::stoi(answer.substr(start, end - start)) - less));
+                }
+            }
+        return std::optional<std::string>{answer};
+    });
+}
+
 const KillPoint kKillPoints[] = {
     {"AfterTheConfirmation", [](PracticeServer& server) { server.stall(PayingPlayer::kSettle); },
      [](PracticeServer& server) { return sentTo(server, PayingPlayer::kSettle) == 1; },
@@ -225,21 +245,7 @@ TEST_F(KilledWhilePaying, ATopUpMeasuredFromALaggingProfileIsFoundCreditedByTheN
     const int before = player.diamondsOnTheServer();
     ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
     ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
-    // The next checks tell the profile of before the credit.
-    server.rewrite(PayingPlayer::kCheck, [left = std::make_shared<std::atomic<int>>(6)](
-                                             const practice::ReceivedRequest&, std::string answer) {
-        if ((*left)-- > 0)
-            for (const auto& [key, less] : {std::pair{"total_pay", 100}, std::pair{"stone", 1000}}) {
-                const std::string field = std::string("\"") + key + "\":\"";
-                if (const std::size_t at = answer.find(field); at != std::string::npos) {
-                    const std::size_t start = at + field.size();
-                    const std::size_t end = answer.find('"', start);
-                    answer.replace(start, end - start,
-                                   std::to_string(std::stoi(answer.substr(start, end - start)) - less));
-                }
-            }
-        return std::optional<std::string>{answer};
-    });
+    lagTheChecksBehindTheNextCredit(server);
     ASSERT_TRUE(player.buy(100)) << player.whatFailed();
     player.game().run("wait 40");
     player.game().run("settle");
@@ -255,7 +261,9 @@ TEST_F(KilledWhilePaying, ATopUpMeasuredFromALaggingProfileIsFoundCreditedByTheN
         player.waitUntil([&] { return sentTo(server, PayingPlayer::kSettle) == 3 && server.heldCount() == 1; }));
     player.kill();
     server.restore(PayingPlayer::kSettle);
-    ASSERT_TRUE(player.waitUntil([&] { return server.platformBalance(player.account()) == 0; }, 1));
+    for (int tries = 0; tries < 100 && server.platformBalance(player.account()) != 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(server.platformBalance(player.account()), 0);
 
     ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
     player.game().run("wait 5");
@@ -266,6 +274,44 @@ TEST_F(KilledWhilePaying, ATopUpMeasuredFromALaggingProfileIsFoundCreditedByTheN
     player.game().run("settle");
     EXPECT_EQ(player.ledgerFindings(3, 0), std::vector<std::string>{});
     EXPECT_EQ(player.diamondsOnTheServer() - before, 1000 + 100 + 100);
+}
+
+// The same lagging profile, and the next top-up of the same 100 yuan, which the host gives up on: the game is killed
+// while its own try is on its way, and the platform takes the money late. The credit that the profile showed late is
+// no credit of this one's: the next launch leaves nothing at the platform.
+TEST_F(KilledWhilePaying, AnEqualTopUpMeasuredFromALaggingProfileIsNotTakenForCreditedByTheNextLaunch)
+{
+    PayingPlayer player(server, folder, 1, true);
+    server.setTime(1'748'829'600);
+    deposit(player, 100);
+    const int before = player.diamondsOnTheServer();
+    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+    ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
+    lagTheChecksBehindTheNextCredit(server);
+    ASSERT_TRUE(player.buy(100)) << player.whatFailed();
+    player.game().run("wait 40");
+    player.game().run("settle");
+    ASSERT_EQ(player.diamondsOnTheServer() - before, 1000);
+    server.restore(PayingPlayer::kCheck);
+
+    server.stall(PayingPlayer::kTopUp);
+    ASSERT_TRUE(player.buy(100)) << player.whatFailed();
+    ASSERT_TRUE(player.waitUntil([&] { return sentTo(server, PayingPlayer::kSettle) == 2; }));
+    server.stall(PayingPlayer::kSettle);
+    ASSERT_TRUE(player.waitUntil([&] { return sentTo(server, PayingPlayer::kSettle) == 3; }, 90));
+    player.kill();
+    dropStalled(server, PayingPlayer::kSettle);
+    server.restore(PayingPlayer::kTopUp);
+    for (int tries = 0; tries < 100 && server.platformBalance(player.account()) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(server.platformBalance(player.account()), 100);
+
+    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+    player.game().run("wait 200");
+    player.game().run("settle");
+    EXPECT_EQ(player.ledgerFindings(2, 0), std::vector<std::string>{});
+    EXPECT_EQ(server.platformBalance(player.account()), 0);
+    EXPECT_EQ(player.diamondsOnTheServer() - before, 2000);
 }
 
 } // namespace
