@@ -234,24 +234,42 @@ TEST_F(GivenUpByTheHost, ATryCreditedAsTheGameWasKilledIsFoundByTheNextLaunch)
     EXPECT_EQ(sentTo(server, PayingPlayer::kSettle), settlements);
 }
 
+/// A top-up of 100 yuan, paid from what the player has at the platform, is credited while the checks lag behind it for
+/// longer than the game asks for it again.
+class KilledAfterALaggingProfile : public KilledWhilePaying {
+protected:
+    void SetUp() override
+    {
+        server.setTime(1'748'829'600);
+        deposit(player, 100);
+        before = player.diamondsOnTheServer();
+        ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
+        ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
+        lagTheChecksBehindTheNextCredit(server);
+        ASSERT_TRUE(player.buy(100)) << player.whatFailed();
+        player.game().run("wait 40");
+        player.game().run("settle");
+        ASSERT_EQ(player.diamondsOnTheServer() - before, 1000);
+        server.restore(PayingPlayer::kCheck);
+    }
+
+    /// Whether the platform comes to hold so much, while the game is gone.
+    bool platformComesTo(int yuan)
+    {
+        for (int tries = 0; tries < 100 && server.platformBalance(player.account()) != yuan; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return server.platformBalance(player.account()) == yuan;
+    }
+
+    PayingPlayer player{server, folder, 1, true};
+    int before = 0;
+};
+
 // A top-up of 100 yuan is credited while the profile that the game is shown lags behind it for longer than it asks;
 // the next one, of 10 yuan, is measured from that profile, the platform takes its money, and the game is killed with
 // its settlement in flight, which the server credits. The next launch finds it credited, and the player may buy again.
-TEST_F(KilledWhilePaying, ATopUpMeasuredFromALaggingProfileIsFoundCreditedByTheNextLaunch)
+TEST_F(KilledAfterALaggingProfile, ATopUpMeasuredFromALaggingProfileIsFoundCreditedByTheNextLaunch)
 {
-    PayingPlayer player(server, folder, 1, true);
-    server.setTime(1'748'829'600);
-    deposit(player, 100);
-    const int before = player.diamondsOnTheServer();
-    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
-    ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
-    lagTheChecksBehindTheNextCredit(server);
-    ASSERT_TRUE(player.buy(100)) << player.whatFailed();
-    player.game().run("wait 40");
-    player.game().run("settle");
-    ASSERT_EQ(player.diamondsOnTheServer() - before, 1000);
-    server.restore(PayingPlayer::kCheck);
-
     server.hold(PayingPlayer::kTopUp);
     ASSERT_TRUE(player.buy(10)) << player.whatFailed();
     ASSERT_TRUE(player.waitUntil([&] { return server.heldCount() == 1; }));
@@ -261,9 +279,7 @@ TEST_F(KilledWhilePaying, ATopUpMeasuredFromALaggingProfileIsFoundCreditedByTheN
         player.waitUntil([&] { return sentTo(server, PayingPlayer::kSettle) == 3 && server.heldCount() == 1; }));
     player.kill();
     server.restore(PayingPlayer::kSettle);
-    for (int tries = 0; tries < 100 && server.platformBalance(player.account()) != 0; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_EQ(server.platformBalance(player.account()), 0);
+    ASSERT_TRUE(platformComesTo(0));
 
     ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
     player.game().run("wait 5");
@@ -279,21 +295,8 @@ TEST_F(KilledWhilePaying, ATopUpMeasuredFromALaggingProfileIsFoundCreditedByTheN
 // The same lagging profile, and the next top-up of the same 100 yuan, which the host gives up on: the game is killed
 // while its own try is on its way, and the platform takes the money late. The credit that the profile showed late is
 // no credit of this one's: the next launch leaves nothing at the platform.
-TEST_F(KilledWhilePaying, AnEqualTopUpMeasuredFromALaggingProfileIsNotTakenForCreditedByTheNextLaunch)
+TEST_F(KilledAfterALaggingProfile, AnEqualTopUpMeasuredFromALaggingProfileIsNotTakenForCreditedByTheNextLaunch)
 {
-    PayingPlayer player(server, folder, 1, true);
-    server.setTime(1'748'829'600);
-    deposit(player, 100);
-    const int before = player.diamondsOnTheServer();
-    ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
-    ASSERT_TRUE(player.openRecharge()) << player.whatFailed();
-    lagTheChecksBehindTheNextCredit(server);
-    ASSERT_TRUE(player.buy(100)) << player.whatFailed();
-    player.game().run("wait 40");
-    player.game().run("settle");
-    ASSERT_EQ(player.diamondsOnTheServer() - before, 1000);
-    server.restore(PayingPlayer::kCheck);
-
     server.stall(PayingPlayer::kTopUp);
     ASSERT_TRUE(player.buy(100)) << player.whatFailed();
     ASSERT_TRUE(player.waitUntil([&] { return sentTo(server, PayingPlayer::kSettle) == 2; }));
@@ -302,9 +305,7 @@ TEST_F(KilledWhilePaying, AnEqualTopUpMeasuredFromALaggingProfileIsNotTakenForCr
     player.kill();
     dropStalled(server, PayingPlayer::kSettle);
     server.restore(PayingPlayer::kTopUp);
-    for (int tries = 0; tries < 100 && server.platformBalance(player.account()) == 0; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_EQ(server.platformBalance(player.account()), 100);
+    ASSERT_TRUE(platformComesTo(100));
 
     ASSERT_TRUE(player.launchAndSignIn()) << player.whatFailed();
     player.game().run("wait 200");

@@ -1804,36 +1804,43 @@ TEST_F(PaymentJourney, ATopUpAfterACreditThatTheProfileLagsBehindIsFoundCredited
     buyWithItsCreditLostAndThen10(*this, before);
 }
 
+/// One check answer whose total paid is spoilt upwards is on show when a settlement of 10 yuan is sent and credited;
+/// the next profiles are true again, and the player signs in anew and opens the recharge screen.
+void buy10UnderASpoiltTotal(PaymentJourney& game)
+{
+    game.deposit(10);
+    game.openShop();
+    game.openRecharge();
+    game.server().rewrite(
+        kCheck, [left = std::make_shared<int>(1)](const practice::ReceivedRequest&, const std::string& answer) {
+            const std::string field = R"("total_pay":")";
+            const std::size_t at = answer.find(field);
+            if (*left == 0 || at == answer.npos)
+                return std::optional<std::string>{answer};
+            --*left;
+            std::string spoilt = answer;
+            spoilt.insert(at + field.size(), "9");
+            return std::optional<std::string>{spoilt};
+        });
+    HostCallbacks::updateUserInfo();
+    game.letTimePass();
+    ASSERT_GT(game.store().selfInfo->total_pay, game.server().player().totalPay);
+    game.buy(10);
+    game.letTimePass(40);
+    ASSERT_EQ(game.store().selfInfo->total_pay, game.server().player().totalPay);
+    // A new sign-in, with a true profile, does not cure it.
+    signInAgain(game);
+    game.openShop();
+    game.openRecharge();
+}
+
 // One check answer whose total paid is spoilt upwards is on show when a settlement is sent and credited. The next
 // profiles are true again, and the next top-up, whose answer is lost, is measured from them: it is found credited, and
 // the player can buy again.
 TEST_F(PaymentJourney, ASpoiltTotalOnceDoesNotMakeTheNextCreditLookUncredited)
 {
     const int before = server().player().diamonds;
-    deposit(10);
-    openShop();
-    openRecharge();
-    server().rewrite(kCheck,
-                     [left = std::make_shared<int>(1)](const practice::ReceivedRequest&, const std::string& answer) {
-                         const std::string field = R"("total_pay":")";
-                         const std::size_t at = answer.find(field);
-                         if (*left == 0 || at == answer.npos)
-                             return std::optional<std::string>{answer};
-                         --*left;
-                         std::string spoilt = answer;
-                         spoilt.insert(at + field.size(), "9");
-                         return std::optional<std::string>{spoilt};
-                     });
-    HostCallbacks::updateUserInfo();
-    letTimePass();
-    ASSERT_GT(store().selfInfo->total_pay, server().player().totalPay);
-    buy(10);
-    letTimePass(40);
-    ASSERT_EQ(store().selfInfo->total_pay, server().player().totalPay);
-    // A new sign-in, with a true profile, does not cure it.
-    signInAgain(*this);
-    openShop();
-    openRecharge();
+    buy10UnderASpoiltTotal(*this);
 
     buyWithItsCreditLostAndThen10(*this, before);
 }
@@ -1843,29 +1850,7 @@ TEST_F(PaymentJourney, ASpoiltTotalOnceDoesNotMakeTheNextCreditLookUncredited)
 TEST_F(PaymentJourney, ASpoiltTotalOnceDoesNotMakeTheNextCreditOfTheSameAmountLookUncredited)
 {
     const int before = server().player().diamonds;
-    deposit(10);
-    openShop();
-    openRecharge();
-    server().rewrite(kCheck,
-                     [left = std::make_shared<int>(1)](const practice::ReceivedRequest&, const std::string& answer) {
-                         const std::string field = R"("total_pay":")";
-                         const std::size_t at = answer.find(field);
-                         if (*left == 0 || at == answer.npos)
-                             return std::optional<std::string>{answer};
-                         --*left;
-                         std::string spoilt = answer;
-                         spoilt.insert(at + field.size(), "9");
-                         return std::optional<std::string>{spoilt};
-                     });
-    HostCallbacks::updateUserInfo();
-    letTimePass();
-    ASSERT_GT(store().selfInfo->total_pay, server().player().totalPay);
-    buy(10);
-    letTimePass(40);
-    ASSERT_EQ(store().selfInfo->total_pay, server().player().totalPay);
-    signInAgain(*this);
-    openShop();
-    openRecharge();
+    buy10UnderASpoiltTotal(*this);
 
     buyWithItsCreditLostAndThen10(*this, before, 10);
 }
