@@ -62,7 +62,8 @@ std::map<std::string, NextTry, std::less<>> s_nextTries;
 
 /// A credit that a settlement's answer told and that the profile did not show yet when the game stopped asking for it.
 /// A top-up measured from a profile that lags behind it may see it in its own growth, beside its own credit; but a
-/// growth that it alone makes is none of that top-up's.
+/// growth that it alone makes is none of that top-up's. Each top-up keeps those that its measure may lack in the
+/// journal, as the measure is kept there.
 struct UnseenCredit {
     std::string payer;
     /// The total paid that shows it at the latest.
@@ -71,14 +72,14 @@ struct UnseenCredit {
 };
 std::vector<UnseenCredit> s_unseenCredits;
 
-/// The unseen credits that the profile which the top-up is measured from may lack.
-std::vector<int> unseenSince(const TopUp& topUp)
+/// Takes the top-up's measure from the profile on show now.
+void measure(TopUp& topUp, int paidNow)
 {
-    std::vector<int> amounts;
+    topUp.paidBefore = paidNow;
+    topUp.unseen.clear();
     for (const UnseenCredit& unseen : s_unseenCredits)
-        if (unseen.payer == topUp.payer && unseen.shownBy > topUp.paidBefore)
-            amounts.push_back(unseen.yuan);
-    return amounts;
+        if (unseen.payer == topUp.payer && unseen.shownBy > paidNow)
+            topUp.unseen.push_back(unseen.yuan);
 }
 
 /// Whether some of the amounts, or none, add up to the sum.
@@ -275,7 +276,7 @@ bool Payments::confirm(int amount, const Node& screen)
         return false;
     }
     TopUp topUp{.order = topUpJournal::newOrder(), .payer = payer, .yuan = amount};
-    topUp.paidBefore = totals().paid;
+    measure(topUp, totals().paid);
     if (payer.empty() || !topUpJournal::write(topUp)) {
         Toast::show("无法记下这笔充值，请稍后再试");
         return false;
@@ -462,7 +463,7 @@ void Payments::lookForCredit(TopUp topUp)
     s_nextTries[topUp.order].triedAt = CommonUtil::getCurrentTime();
     before = totals();
     inHand = std::move(topUp);
-    check(Check::AfterUnknownSettlement);
+    check(Check::WhileHeldBack);
     post(kChanged);
 }
 
@@ -481,11 +482,12 @@ void Payments::settle(TopUp topUp)
     // The profile of before a settlement that may have been credited unseen stays the measure: taken again now, it
     // would hold that credit and hide it.
     if (!topUp.unanswered)
-        topUp.paidBefore = totals().paid;
+        measure(topUp, totals().paid);
     topUp.unanswered = true;
     if (topUp.step == TopUp::Step::Paid)
         topUp.step = TopUp::Step::Settling;
     ++topUp.sent;
+    looks = 0;
     s_nextTries[topUp.order].triedAt = CommonUtil::getCurrentTime();
     if (!writeDown(topUp))
         return next();
@@ -592,7 +594,7 @@ void Payments::checked(const HttpResponse& response)
         if (failures < kChecksOfACredit)
             return later([this] { GameRequest::getInstance()->checkPay({this, &Payments::checked}); });
         std::int64_t shownBy = std::int64_t{inHand->paidBefore} + inHand->yuan;
-        for (const int yuan : unseenSince(*inHand))
+        for (const int yuan : inHand->unseen)
             shownBy += yuan;
         s_unseenCredits.push_back({inHand->payer, shownBy, inHand->yuan});
     }
@@ -602,28 +604,36 @@ void Payments::checked(const HttpResponse& response)
 
 void Payments::judgeByProfile(int paidNow)
 {
-    if (profileShowsCredit(*inHand, paidNow)) {
+    // A try sent after the platform reported the money taken, which found it without: a settlement has spent that
+    // money, and a growth that this one's credit fits is its own, though the credits that the profile did not show
+    // yet could make it too.
+    const bool spent = checking == Check::AfterShortfall && inHand->step == TopUp::Step::Settling;
+    if (profileShowsCredit(*inHand, paidNow, spent)) {
         credited();
         failures = 0;
         return finish();
     }
     // A profile that does not show it yet may lag behind the credit, or the settlement may reach the server later.
-    tryAgainLater(checking == Check::AfterUnknownSettlement ? Outcome::Unknown
-                  : checking == Check::AfterRefusal         ? Outcome::Refused
-                                                            : Outcome::Short);
+    // After an answer that was lost it is asked for a few times more before the settlement goes again, which would
+    // spend what the player keeps at the platform a second time.
+    if (checking == Check::AfterUnknownSettlement && ++looks < kChecksOfACredit) {
+        scheduler().scheduleOnce(this, "look", 1, [this](float) { check(Check::AfterUnknownSettlement); });
+        return;
+    }
+    const bool unknown = checking == Check::AfterUnknownSettlement || checking == Check::WhileHeldBack;
+    tryAgainLater(unknown ? Outcome::Unknown : checking == Check::AfterRefusal ? Outcome::Refused : Outcome::Short);
 }
 
-bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow)
+bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow, bool spent)
 {
     const std::int64_t grown = std::int64_t{paidNow} - topUp.paidBefore;
     if (grown < topUp.yuan)
         return false;
-    const std::vector<int> unseen = unseenSince(topUp);
-    std::vector<int> others = unseen;
+    std::vector<int> others = topUp.unseen;
     for (const TopUp& waiting : topUpJournal::unsettled(topUp.payer))
         if (waiting.order != topUp.order)
             others.push_back(waiting.yuan);
-    return someAddUpTo(others, grown - topUp.yuan) && !someAddUpTo(unseen, grown);
+    return someAddUpTo(others, grown - topUp.yuan) && (spent || !someAddUpTo(topUp.unseen, grown));
 }
 
 void Payments::credited()

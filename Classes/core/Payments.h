@@ -57,6 +57,8 @@ private:
         AfterSettlement,
         /// Nobody knows what became of the settlement.
         AfterUnknownSettlement,
+        /// Nobody knows what became of its last settlement, and it is held back behind another.
+        WhileHeldBack,
         /// The platform lacks the money of a top-up that it was asked for: credited already, or not there yet.
         AfterShortfall,
         /// The server refused the settlement. A refusal that no server wrote may stand for a credit, which the
@@ -95,9 +97,10 @@ private:
     /// The check of the top-up in hand tells whether the server has credited it.
     void judgeByProfile(int paidNow);
     /// Whether the profile's total paid has grown by what the top-up and some of the others that wait could have
-    /// added, with some of the credits that a lagging profile did not show yet; a growth that those credits alone make
-    /// is none of its own. A spoilt total says nothing.
-    static bool profileShowsCredit(const TopUp& topUp, int paidNow);
+    /// added, with some of the credits that the profile it was measured from may have lacked; a growth that those
+    /// credits alone make is none of its own, unless a settlement is known to have `spent` its money at the platform.
+    /// A spoilt total says nothing.
+    static bool profileShowsCredit(const TopUp& topUp, int paidNow, bool spent = false);
     /// Writes the top-up in hand down as credited.
     void credited();
     /// Writes the top-up in hand down as done with, nothing credited.
@@ -147,6 +150,8 @@ private:
     std::optional<BalanceTold> balanceTold;
     /// Checks that failed, and settlements that came to nothing, in a row.
     int failures = 0;
+    /// Profiles asked for since the answer to the settlement in hand was lost.
+    int looks = 0;
     bool checkAgain = false;
     const engine::Node* asker = nullptr;
 };

@@ -23,6 +23,9 @@ constexpr const char* kStepNames[] = {"confirmed", "asked", "paid", "settling", 
 
 std::string textOf(const TopUp& topUp)
 {
+    std::string unseen;
+    for (const int yuan : topUp.unseen)
+        unseen += (unseen.empty() ? "" : ",") + std::to_string(yuan);
     return Form()
         .add("order", topUp.order)
         .add("payer", topUp.payer)
@@ -33,6 +36,7 @@ std::string textOf(const TopUp& topUp)
         .add("sent", topUp.sent)
         .add("unanswered", topUp.unanswered ? 1 : 0)
         .add("held", topUp.held)
+        .add("unseen", unseen)
         .text();
 }
 
@@ -44,6 +48,19 @@ std::optional<int> numberOf(std::string_view text)
     if (text.empty() || error != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return number;
+}
+
+/// Amounts written one after another, each more than nothing; none when there are none.
+std::optional<std::vector<int>> amountsOf(std::string_view text)
+{
+    std::vector<int> amounts;
+    for (const std::string& piece : text.empty() ? std::vector<std::string>{} : engine::split(text, ',')) {
+        const std::optional<int> yuan = numberOf(piece);
+        if (!yuan || *yuan <= 0)
+            return std::nullopt;
+        amounts.push_back(*yuan);
+    }
+    return amounts;
 }
 
 std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
@@ -62,8 +79,9 @@ std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
     const std::optional<int> sent = fields.contains("sent") ? numberOf(fields["sent"]) : 1;
     const std::optional<int> unanswered = fields.contains("unanswered") ? numberOf(fields["unanswered"]) : 0;
     const std::optional<int> held = fields.contains("held") ? numberOf(fields["held"]) : 0;
-    if (fields["order"] != name || fields["payer"].empty() || step == std::end(kStepNames) || !yuan || *yuan < 0 ||
-        !paidBefore || !tries || *tries < 0 || !sent || *sent < 0 || !unanswered ||
+    std::optional<std::vector<int>> unseen = amountsOf(fields["unseen"]);
+    if (!unseen || fields["order"] != name || fields["payer"].empty() || step == std::end(kStepNames) || !yuan ||
+        *yuan < 0 || !paidBefore || !tries || *tries < 0 || !sent || *sent < 0 || !unanswered ||
         (*unanswered != 0 && *unanswered != 1) || !held || *held < 0 || *held > *yuan)
         return std::nullopt;
     return TopUp{.order = name,
@@ -74,7 +92,8 @@ std::optional<TopUp> topUpOf(const std::string& name, const std::string& text)
                  .tries = *tries,
                  .sent = *sent,
                  .unanswered = *unanswered == 1,
-                 .held = *held};
+                 .held = *held,
+                 .unseen = std::move(*unseen)};
 }
 
 /// Every top-up in the journal, by order, which sorts them by age as they are all of a length.

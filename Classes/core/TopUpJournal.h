@@ -43,6 +43,9 @@ struct TopUp {
     /// What of its amount the platform held already when it was asked for the rest: money that a confirmation
     /// meanwhile must leave there for it.
     int held = 0;
+    /// Credits that the profile it was measured from may have lacked: told by their settlements' answers and not shown
+    /// by a profile when the game stopped asking. Its growth may hold some of them beside its own credit.
+    std::vector<int> unseen;
 
     bool askedOfPlatform() const { return step != Step::Confirmed; }
     bool done() const { return step == Step::Settled || step == Step::Closed; }

@@ -415,7 +415,8 @@ const PaymentRun kRuns[] = {
          lagTheCheckByAPayment(game);
          game.buy(100);
      },
-     {"100", "100"},
+     // The profile is asked for again before the settlement would go a second time, and shows the credit.
+     {"100"},
      {"100"},
      1000,
      1},
@@ -849,7 +850,7 @@ TEST_F(PaymentJourney, ATopUpWhoseSettlementNeverReachedTheServerIsSettledOnceIt
     host().payment.seconds = 2;
     buy(100);
     server().drop(kSettle);
-    wait(6);
+    wait(10);
     EXPECT_GT(sent(kSettle, "amount").size(), 2u);
     EXPECT_EQ(server().platformBalance(store().openId), 100);
 

@@ -20,7 +20,8 @@ TEST(TopUpJournal, ReadsBackEveryTotalThatItWrites)
                             .step = TopUp::Step::Asked,
                             .paidBefore = total,
                             .tries = 3,
-                            .unanswered = order % 2 == 0};
+                            .unanswered = order % 2 == 0,
+                            .unseen = order % 2 == 0 ? std::vector<int>{100, 10} : std::vector<int>{}};
         ASSERT_TRUE(topUpJournal::write(written));
         const std::optional<TopUp> read = topUpJournal::find(written.order);
         ASSERT_TRUE(read) << total;
@@ -29,6 +30,7 @@ TEST(TopUpJournal, ReadsBackEveryTotalThatItWrites)
         EXPECT_EQ(read->step, TopUp::Step::Asked);
         EXPECT_EQ(read->tries, 3);
         EXPECT_EQ(read->unanswered, order % 2 == 0);
+        EXPECT_EQ(read->unseen, written.unseen);
     }
     EXPECT_EQ(topUpJournal::unsettled(topUpJournal::payerOf("qq-1", "2")).size(), 5u);
     engine::storage::setFolder({});
