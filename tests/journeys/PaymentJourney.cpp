@@ -1902,4 +1902,33 @@ TEST_F(PaymentJourney, ATopUpWhoseCreditIsLostAndLaggedIsNotPaidAgainFromWhatThe
     EXPECT_EQ(server().player().diamonds - before, 1000);
 }
 
+/// Loses the answer of the next settlement that the server credits, and passes every other.
+std::optional<std::string> loseTheNextCredit(std::shared_ptr<bool> lost, const std::string& answer)
+{
+    if (!*lost && answer.find(R"("ret":"0")") != answer.npos) {
+        *lost = true;
+        return std::nullopt;
+    }
+    return answer;
+}
+
+// One spoilt total upwards has left a credit of 10 yuan that no true profile seems to show; the player then keeps 20
+// at the platform and buys 10, whose credit is lost on its way back. Its growth is its own: it must not be paid a
+// second time out of what he keeps there.
+TEST_F(PaymentJourney, ACreditLostAfterASpoiltTotalIsNotPaidAgainFromWhatThePlayerKeepsAtThePlatform)
+{
+    const int before = server().player().diamonds;
+    buy10UnderASpoiltTotal(*this);
+    deposit(20);
+    server().rewrite(
+        kSettle, [lost = std::make_shared<bool>(false)](const practice::ReceivedRequest&, const std::string& answer) {
+            return loseTheNextCredit(lost, answer);
+        });
+    buy(10);
+    letTimePass(20);
+
+    EXPECT_EQ(server().platformBalance(store().openId), 10);
+    EXPECT_EQ(server().player().diamonds - before, 100 + 100);
+}
+
 } // namespace
