@@ -1931,4 +1931,22 @@ TEST_F(PaymentJourney, ACreditLostAfterASpoiltTotalIsNotPaidAgainFromWhatThePlay
     EXPECT_EQ(server().player().diamonds - before, 100 + 100);
 }
 
+// The profile lags behind a credit whose answer is lost for as long as the game asks for it after a credit that it
+// was told of; the player keeps more at the platform than the top-up. It is not paid a second time out of that.
+TEST_F(PaymentJourney, ACreditLostAndLaggedAsLongAsAToldOneIsNotPaidAgainFromWhatThePlayerKeepsAtThePlatform)
+{
+    const int before = server().player().diamonds;
+    deposit(200);
+    openShop();
+    openRecharge();
+    server().rewrite(kSettle, loseCredited);
+    lagTheProfileBehindTheNextCredit(*this);
+    buy(100);
+    letTimePass(30);
+
+    EXPECT_EQ(sent(kSettle, "amount"), Texts{"100"});
+    EXPECT_EQ(server().platformBalance(store().openId), 100);
+    EXPECT_EQ(server().player().diamonds - before, 1000);
+}
+
 } // namespace
