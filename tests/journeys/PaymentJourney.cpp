@@ -1949,4 +1949,35 @@ TEST_F(PaymentJourney, ACreditLostAndLaggedAsLongAsAToldOneIsNotPaidAgainFromWha
     EXPECT_EQ(server().player().diamonds - before, 1000);
 }
 
+// The profile lags behind a credit of 100 yuan longer than the game asks; the next 100 is reported paid by the
+// platform a moment before its balance holds the money, so its settlement finds too little. Nothing has spent that
+// money: the credit that the profile shows by then is the earlier one's, and the top-up is credited once the money is
+// there.
+TEST_F(PaymentJourney, ATopUpReportedJustBeforeThePlatformHoldsItsMoneyIsNotTakenForCreditedByAnEarlierCredit)
+{
+    const int before = server().player().diamonds;
+    deposit(100);
+    openShop();
+    openRecharge();
+    lagTheProfileBehindTheNextCredit(*this);
+    buy(100);
+    letTimePass(40);
+    ASSERT_EQ(store().selfInfo->total_pay + 100, server().player().totalPay);
+
+    server().stall(kTopUp);
+    host().payment.seconds = 1;
+    buy(100);
+    waitUntil([this] { return sent(kTopUp, "amount").size() == 2; });
+    const std::vector<TopUp> open =
+        topUpJournal::unsettled(topUpJournal::payerOf(store().openId, store().currentServer->server));
+    ASSERT_EQ(open.size(), 1u);
+    HostCallbacks::qqPaySuccess(open.front().order);
+    waitUntil([this] { return sent(kSettle, "amount").size() == 3 && !Payments::getInstance()->isBusy(); });
+    server().release(kTopUp);
+    waitUntil([this] { return server().platformBalance(store().openId) == 100; });
+    letTimePass(200);
+
+    expectCredited(before, 1000 + 1000, "RechargeLayer");
+}
+
 } // namespace
