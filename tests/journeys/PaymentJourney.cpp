@@ -1980,4 +1980,43 @@ TEST_F(PaymentJourney, ATopUpReportedJustBeforeThePlatformHoldsItsMoneyIsNotTake
     expectCredited(before, 1000 + 1000, "RechargeLayer");
 }
 
+// A check shows a credit of 100 yuan, and a later one is answered from a profile of before it, which the store then
+// holds. The next 100, which the platform takes, is measured from that; its settlement never reaches the server. The
+// profile that shows the earlier credit again is no credit of this one's.
+TEST_F(PaymentJourney, AProfileFallenBackBehindAShownCreditDoesNotHaveTheNextTopUpTakenForCredited)
+{
+    const int before = server().player().diamonds;
+    deposit(100);
+    openShop();
+    openRecharge();
+    const auto fallBack = std::make_shared<bool>(false);
+    server().rewrite(kCheck, [stale = std::make_shared<std::optional<std::string>>(),
+                              fallBack](const practice::ReceivedRequest&, const std::string& answer) {
+        if (!*stale)
+            *stale = answer;
+        else if (std::exchange(*fallBack, false))
+            return *stale;
+        return std::optional<std::string>{answer};
+    });
+    HostCallbacks::updateUserInfo();
+    letTimePass();
+    buy(100);
+    letTimePass(20);
+    ASSERT_EQ(store().selfInfo->total_pay, server().player().totalPay);
+    *fallBack = true;
+    HostCallbacks::updateUserInfo();
+    letTimePass();
+    ASSERT_EQ(store().selfInfo->total_pay + 100, server().player().totalPay);
+
+    host().payment.seconds = 2;
+    buy(100);
+    waitUntil([this] { return sent(kSettle, "amount").size() == 2; });
+    server().drop(kSettle);
+    waitUntil([this] { return sent(kSettle, "amount").size() == 3; });
+    server().restore(kSettle);
+    letTimePass(200);
+
+    expectCredited(before, 1000 + 1000, "RechargeLayer");
+}
+
 } // namespace
