@@ -1884,22 +1884,29 @@ TEST_F(PaymentJourney, ACreditThatTheProfileShowsLateIsNotTakenForTheNextTopUp)
     expectCredited(before, 1000 + 100, "RechargeLayer");
 }
 
+/// The player keeps 200 yuan at the platform and buys 100, whose credit is lost on its way back while the checks lag
+/// behind it as `lag` makes them. Tried again, the top-up must not be paid a second time out of what he keeps there.
+void buy100WithItsCreditLostAndLagged(PaymentJourney& game, void (*lag)(PaymentJourney&), float seconds)
+{
+    const int before = game.server().player().diamonds;
+    game.deposit(200);
+    game.openShop();
+    game.openRecharge();
+    game.server().rewrite(kSettle, loseCredited);
+    lag(game);
+    game.buy(100);
+    game.letTimePass(seconds);
+
+    EXPECT_EQ(game.sent(kSettle, "amount"), ShopTest::Texts{"100"});
+    EXPECT_EQ(game.server().platformBalance(game.store().openId), 100);
+    EXPECT_EQ(game.server().player().diamonds - before, 1000);
+}
+
 // The settlement that credits a top-up is lost on its way back, and the check after it lags by the payment; the player
 // keeps more at the platform than the top-up. Tried again, the top-up must not be paid a second time out of that.
 TEST_F(PaymentJourney, ATopUpWhoseCreditIsLostAndLaggedIsNotPaidAgainFromWhatThePlayerKeepsAtThePlatform)
 {
-    const int before = server().player().diamonds;
-    deposit(200);
-    openShop();
-    openRecharge();
-    server().rewrite(kSettle, loseCredited);
-    lagTheCheckByAPayment(*this);
-    buy(100);
-    letTimePass(10);
-
-    EXPECT_EQ(sent(kSettle, "amount"), Texts{"100"});
-    EXPECT_EQ(server().platformBalance(store().openId), 100);
-    EXPECT_EQ(server().player().diamonds - before, 1000);
+    buy100WithItsCreditLostAndLagged(*this, lagTheCheckByAPayment, 10);
 }
 
 /// Loses the answer of the next settlement that the server credits, and passes every other.
@@ -1935,18 +1942,7 @@ TEST_F(PaymentJourney, ACreditLostAfterASpoiltTotalIsNotPaidAgainFromWhatThePlay
 // was told of; the player keeps more at the platform than the top-up. It is not paid a second time out of that.
 TEST_F(PaymentJourney, ACreditLostAndLaggedAsLongAsAToldOneIsNotPaidAgainFromWhatThePlayerKeepsAtThePlatform)
 {
-    const int before = server().player().diamonds;
-    deposit(200);
-    openShop();
-    openRecharge();
-    server().rewrite(kSettle, loseCredited);
-    lagTheProfileBehindTheNextCredit(*this);
-    buy(100);
-    letTimePass(30);
-
-    EXPECT_EQ(sent(kSettle, "amount"), Texts{"100"});
-    EXPECT_EQ(server().platformBalance(store().openId), 100);
-    EXPECT_EQ(server().player().diamonds - before, 1000);
+    buy100WithItsCreditLostAndLagged(*this, lagTheProfileBehindTheNextCredit, 30);
 }
 
 // The profile lags behind a credit of 100 yuan longer than the game asks; the next 100 is reported paid by the
