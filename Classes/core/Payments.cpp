@@ -41,6 +41,9 @@ constexpr int kMostTries = 30;
 constexpr std::int64_t kTriesLast = std::int64_t{24} * 60 * 60 * 1000;
 /// How often the profile is asked for again when it does not show a credit yet.
 constexpr int kChecksOfACredit = 4;
+/// And before a settlement whose answer was lost goes again, which would spend the money a second time were it
+/// credited: a pause that doubles from a second, each, and the settlement still goes within a minute.
+constexpr int kLooksAfterALostAnswer = kChecksOfACredit + 1;
 /// A top-up that the journal could not take waits so long, in seconds, or until the player's next entry into the game.
 constexpr int kUnwritableWait = kLongestWait;
 /// How long a top-up on another game server may hold back one here, in milliseconds from its order: as long as its
@@ -72,13 +75,25 @@ struct UnseenCredit {
 };
 std::vector<UnseenCredit> s_unseenCredits;
 
-/// Takes the top-up's measure from the profile on show now.
+/// The highest total paid that a profile showed together with a credit that it fitted, by payer: that profile was up
+/// to date. Every answer brings a profile, and one sent before a credit and read after it brings an older total back.
+std::map<std::string, int, std::less<>> s_shownTotals;
+
+void shownTogetherWithACredit(const std::string& payer, int paidNow)
+{
+    int& shown = s_shownTotals[payer];
+    shown = std::max(shown, paidNow);
+}
+
+/// Takes the top-up's measure from the profile on show now, or from the total that an up-to-date one showed when the
+/// one on show has fallen back behind it.
 void measure(TopUp& topUp, int paidNow)
 {
-    topUp.paidBefore = paidNow;
+    const auto shown = s_shownTotals.find(topUp.payer);
+    topUp.paidBefore = shown == s_shownTotals.end() ? paidNow : std::max(paidNow, shown->second);
     topUp.unseen.clear();
     for (const UnseenCredit& unseen : s_unseenCredits)
-        if (unseen.payer == topUp.payer && unseen.shownBy > paidNow)
+        if (unseen.payer == topUp.payer && unseen.shownBy > topUp.paidBefore)
             topUp.unseen.push_back(unseen.yuan);
 }
 
@@ -262,6 +277,7 @@ void Payments::forgetTries()
 {
     s_nextTries.clear();
     s_unseenCredits.clear();
+    s_shownTotals.clear();
 }
 
 bool Payments::confirm(int amount, const Node& screen)
@@ -420,8 +436,10 @@ bool Payments::settledByProfile(const std::string& payer)
             topUp.unanswered || topUp.step == TopUp::Step::Confirmed || topUp.step == TopUp::Step::Settling;
         // One that the journal cannot take waits, and the others are looked at all the same.
         if (topUp.order != confirmation && sentUnanswered && profileShowsCredit(topUp, totals().paid) &&
-            record(topUp, TopUp::Step::Settled))
+            record(topUp, TopUp::Step::Settled)) {
+            shownTogetherWithACredit(payer, totals().paid);
             return true;
+        }
     }
     return false;
 }
@@ -593,10 +611,15 @@ void Payments::checked(const HttpResponse& response)
     if (inHand && !profileShowsCredit(*inHand, now.paid)) {
         if (failures < kChecksOfACredit)
             return later([this] { GameRequest::getInstance()->checkPay({this, &Payments::checked}); });
+        // One below the measure says that the measure was wrong, or that this profile fell back further: that it does
+        // not show the credit says nothing of a lag that the next measure would share.
         std::int64_t shownBy = std::int64_t{inHand->paidBefore} + inHand->yuan;
         for (const int yuan : inHand->unseen)
             shownBy += yuan;
-        s_unseenCredits.push_back({inHand->payer, shownBy, inHand->yuan});
+        if (now.paid >= inHand->paidBefore)
+            s_unseenCredits.push_back({inHand->payer, shownBy, inHand->yuan});
+    } else if (inHand) {
+        shownTogetherWithACredit(inHand->payer, now.paid);
     }
     failures = 0;
     finish();
@@ -604,27 +627,25 @@ void Payments::checked(const HttpResponse& response)
 
 void Payments::judgeByProfile(int paidNow)
 {
-    // A try sent after the platform reported the money taken, which found it without: a settlement has spent that
-    // money, and a growth that this one's credit fits is its own, though the credits that the profile did not show
-    // yet could make it too.
-    const bool spent = checking == Check::AfterShortfall && inHand->step == TopUp::Step::Settling;
-    if (profileShowsCredit(*inHand, paidNow, spent)) {
+    if (profileShowsCredit(*inHand, paidNow)) {
+        shownTogetherWithACredit(inHand->payer, paidNow);
         credited();
         failures = 0;
         return finish();
     }
     // A profile that does not show it yet may lag behind the credit, or the settlement may reach the server later.
-    // After an answer that was lost it is asked for a few times more before the settlement goes again, which would
-    // spend what the player keeps at the platform a second time.
-    if (checking == Check::AfterUnknownSettlement && ++looks < kChecksOfACredit) {
-        scheduler().scheduleOnce(this, "look", 1, [this](float) { check(Check::AfterUnknownSettlement); });
+    // After an answer that was lost it is asked for again, longer than after a credit that was told, before the
+    // settlement goes again: sent again, a credited one would spend what the player keeps at the platform once more.
+    if (checking == Check::AfterUnknownSettlement && ++looks <= kLooksAfterALostAnswer) {
+        const auto pause = static_cast<float>(1 << (looks - 1));
+        scheduler().scheduleOnce(this, "look", pause, [this](float) { check(Check::AfterUnknownSettlement); });
         return;
     }
     const bool unknown = checking == Check::AfterUnknownSettlement || checking == Check::WhileHeldBack;
     tryAgainLater(unknown ? Outcome::Unknown : checking == Check::AfterRefusal ? Outcome::Refused : Outcome::Short);
 }
 
-bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow, bool spent)
+bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow)
 {
     const std::int64_t grown = std::int64_t{paidNow} - topUp.paidBefore;
     if (grown < topUp.yuan)
@@ -633,7 +654,7 @@ bool Payments::profileShowsCredit(const TopUp& topUp, int paidNow, bool spent)
     for (const TopUp& waiting : topUpJournal::unsettled(topUp.payer))
         if (waiting.order != topUp.order)
             others.push_back(waiting.yuan);
-    return someAddUpTo(others, grown - topUp.yuan) && (spent || !someAddUpTo(topUp.unseen, grown));
+    return someAddUpTo(others, grown - topUp.yuan) && !someAddUpTo(topUp.unseen, grown);
 }
 
 void Payments::credited()

@@ -98,9 +98,8 @@ private:
     void judgeByProfile(int paidNow);
     /// Whether the profile's total paid has grown by what the top-up and some of the others that wait could have
     /// added, with some of the credits that the profile it was measured from may have lacked; a growth that those
-    /// credits alone make is none of its own, unless a settlement is known to have `spent` its money at the platform.
-    /// A spoilt total says nothing.
-    static bool profileShowsCredit(const TopUp& topUp, int paidNow, bool spent = false);
+    /// credits alone make is none of its own. A spoilt total says nothing.
+    static bool profileShowsCredit(const TopUp& topUp, int paidNow);
     /// Writes the top-up in hand down as credited.
     void credited();
     /// Writes the top-up in hand down as done with, nothing credited.

@@ -714,7 +714,8 @@ TEST_P(PaymentRuns, CreditOnlyWhatThePlayerConfirmed)
     run.road.open(*this);
     const int before = diamondsOfBothRoles();
     run.play(*this);
-    letTimePass(8);
+    // Past the looks at the profile after a lost answer, and the try after them.
+    letTimePass(40);
 
     EXPECT_EQ(sent(kSettle, "amount"), run.amounts);
     EXPECT_EQ(sent(kTopUp, "amount"), run.topUps);
@@ -850,12 +851,12 @@ TEST_F(PaymentJourney, ATopUpWhoseSettlementNeverReachedTheServerIsSettledOnceIt
     host().payment.seconds = 2;
     buy(100);
     server().drop(kSettle);
-    wait(10);
+    wait(40);
     EXPECT_GT(sent(kSettle, "amount").size(), 2u);
     EXPECT_EQ(server().platformBalance(store().openId), 100);
 
     server().restore(kSettle);
-    letTimePass(10);
+    letTimePass(40);
     EXPECT_EQ(server().player().diamonds - before, 1000);
     EXPECT_EQ(server().platformBalance(store().openId), 0);
     EXPECT_EQ(reported, Texts{"onChargeSuccess()"});
@@ -991,20 +992,20 @@ const LateRoad kLateRoads[] = {
      [](PaymentJourney& game) {
          startBuying100(game);
          game.server().replace(kSettle, R"({"code":"0","data":{"ret":"0"},"msg":""})");
-         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 2; }, 5);
+         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 2; }, 45);
          game.server().replace(kSettle, R"({"code":[[]],"data":{"ret":"0"},"msg":""})");
-         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 3; }, 5);
+         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 3; }, 45);
          game.server().restore(kSettle);
-         game.letTimePass(5);
+         game.letTimePass(40);
      }},
     {"SettlementLostAndTheCheckAnsweredWithACodeThatIsNoInteger",
      [](PaymentJourney& game) {
          startBuying100(game);
          game.server().drop(kSettle);
-         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 2; }, 5);
+         game.waitUntil([&game] { return game.sent(kSettle, "amount").size() == 2; }, 45);
          tellACreditUnderACodeThatIsNoInteger(game);
          game.server().restore(kSettle);
-         game.letTimePass(10);
+         game.letTimePass(40);
      }},
     {"SessionExpiresWhileTheSettlementIsLost",
      [](PaymentJourney& game) {
@@ -1102,7 +1103,7 @@ TEST_F(PaymentJourney, AConfirmationTriedAgainDoesNotSpendWhatThePlatformTookLat
     buy(100);
     // Until its tries come half a minute apart.
     letTimePass(40);
-    waitUntil([] { return !Payments::getInstance()->isBusy(); });
+    waitUntil([] { return !Payments::getInstance()->isBusy(); }, 40);
     {
         const ShortPatience patience;
         server().stall(kTopUp);
@@ -1127,7 +1128,7 @@ TEST_F(PaymentJourney, ACreditAfterAnswersThatNoServerWroteIsShownThoughTheCheck
     const int before = server().player().diamonds;
     server().replace(kSettle, "<html>502 Bad Gateway</html>", 502);
     buy(100);
-    waitUntil([this] { return sent(kSettle, "amount").size() == 4 && !Payments::getInstance()->isBusy(); }, 30);
+    waitUntil([this] { return sent(kSettle, "amount").size() == 4 && !Payments::getInstance()->isBusy(); }, 200);
     server().restore(kSettle);
     tellTheNextCheckWithoutACredit(*this, 100);
     letTimePass(40);
