@@ -9,10 +9,13 @@
 #include "practice/server/PracticeServer.h"
 #include "practice/server/core/Loopback.h"
 
+#include <cstdlib>
 #include <malloc.h>
+#include <memory>
 #include <random>
 #include <regex.h>
 #include <unistd.h>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -47,14 +50,46 @@ std::string baseAddress(std::string address)
     return address;
 }
 
+// Up to a backdrop's size. The larger sheets would leave holes in the heap.
+constexpr std::size_t kLargestBuffer = 4 << 20;
+/// The free space at the heap's end that it keeps rather than hand back to the system.
+constexpr std::size_t kKeptFree = 4 * kLargestBuffer;
+
 /// A picture passes through several buffers of megabytes on its way to the GPU, and fresh pages from the system cost
 /// more than decoding it does. This lets each buffer have the pages of the one before.
 void reuseLargeBuffers()
 {
-    // Up to a backdrop's size. The larger sheets would leave holes in the heap.
-    constexpr int kLargestBuffer = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestBuffer);
-    mallopt(M_TRIM_THRESHOLD, 4 * kLargestBuffer);
+    mallopt(M_TRIM_THRESHOLD, kKeptFree);
+}
+
+/// The first frame takes some twenty megabytes of the heap, in the graphics driver mostly, and the fresh pages that the
+/// system hands over for them cost more than the driver's work in them: making the context and building the first
+/// shader took nearly twice as long. So pages are taken here, touched on a thread of their own while the window opens,
+/// which keeps this thread in the loader and leaves the others idle, and given back to the heap, where the frame finds
+/// them ready. They are taken on this thread, whose heap the frame draws from, in blocks that the heap does not map on
+/// their own, and no more than it keeps when they are given back.
+std::future<void> faultInFirstFramesHeap()
+{
+    constexpr std::size_t kBlock = kLargestBuffer / 2;
+    constexpr int kBlocks = 7;
+    static_assert(kBlock * kBlocks < kKeptFree);
+    struct Free {
+        void operator()(char* block) const { std::free(block); }
+    };
+    std::vector<std::unique_ptr<char, Free>> blocks;
+    for (int block = 0; block < kBlocks; ++block)
+        blocks.emplace_back(static_cast<char*>(std::malloc(kBlock)));
+    return std::async(std::launch::async, [blocks = std::move(blocks)]() mutable {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        for (auto& block : blocks) {
+            // Written through volatile, or the compiler would leave out writes that nothing reads before the free.
+            auto* bytes = static_cast<volatile char*>(block.get());
+            for (std::size_t at = 0; bytes && at < kBlock; at += page)
+                bytes[at] = 0;
+            block.reset();
+        }
+    });
 }
 
 /// The game only logs a failed exchange, so at a desktop it would fail in silence. The form stays out: it carries
@@ -81,6 +116,7 @@ fs::path resourceFolder(const fs::path& given)
 Launch::Launch(const Options& options)
 {
     reuseLargeBuffers();
+    heapFaultedIn = faultInFirstFramesHeap();
     const fs::path resources = resourceFolder(options.resources);
     engine::Runtime::prepareDataFolder(options.dataFolder);
     chooseServers(options);

@@ -44,6 +44,8 @@ private:
     void watchPracticeServer();
 
     const BuildSettings builtIn = BuildSettings::get();
+    // Until the pages for the first frame are ready.
+    std::future<void> heapFaultedIn;
     // Until the first frame is drawn.
     std::optional<practice::ServerOptions> serverToStart;
     bool watchedAFrame = false;

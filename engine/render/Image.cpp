@@ -5,10 +5,12 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -219,6 +221,18 @@ Ahead& ahead()
     return instance;
 }
 
+template <std::size_t N>
+bool areOpaque(std::span<const Color, N> pixels)
+{
+    std::uint32_t common = ~0u;
+    for (const Color& pixel : pixels) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &pixel, sizeof word);
+        common &= word;
+    }
+    return std::bit_cast<Color>(common).a == 255;
+}
+
 } // namespace
 
 Color premultiplied(Color color)
@@ -261,7 +275,15 @@ Image Image::filled(int width, int height, Color color)
 
 bool Image::isOpaque() const
 {
-    return !pixels.empty() && std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
+    // Runs of a fixed length, each looked at whole, so that the compiler takes many pixels at once: one by one, a
+    // backdrop took a millisecond of the frame that first showed it.
+    constexpr std::size_t kRun = 4096;
+    const std::span<const Color> all(pixels);
+    std::size_t first = 0;
+    for (; first + kRun <= all.size(); first += kRun)
+        if (!areOpaque(all.subspan(first).first<kRun>()))
+            return false;
+    return !all.empty() && areOpaque(all.subspan(first));
 }
 
 bool Image::savePng(const std::filesystem::path& file) const
