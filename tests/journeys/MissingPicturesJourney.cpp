@@ -776,3 +776,48 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ScreensOverAnother, testing::ValuesIn(kCovers
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+namespace {
+
+/// Without the numbers font's picture, and without the VIP marks' pictures, which fall back on that font.
+class WithoutTheNumbersFont : public StagesTest {
+protected:
+    WithoutTheNumbersFont() : art(desktop::resourceFolder({}), gone())
+    {
+        options.resources = art.getFolder();
+        for (const std::string& picture : gone())
+            allowMissing(picture);
+    }
+
+    static std::vector<std::string> gone()
+    {
+        std::vector<std::string> pictures{"fonts/number.fnt.png"};
+        for (int level = 0; level <= 12; ++level)
+            pictures.push_back(format("vipAward/%d.png", level));
+        return pictures;
+    }
+
+    drive::ThinnedArt art;
+};
+
+/// Whether a node inside the holder shows the words and takes room for them.
+bool written(const std::string& holder, const std::string& words)
+{
+    return std::ranges::any_of(drive::Target(holder + " > text=" + words).findAll(),
+                               [](const Node* node) { return !node->getWorldBox().isEmpty(); });
+}
+
+} // namespace
+
+// The header's level and purse and the arena's VIP mark are drawn in the numbers font, whose picture may be missing
+// as any other: words stand in for them then, as they do for the VIP screen's marks.
+TEST_F(WithoutTheNumbersFont, TheHeaderAndTheArenaStillWriteTheirNumbers)
+{
+    signInVeteran();
+    EXPECT_TRUE(written("class:TopInfo", std::to_string(profile().role_level))) << "the level";
+    EXPECT_TRUE(written("class:TopInfo", std::to_string(profile().stone))) << "the diamonds";
+    tap("image:home/tab_ladder");
+    waitFor("class:VentureLayer");
+    settle();
+    EXPECT_TRUE(written("class:VentureLayer", format("vip %d", profile().vip_level))) << "the VIP mark";
+}
