@@ -506,7 +506,7 @@ const Room kRooms[] = {
     offer("mall/image2.png", "image=mall/btn_buy.png", "/shop/buySkipFight"),
     offer("mall/btn_buy.png", "text=购买", "/shop/buySkipFight"),
     // Words and a drawn disc stand in for the words and marks of pictures: the draws left to a purple card, the VIP
-    // marks of the header and of the VIP screen, and the red dots of the buttons and tabs.
+    // marks of the header and of the VIP screen, the red dots of the buttons and tabs, and the battle tab's flame.
     {{"mall/t2.png"},
      [](auto& test) { test.openShop("image=mall/cz01.png"); },
      {{"image=mall/cz01.png", asks("/shop/drawTenTimes")}},
@@ -530,15 +530,16 @@ const Room kRooms[] = {
          // In the system's font, which needs no picture.
          return as<Label>(test.expect("text=vip 3")) && as<Label>(test.expect("text=vip 4"));
      }},
-    {{"home/notice3.png", "home/notice1.png"},
+    {{"home/notice3.png", "home/notice1.png", "home/notice2.png"},
      [](auto&) {},
      {{"image=home/btn_msg.png", opens("MailLayer")}},
      {},
      [](auto& test) {
-         // The mail's count, the VIP gifts and the bottom bar's tabs each have a dot due.
+         // The mail's count, the VIP gifts and the bottom bar's tabs each have a dot due, and the battle tab its flame.
          return !GameTest::findAll<DrawNode>(test.expect("image=home/btn_msg.png")).empty() &&
                 !GameTest::findAll<DrawNode>(test.expect("image=home/btn_vip.png")).empty() &&
-                !GameTest::findAll<DrawNode>(test.expect("class:BottomBar")).empty();
+                !GameTest::findAll<DrawNode>(test.expect("class:BottomBar")).empty() &&
+                !GameTest::findAll<DrawNode>(test.expect("image=home/tab_battle.png")).empty();
      }},
     {{"recharge/first.png"},
      [](auto& test) {
