@@ -387,6 +387,40 @@ const Room kRooms[] = {
          // A row keeps its picture's room, so that the goods stand where they stand on it.
          return test.expect("image=ladder/btn_exc1.png#1")->getParent()->getContentSize() == Size{576, 136};
      }},
+    // Words stand in for the words and numbers of pictures: the exchange's goods and points, the medals' ranks and the
+    // rules' ranges of ranks.
+    {{"ladder/item1.png", "ladder/text.png", "ladder/titleText.png"},
+     [](auto& test) {
+         test.tap("image:home/tab_ladder");
+         test.tap("image=ladder/exchange1.png");
+     },
+     {{"image=ladder/btn_exc1.png#1", asks("/points/pointsExchange")}},
+     {},
+     [](auto&) {
+         return GameTest::sees("class:ScoreExchange > text=体力60") &&
+                GameTest::sees("class:ScoreExchange > text=所需积分") &&
+                GameTest::sees("class:ScoreExchange > text=我的积分");
+     }},
+    {{"ranklist/1.png", "ranklist/2.png"},
+     [](auto& test) {
+         test.tap("image:home/tab_ladder");
+         test.tap("image=ladder/btn_rankList.png");
+     },
+     {{"class:RankListLayer > image:signin/gb01", [](auto&) { return !GameTest::sees("class:RankListLayer"); }}},
+     {},
+     [](auto&) {
+         return GameTest::sees("class:RankListWidget#1 > text=1") && GameTest::sees("class:RankListWidget#2 > text=2");
+     }},
+    {{"rankrule/1.png", "rankrule/4.png"},
+     [](auto& test) {
+         test.tap("image:home/tab_ladder");
+         test.tap("image=ladder/btn_rule.png");
+     },
+     {{"class:RankRuleLayer > image:signin/gb01", [](auto&) { return !GameTest::sees("class:RankRuleLayer"); }}},
+     {},
+     [](auto&) {
+         return GameTest::sees("class:RankRuleLayer > text=第1名") && GameTest::sees("class:RankRuleLayer > text=4-10名");
+     }},
     {{"ladder/titleBg.png"},
      [](auto& test) {
          test.tap("image:home/tab_ladder");
