@@ -239,6 +239,21 @@ std::function<void(RoomsWithoutAPicture&)> mainTab(std::string name)
     return [name](RoomsWithoutAPicture& test) { test.tap("image:home/tab_" + name); };
 }
 
+/// Taps a button of the arena's page.
+std::function<void(RoomsWithoutAPicture&)> arenaButton(std::string button)
+{
+    return [button](RoomsWithoutAPicture& test) {
+        test.tap("image:home/tab_ladder");
+        test.tap(button);
+    };
+}
+
+/// The panel's close button, which takes it away.
+Press closing(std::string panel)
+{
+    return {"class:" + panel + " > image:signin/gb01", [panel](auto&) { return !GameTest::sees("class:" + panel); }};
+}
+
 /// The main scene's tabs other than home, and the page that each opens.
 std::vector<Press> tabsOfTheBar()
 {
@@ -390,10 +405,7 @@ const Room kRooms[] = {
     // Words stand in for the words and numbers of pictures: the exchange's goods and points, the medals' ranks and the
     // rules' ranges of ranks.
     {{"ladder/item1.png", "ladder/text.png", "ladder/titleText.png"},
-     [](auto& test) {
-         test.tap("image:home/tab_ladder");
-         test.tap("image=ladder/exchange1.png");
-     },
+     arenaButton("image=ladder/exchange1.png"),
      {{"image=ladder/btn_exc1.png#1", asks("/points/pointsExchange")}},
      {},
      [](auto&) {
@@ -402,21 +414,15 @@ const Room kRooms[] = {
                 GameTest::sees("class:ScoreExchange > text=我的积分");
      }},
     {{"ranklist/1.png", "ranklist/2.png"},
-     [](auto& test) {
-         test.tap("image:home/tab_ladder");
-         test.tap("image=ladder/btn_rankList.png");
-     },
-     {{"class:RankListLayer > image:signin/gb01", [](auto&) { return !GameTest::sees("class:RankListLayer"); }}},
+     arenaButton("image=ladder/btn_rankList.png"),
+     {closing("RankListLayer")},
      {},
      [](auto&) {
          return GameTest::sees("class:RankListWidget#1 > text=1") && GameTest::sees("class:RankListWidget#2 > text=2");
      }},
     {{"rankrule/1.png", "rankrule/4.png"},
-     [](auto& test) {
-         test.tap("image:home/tab_ladder");
-         test.tap("image=ladder/btn_rule.png");
-     },
-     {{"class:RankRuleLayer > image:signin/gb01", [](auto&) { return !GameTest::sees("class:RankRuleLayer"); }}},
+     arenaButton("image=ladder/btn_rule.png"),
+     {closing("RankRuleLayer")},
      {},
      [](auto&) {
          return GameTest::sees("class:RankRuleLayer > text=第1名") && GameTest::sees("class:RankRuleLayer > text=4-10名");
