@@ -12,6 +12,9 @@ namespace badge {
 
 constexpr engine::Color kRim{255, 255, 255};
 constexpr float kRimWidth = 2;
+constexpr engine::Color kRed{221, 59, 59};
+constexpr engine::Color kOrange{246, 128, 30};
+constexpr engine::Color kYellow{255, 214, 64};
 
 /// The picture or, when it is missing, a blank of its room on which `draw` puts a shape around the middle, given the
 /// radius that the room leaves it.
@@ -48,10 +51,9 @@ inline std::array<engine::Vec2, 25> drop(float radius, float above = 0)
 /// still sees that something waits.
 inline engine::Sprite* redBadge(std::string_view picture)
 {
-    constexpr engine::Color kRed{221, 59, 59};
     return badge::pictureOrDrawn(picture, [](engine::DrawNode& disc, float radius) {
         disc.addPolygon(badge::drop(radius), badge::kRim);
-        disc.addPolygon(badge::drop(radius - badge::kRimWidth), kRed);
+        disc.addPolygon(badge::drop(radius - badge::kRimWidth), badge::kRed);
     });
 }
 
@@ -59,11 +61,9 @@ inline engine::Sprite* redBadge(std::string_view picture)
 /// room, pointed upwards.
 inline engine::Sprite* flameBadge(std::string_view picture)
 {
-    constexpr engine::Color kOrange{246, 128, 30};
-    constexpr engine::Color kYellow{255, 214, 64};
     return badge::pictureOrDrawn(picture, [](engine::DrawNode& flame, float radius) {
         // The drop's round foot lies low in the room, so that its point reaches the top.
-        const auto lowered = [&](std::array<engine::Vec2, 25> corners, float by) {
+        const auto lowered = [](std::array<engine::Vec2, 25> corners, float by) {
             for (engine::Vec2& corner : corners)
                 corner.y -= by;
             return corners;
@@ -72,8 +72,8 @@ inline engine::Sprite* flameBadge(std::string_view picture)
         const float lift = radius - foot;
         flame.addPolygon(lowered(badge::drop(foot, radius + lift), lift), badge::kRim);
         flame.addPolygon(lowered(badge::drop(foot - badge::kRimWidth, radius + lift - 2 * badge::kRimWidth), lift),
-                         kOrange);
-        flame.addPolygon(lowered(badge::drop(foot * 0.4f, foot * 1.1f), lift), kYellow);
+                         badge::kOrange);
+        flame.addPolygon(lowered(badge::drop(foot * 0.4f, foot * 1.1f), lift), badge::kYellow);
     });
 }
 
