@@ -11,6 +11,7 @@ using namespace engine;
 
 struct ScoreExchange::Goods {
     int type;
+    const char* name; ///< in its picture
     int price;
     const char* limit = nullptr;
     float iconScale = 1;
@@ -44,7 +45,7 @@ void ScoreExchange::fillTitleBand(Node& band)
 {
     const float middle = band.getHeight() / 2;
     Row title(band, {34, middle});
-    title.add(Sprite::create("ladder/titleText.png"));
+    title.add(page::pictureOrWords("ladder/titleText.png", "我的积分", 30, page::kGoldInk));
     pointsLabel = title.add(createNumber(profileValue(&SelfInfo::points_n)), 10);
     page::addButton(band, page::kCloseButton, {band.getWidth() - 40, middle}, [this] { removeFromParent(); });
 }
@@ -52,7 +53,9 @@ void ScoreExchange::fillTitleBand(Node& band)
 void ScoreExchange::buildList(Node& popup)
 {
     static constexpr Goods kGoods[] = {
-        {1, 100, "每天2次"}, {2, 20, "每天5次"}, {3, 50}, {4, 50}, {5, 50}, {6, 60}, {7, 60}, {8, 30, nullptr, 0.76f},
+        {1, "体力60", 100, "每天2次"}, {2, "特训手册", 20, "每天5次"},    {3, "紫色球员碎片×5", 50},
+        {4, "紫色球衣碎片×5", 50},     {5, "紫色球裤碎片×5", 50},         {6, "二级球鞋", 60},
+        {7, "小经验卡×3", 60},         {8, "强化液", 30, nullptr, 0.76f},
     };
     ListView* list =
         popup.place(listParts::createList({popup.getWidth() - 16, popup.getHeight() - 16}, 10), {.at = {8, 8}});
@@ -70,13 +73,13 @@ Widget* ScoreExchange::buildRow(const Goods& goods)
                  {.at = frame->getCentre(), .scale = goods.iconScale});
 
     Row name(*row, kNameAt);
-    name.add(Sprite::create(format("ladder/item%d.png", goods.type)));
+    name.add(page::pictureOrWords(format("ladder/item%d.png", goods.type), goods.name, 26));
     if (goods.limit)
         name.add(Label::create(goods.limit, font::trebuchet(24, listParts::kInk)), 10);
 
     Row price(*row, kNameAt - Vec2{0, 60});
     price.add(Sprite::create("ladder/star.png"));
-    price.add(Sprite::create("ladder/text.png"), 20);
+    price.add(page::pictureOrWords("ladder/text.png", "所需积分", 26), 20);
     price.add(createNumber(goods.price), 8);
 
     page::addButton(*row, {"ladder/btn_exc1.png", "ladder/btn_exc2.png", "兑换"}, {490, row->getHeight() / 2},

@@ -54,7 +54,7 @@ void BottomBar::onEnter()
             hookTab(row.tab, row.hook);
     }
     Node& battle = buttonOf(MainTab::Battle);
-    battle.place(Sprite::create("home/notice2.png"),
+    battle.place(flameBadge("home/notice2.png"),
                  {.at = {battle.getWidth(), battle.getHeight()}, .anchor = Anchor::TopRight});
     setFocusIndex(MainTab::Home);
 

@@ -72,8 +72,10 @@ void LevelWidget::init(LevelAward* reward, Callback<Widget*> claim)
     setTag(reward->level);
     showWhenSeen(reward, [this, reward, claim = std::move(claim)] {
         const std::string badge = format("act_level/%d.png", reward->level);
-        if (!place(Sprite::create(badge), {.at = getCentre() + Vec2{0, 100}}))
+        if (!textures::load(badge))
             log("协议与图片资源不符，没有找到资源:%s", badge.c_str());
+        place(page::pictureOrWords(badge, format("%d级奖励", reward->level), 28, page::kGoldInk),
+              {.at = getCentre() + Vec2{0, 100}});
 
         switch (reward->status) {
         case AwardStatus::Claimable: return addClaimButton(claim);

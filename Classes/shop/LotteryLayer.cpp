@@ -159,8 +159,8 @@ void addDrawsLeft(Node& panel, float line)
         return;
     }
     panel.place(Sprite::create(kWords), {.at = {panel.getWidth() / 2, line}});
-    if (!panel.place(Sprite::create(format("mall/%d.png", left)), {.at = {kCountX, line}}))
-        panel.place(page::rimmedWords(std::to_string(left), 28, page::kGoldInk), {.at = {kCountX, line}});
+    panel.place(page::pictureOrWords(format("mall/%d.png", left), std::to_string(left), 28, page::kGoldInk),
+                {.at = {kCountX, line}});
 }
 
 void layOutTenDraw(Node& panel, Button& button, const Offer& offer)

@@ -32,10 +32,10 @@ void RankListWidget::onEnter()
 
 void RankListWidget::addRank()
 {
-    if (rank->no >= 1 && rank->no <= kMedals) {
-        place(Sprite::create(format("ranklist/%d.png", rank->no)), {.at = kRankAt});
+    // A medal carries its rank; without its picture, the rank is written as the others are.
+    if (rank->no >= 1 && rank->no <= kMedals &&
+        place(Sprite::create(format("ranklist/%d.png", rank->no)), {.at = kRankAt}))
         return;
-    }
     const bool own = rank->userid == profile().userid;
     Sprite* backing = place(spriteOrBlank(own ? "ranklist/self.png" : "ranklist/other.png"), {.at = kRankAt});
     backing->place(Label::create(std::to_string(rank->no), font::verdana(40)), {.at = backing->getCentre()})

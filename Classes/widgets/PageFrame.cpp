@@ -123,6 +123,13 @@ Label* rimmedWords(std::string words, float size, Color ink)
     return &rimmed(*Label::create(std::move(words), font::trebuchet(size, ink)));
 }
 
+Node* pictureOrWords(std::string_view picture, std::string words, float size, Color ink)
+{
+    if (Sprite* sprite = Sprite::create(picture))
+        return sprite;
+    return rimmedWords(std::move(words), size, ink);
+}
+
 void rimWithoutPicture(Button& button)
 {
     if (!button.getShownPicture().empty())

@@ -72,6 +72,9 @@ engine::Button* placeButton(engine::Node& parent, const ButtonPictures& pictures
 /// Words that stand in for a missing picture, with a dark rim that keeps them readable on light wood and dark panels.
 engine::Label* rimmedWords(std::string words, float size, engine::Color ink = kWordsInk);
 
+/// A picture that carries words or a number or, when it is missing, those words in its stead.
+engine::Node* pictureOrWords(std::string_view picture, std::string words, float size, engine::Color ink = kWordsInk);
+
 /// For a button whose words are laid on its picture, its title and its labels: while the picture is missing they lie
 /// on whatever is behind the button, so they take the rim of words that stand in for a picture. Call it once they are
 /// placed.

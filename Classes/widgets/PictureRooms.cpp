@@ -60,6 +60,7 @@ constexpr PictureRoom kRooms[] = {
     {"home/memberBg.png", {120, 36}},
     {"home/msgBg.png", {640, 56}},
     {"home/notice1.png", {36, 36}},
+    {"home/notice2.png", {28, 28}},
     {"home/notice3.png", {24, 24}},
     {"home/orange.png", {108, 108}},
     {"home/purple.png", {108, 108}},

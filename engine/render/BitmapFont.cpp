@@ -9,7 +9,12 @@
 namespace engine {
 namespace {
 
-using Cache = std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>>;
+struct Loaded {
+    std::shared_ptr<const BitmapFont> font;
+    float lineHeight = 0;
+};
+
+using Cache = std::map<std::string, Loaded, std::less<>>;
 
 Cache& cache()
 {
@@ -33,16 +38,23 @@ std::string_view field(std::string_view line, std::string_view key)
 std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view path)
 {
     if (const auto cached = cache().find(path); cached != cache().end())
-        return cached->second;
+        return cached->second.font;
     if (!files::find(path))
         return nullptr;
 
     auto font = std::make_shared<BitmapFont>();
-    if (!font->parse(path)) {
+    const bool usable = font->parse(path);
+    if (!usable)
         warn("%s is not a usable bitmap font", std::string(path).c_str());
-        font = nullptr;
-    }
-    return cache()[std::string(path)] = font;
+    const float lineHeight = font->lineHeight;
+    return (cache()[std::string(path)] = {usable ? std::move(font) : nullptr, lineHeight}).font;
+}
+
+float BitmapFont::lineHeightOf(std::string_view path)
+{
+    load(path);
+    const auto cached = cache().find(path);
+    return cached == cache().end() ? 0 : cached->second.lineHeight;
 }
 
 void BitmapFont::clearCache()

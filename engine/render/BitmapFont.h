@@ -20,6 +20,8 @@ public:
 
     /// Null when the file or one of its pictures is missing or corrupt.
     static std::shared_ptr<const BitmapFont> load(std::string_view path);
+    /// The line height that the file gives, whether its pictures are there or not; 0 when it gives none.
+    static float lineHeightOf(std::string_view path);
     static void clearCache();
 
     float getLineHeight() const { return lineHeight; }

@@ -246,9 +246,37 @@ void PictureText::addPiece(const Ref<SpriteFrame>& picture, const Rect& part, Ve
     pieces.push_back({picture, picture->getTexture(), {at + margin, kept.size}, picture->cornersOf(kept)});
 }
 
+void PictureText::writeInstead(float lineHeight, Align align)
+{
+    // Dark, as the rims that picture fonts draw around their light characters.
+    constexpr Color kRim{40, 20, 0};
+    constexpr int kRimWidth = 2;
+    if (getText().empty())
+        return setContentSize({});
+    // Line heights are whole, so one measured at a large size gives the size for a height closely enough.
+    constexpr float kMeasured = 1000;
+    const float heightPerSize = Font::named({}).getLineHeight(kMeasured) / kMeasured;
+    const float size = lineHeight > 0 && heightPerSize > 0 ? lineHeight / heightPerSize : TextStyle{}.size;
+    standIn = Label::create(getText(), {.size = size, .align = align});
+    standIn->setOutline(kRim, kRimWidth);
+    setContentSize(standIn->getContentSize());
+    noteReshaped();
+}
+
+Rect PictureText::getDrawnArea() const
+{
+    return standIn ? standIn->getDrawnArea() : TextNode::getDrawnArea();
+}
+
 void PictureText::draw(Renderer& renderer, const Affine& toWorld)
 {
     const Color tint = getDisplayedColor();
+    if (standIn) {
+        standIn->setColor(tint);
+        standIn->setOpacity(tint.a);
+        standIn->draw(renderer, toWorld);
+        return;
+    }
     for (const Piece& piece : pieces)
         renderer.drawQuad(toWorld, piece.shown, piece.source, tint, {piece.texture});
 }
@@ -265,16 +293,15 @@ BitmapLabel* BitmapLabel::create(std::string_view fontPath, std::string text, Al
 void BitmapLabel::setFont(std::string_view fontPath)
 {
     font = BitmapFont::load(fontPath);
+    lineHeightWithoutFont = font ? 0 : BitmapFont::lineHeightOf(fontPath);
     layOut();
 }
 
 void BitmapLabel::layOut()
 {
     clearPieces();
-    if (!font) {
-        setContentSize({});
-        return;
-    }
+    if (!font)
+        return writeInstead(lineHeightWithoutFont, align);
 
     // Calls back with each character that the font has and its pen, and returns the line's width.
     const auto walk = [&](std::u32string_view line, const auto& visit) {
@@ -320,6 +347,8 @@ CharMapLabel* CharMapLabel::create(std::string text, std::string_view path, Size
 void CharMapLabel::layOut()
 {
     clearPieces();
+    if (!strip)
+        return writeInstead(cell.height, Align::Left);
     const int columns = strip && cell.width > 0 ? truncateToInt(strip->getSize().width / cell.width) : 0;
     float pen = 0;
     for (const char character : getText()) {

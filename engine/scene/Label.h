@@ -59,6 +59,9 @@ protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
+    /// Which draws one in its stead.
+    friend class PictureText;
+
     struct Letter {
         char32_t code;
         Vec2 pen; ///< on the baseline
@@ -113,10 +116,21 @@ private:
 
 /// Text whose characters are cut from pictures.
 class PictureText : public TextNode {
+public:
+    Rect getDrawnArea() const override;
+
 protected:
     /// Adds a character: `part` of the picture (in its pixels, y down), with its lower-left corner `at` in the label.
     void addPiece(const Ref<SpriteFrame>& picture, const Rect& part, Vec2 at);
-    void clearPieces() { pieces.clear(); }
+    /// For when the pictures are missing: writes the text in the system font instead, rimmed so that it reads on any
+    /// ground, with its lines `lineHeight` apart (the font's own size when 0), so that the words still show and take
+    /// about the room that the pictures would.
+    void writeInstead(float lineHeight, Align align);
+    void clearPieces()
+    {
+        pieces.clear();
+        standIn = nullptr;
+    }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
@@ -130,9 +144,12 @@ private:
     };
 
     std::vector<Piece> pieces;
+    /// What is drawn without the pictures. It lies outside the tree, in the label's place.
+    Ref<Label> standIn;
 };
 
-/// Text in a bitmap font (.fnt). With the font missing it shows nothing, but still reads back.
+/// Text in a bitmap font (.fnt). Without the font's pictures, it is written in the system font, as high as the font's
+/// lines.
 class BitmapLabel : public PictureText {
 public:
     static BitmapLabel* create(std::string_view fontPath, std::string text = {}, Align align = Align::Left);
@@ -144,10 +161,13 @@ protected:
 
 private:
     std::shared_ptr<const BitmapFont> font;
+    /// That the file gives, for the words written without the font.
+    float lineHeightWithoutFont = 0;
     Align align = Align::Left;
 };
 
-/// Text from a strip of equal cells, the first of which is the character `first`.
+/// Text from a strip of equal cells, the first of which is the character `first`. Without the strip, it is written in
+/// the system font, as high as a cell.
 class CharMapLabel : public PictureText {
 public:
     static CharMapLabel* create(std::string text, std::string_view path, Size cell, char first = '0');

@@ -1,9 +1,9 @@
 // The game as a process of its own, killed as a phone's system kills an app in the background at each step of a
 // top-up, then launched again on the same data folder: what the platform took still reaches the player, once.
+#include "engine/net/Exchange.h"
 #include "tests/support/PayingPlayer.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -90,12 +90,16 @@ protected:
     /// What the player puts at the platform himself, as its own screen would.
     void deposit(const PayingPlayer& player, int yuan)
     {
-        httplib::Client platform(server.address());
-        const auto answer = platform.Post(PayingPlayer::kTopUp,
-                                          "openid=" + player.account() + "&openkey=key-" + player.account() +
-                                              "&sid=2&amount=" + std::to_string(yuan),
-                                          "application/x-www-form-urlencoded");
-        ASSERT_TRUE(answer && answer->status == 200);
+        engine::HttpRequest request;
+        request.url = server.address() + PayingPlayer::kTopUp;
+        request.body =
+            "openid=" + player.account() + "&openkey=key-" + player.account() + "&sid=2&amount=" + std::to_string(yuan);
+        request.headers = {"Content-Type: application/x-www-form-urlencoded"};
+        engine::http::Exchange exchange(request, engine::http::limits());
+        while (!exchange.isOver())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const engine::HttpResponse answer = exchange.takeResponse();
+        ASSERT_TRUE(answer.succeeded && answer.status == 200) << answer.status << " " << answer.error;
         ASSERT_EQ(server.platformBalance(player.account()), yuan);
     }
 

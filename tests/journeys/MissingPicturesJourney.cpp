@@ -239,6 +239,21 @@ std::function<void(RoomsWithoutAPicture&)> mainTab(std::string name)
     return [name](RoomsWithoutAPicture& test) { test.tap("image:home/tab_" + name); };
 }
 
+/// Taps a button of the arena's page.
+std::function<void(RoomsWithoutAPicture&)> arenaButton(std::string button)
+{
+    return [button](RoomsWithoutAPicture& test) {
+        test.tap("image:home/tab_ladder");
+        test.tap(button);
+    };
+}
+
+/// The panel's close button, which takes it away.
+Press closing(std::string panel)
+{
+    return {"class:" + panel + " > image:signin/gb01", [panel](auto&) { return !GameTest::sees("class:" + panel); }};
+}
+
 /// The main scene's tabs other than home, and the page that each opens.
 std::vector<Press> tabsOfTheBar()
 {
@@ -387,6 +402,31 @@ const Room kRooms[] = {
          // A row keeps its picture's room, so that the goods stand where they stand on it.
          return test.expect("image=ladder/btn_exc1.png#1")->getParent()->getContentSize() == Size{576, 136};
      }},
+    // Words stand in for the words and numbers of pictures: the exchange's goods and points, the medals' ranks and the
+    // rules' ranges of ranks.
+    {{"ladder/item1.png", "ladder/text.png", "ladder/titleText.png"},
+     arenaButton("image=ladder/exchange1.png"),
+     {{"image=ladder/btn_exc1.png#1", asks("/points/pointsExchange")}},
+     {},
+     [](auto&) {
+         return GameTest::sees("class:ScoreExchange > text=体力60") &&
+                GameTest::sees("class:ScoreExchange > text=所需积分") &&
+                GameTest::sees("class:ScoreExchange > text=我的积分");
+     }},
+    {{"ranklist/1.png", "ranklist/2.png"},
+     arenaButton("image=ladder/btn_rankList.png"),
+     {closing("RankListLayer")},
+     {},
+     [](auto&) {
+         return GameTest::sees("class:RankListWidget#1 > text=1") && GameTest::sees("class:RankListWidget#2 > text=2");
+     }},
+    {{"rankrule/1.png", "rankrule/4.png"},
+     arenaButton("image=ladder/btn_rule.png"),
+     {closing("RankRuleLayer")},
+     {},
+     [](auto&) {
+         return GameTest::sees("class:RankRuleLayer > text=第1名") && GameTest::sees("class:RankRuleLayer > text=4-10名");
+     }},
     {{"ladder/titleBg.png"},
      [](auto& test) {
          test.tap("image:home/tab_ladder");
@@ -506,7 +546,7 @@ const Room kRooms[] = {
     offer("mall/image2.png", "image=mall/btn_buy.png", "/shop/buySkipFight"),
     offer("mall/btn_buy.png", "text=购买", "/shop/buySkipFight"),
     // Words and a drawn disc stand in for the words and marks of pictures: the draws left to a purple card, the VIP
-    // marks of the header and of the VIP screen, and the red dots of the buttons and tabs.
+    // marks of the header and of the VIP screen, the red dots of the buttons and tabs, and the battle tab's flame.
     {{"mall/t2.png"},
      [](auto& test) { test.openShop("image=mall/cz01.png"); },
      {{"image=mall/cz01.png", asks("/shop/drawTenTimes")}},
@@ -530,15 +570,16 @@ const Room kRooms[] = {
          // In the system's font, which needs no picture.
          return as<Label>(test.expect("text=vip 3")) && as<Label>(test.expect("text=vip 4"));
      }},
-    {{"home/notice3.png", "home/notice1.png"},
+    {{"home/notice3.png", "home/notice1.png", "home/notice2.png"},
      [](auto&) {},
      {{"image=home/btn_msg.png", opens("MailLayer")}},
      {},
      [](auto& test) {
-         // The mail's count, the VIP gifts and the bottom bar's tabs each have a dot due.
+         // The mail's count, the VIP gifts and the bottom bar's tabs each have a dot due, and the battle tab its flame.
          return !GameTest::findAll<DrawNode>(test.expect("image=home/btn_msg.png")).empty() &&
                 !GameTest::findAll<DrawNode>(test.expect("image=home/btn_vip.png")).empty() &&
-                !GameTest::findAll<DrawNode>(test.expect("class:BottomBar")).empty();
+                !GameTest::findAll<DrawNode>(test.expect("class:BottomBar")).empty() &&
+                !GameTest::findAll<DrawNode>(test.expect("image=home/tab_battle.png")).empty();
      }},
     {{"recharge/first.png"},
      [](auto& test) {
@@ -776,3 +817,48 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ScreensOverAnother, testing::ValuesIn(kCovers
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+namespace {
+
+/// Without the numbers font's picture, and without the VIP marks' pictures, which fall back on that font.
+class WithoutTheNumbersFont : public StagesTest {
+protected:
+    WithoutTheNumbersFont() : art(desktop::resourceFolder({}), gone())
+    {
+        options.resources = art.getFolder();
+        for (const std::string& picture : gone())
+            allowMissing(picture);
+    }
+
+    static std::vector<std::string> gone()
+    {
+        std::vector<std::string> pictures{"fonts/number.fnt.png"};
+        for (int level = 0; level <= 12; ++level)
+            pictures.push_back(format("vipAward/%d.png", level));
+        return pictures;
+    }
+
+    drive::ThinnedArt art;
+};
+
+/// Whether a node inside the holder shows the words and takes room for them.
+bool written(const std::string& holder, const std::string& words)
+{
+    return std::ranges::any_of(drive::Target(holder + " > text=" + words).findAll(),
+                               [](const Node* node) { return !node->getWorldBox().isEmpty(); });
+}
+
+} // namespace
+
+// The header's level and purse and the arena's VIP mark are drawn in the numbers font, whose picture may be missing
+// as any other: words stand in for them then, as they do for the VIP screen's marks.
+TEST_F(WithoutTheNumbersFont, TheHeaderAndTheArenaStillWriteTheirNumbers)
+{
+    signInVeteran();
+    EXPECT_TRUE(written("class:TopInfo", std::to_string(profile().role_level))) << "the level";
+    EXPECT_TRUE(written("class:TopInfo", std::to_string(profile().stone))) << "the diamonds";
+    tap("image:home/tab_ladder");
+    waitFor("class:VentureLayer");
+    settle();
+    EXPECT_TRUE(written("class:VentureLayer", format("vip %d", profile().vip_level))) << "the VIP mark";
+}

@@ -480,6 +480,26 @@ TEST_F(Pixels, BitmapTextDrawsWhatOfEachCharacterItsPictureHas)
     EXPECT_EQ(look({{2, 5}, {7, 5}, {15, 8}, {15, 2}}), "GKBK");
 }
 
+TEST_F(Pixels, BitmapTextWithoutItsPictureIsWrittenInItsTintWithADarkRim)
+{
+    write("lost page.fnt", "common lineHeight=40\npage id=0 file=\"gone.png\"\n"
+                           "char id=73 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9 page=0\n");
+    auto* label = scene->place(BitmapLabel::create("lost page.fnt", "III"), {.at = {50, 50}});
+    label->setColor(kGreen);
+    const Rect box = label->getWorldBox();
+    const Image image = screen->capture();
+    int tinted = 0;
+    int rim = 0;
+    for (int x = truncateToInt(box.left() * 2); x < truncateToInt(box.right() * 2); ++x)
+        for (int y = truncateToInt(199 - box.top() * 2); y < truncateToInt(199 - box.bottom() * 2); ++y) {
+            const Color seen = image.at(x, y);
+            tinted += seen == kGreen;
+            rim += seen.r > seen.g;
+        }
+    EXPECT_GT(tinted, 20);
+    EXPECT_GT(rim, 20);
+}
+
 TEST_F(Pixels, ASliderUncoversItsFillFromTheLeft)
 {
     ASSERT_TRUE(Image::filled(20, 20, kBlue).savePng(folder / "bar.png"));

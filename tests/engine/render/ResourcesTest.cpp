@@ -24,7 +24,8 @@ TEST_F(Resources, CorruptFilesCountAsMissingAndWarnOnce)
         EXPECT_EQ(NinePartSprite::create("empty.png"), nullptr);
         frames::addSheet("cut.plist");
         EXPECT_EQ(frames::namesIn("cut.plist"), std::nullopt);
-        EXPECT_EQ(BitmapLabel::create("cut.fnt", "0")->getContentSize(), Size());
+        // What the font could not draw is written without it, as high as its lines.
+        EXPECT_EQ(BitmapLabel::create("cut.fnt", "0")->getHeight(), 20);
     }
     EXPECT_EQ(warnings, 4);
     EXPECT_EQ(Particles::create("cut.plist"), nullptr);
@@ -235,6 +236,26 @@ TEST_F(Labels, PictureTextKnowsItsSizeAtOnce)
     label->setText("");
     EXPECT_EQ(label->getHeight(), 0);
     EXPECT_EQ(CharMapLabel::create("10-", "two words.png", {8, 16})->getContentSize(), Size(24, 16));
+}
+
+TEST_F(Labels, PictureTextWithoutItsPicturesIsWrittenAsHighAsThePicturesWouldBe)
+{
+    write("lost page.fnt", "common lineHeight=30\npage id=0 file=\"gone.png\"\n"
+                           "char id=49 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9 page=0\n");
+    const struct {
+        const char* what;
+        Node* label;
+        float height;
+    } cases[] = {
+        {"a font without its page", BitmapLabel::create("lost page.fnt", "12\n3"), 60},
+        {"a strip that is missing", CharMapLabel::create("10", "gone.png", {8, 16}), 16},
+        {"a font that is missing", BitmapLabel::create("gone.fnt", "1"), Label::create("1", {})->getHeight()},
+    };
+    for (const auto& [what, label, height] : cases) {
+        EXPECT_EQ(label->getHeight(), height) << what;
+        EXPECT_GT(label->getWidth(), 0) << what;
+    }
+    EXPECT_EQ(BitmapLabel::create("lost page.fnt")->getContentSize(), Size()) << "no text";
 }
 
 } // namespace
