@@ -2016,4 +2016,46 @@ TEST_F(PaymentJourney, AProfileFallenBackBehindAShownCreditDoesNotHaveTheNextTop
     expectCredited(before, 1000 + 1000, "RechargeLayer");
 }
 
+// A check answer after a credit of 100 yuan is spoilt to a total of 10 more, which a top-up of 10 that the platform
+// was asked for, and never took, would fit. The next 100, which the platform takes and reports, is credited and its
+// answer lost; the true profiles show its credit. It is credited, and the player can buy again: he owes nothing.
+TEST_F(PaymentJourney, ASpoiltTotalThatFitsAnOpenTopUpDoesNotHoldTheNextCreditBack)
+{
+    const int before = server().player().diamonds;
+    openShop();
+    openRecharge();
+    {
+        const ShortPatience patience;
+        server().stall(kTopUp);
+        buy(10);
+        waitUntil([this] { return logged("no purchase was made"); }, 50);
+    }
+    // The platform never takes the smaller one's money.
+    server().drop(kTopUp);
+    server().release(kTopUp);
+    server().restore(kTopUp);
+    const int paid = server().player().totalPay;
+    server().rewrite(kCheck, [this, paid, told = std::make_shared<bool>(false)](const practice::ReceivedRequest&,
+                                                                                std::string answer) {
+        if (server().player().totalPay == paid + 100 && !std::exchange(*told, true))
+            addToCount(answer, "total_pay", 10);
+        return std::optional<std::string>{answer};
+    });
+    buy(100);
+    waitUntil([this, paid] { return server().player().totalPay == paid + 100 && !Payments::getInstance()->isBusy(); });
+    ASSERT_EQ(store().selfInfo->total_pay, paid + 110);
+    server().restore(kCheck);
+
+    server().rewrite(kSettle, loseCredited);
+    buy(100);
+    waitUntil([this, paid] { return server().player().totalPay == paid + 200; });
+    server().restore(kSettle);
+    letTimePass(200);
+    buy(10);
+
+    EXPECT_FALSE(sees("text=上一笔充值还在确认中，请稍候"));
+    EXPECT_EQ(std::ranges::count(sent(kSettle, "amount"), "100"), 2);
+    EXPECT_EQ(server().player().diamonds - before, 1000 + 1000);
+}
+
 } // namespace
