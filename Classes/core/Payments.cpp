@@ -75,13 +75,32 @@ struct UnseenCredit {
 };
 std::vector<UnseenCredit> s_unseenCredits;
 
+/// Whether some of the amounts, or none, add up to the sum.
+bool someAddUpTo(const std::vector<int>& amounts, std::int64_t sum)
+{
+    std::set<std::int64_t> sums{0};
+    for (const int amount : amounts) {
+        std::vector<std::int64_t> more;
+        for (const std::int64_t reached : sums)
+            if (reached + amount <= sum)
+                more.push_back(reached + amount);
+        sums.insert(more.begin(), more.end());
+    }
+    return sums.contains(sum);
+}
+
 /// The highest total paid that a profile showed together with a credit that it fitted, by payer: that profile was up
 /// to date. Every answer brings a profile, and one sent before a credit and read after it brings an older total back.
 std::map<std::string, int, std::less<>> s_shownTotals;
 
-void shownTogetherWithACredit(const std::string& payer, int paidNow)
+/// Only a growth that the top-up's own credit makes, with credits that its measure may have lacked, counts: one that
+/// the other open top-ups could make too may be a spoilt total that happens to fit, above the truth.
+void shownTogetherWithACredit(const TopUp& topUp, int paidNow)
 {
-    int& shown = s_shownTotals[payer];
+    const std::int64_t grown = std::int64_t{paidNow} - topUp.paidBefore;
+    if (grown < topUp.yuan || !someAddUpTo(topUp.unseen, grown - topUp.yuan))
+        return;
+    int& shown = s_shownTotals[topUp.payer];
     shown = std::max(shown, paidNow);
 }
 
@@ -95,20 +114,6 @@ void measure(TopUp& topUp, int paidNow)
     for (const UnseenCredit& unseen : s_unseenCredits)
         if (unseen.payer == topUp.payer && unseen.shownBy > topUp.paidBefore)
             topUp.unseen.push_back(unseen.yuan);
-}
-
-/// Whether some of the amounts, or none, add up to the sum.
-bool someAddUpTo(const std::vector<int>& amounts, std::int64_t sum)
-{
-    std::set<std::int64_t> sums{0};
-    for (const int amount : amounts) {
-        std::vector<std::int64_t> more;
-        for (const std::int64_t reached : sums)
-            if (reached + amount <= sum)
-                more.push_back(reached + amount);
-        sums.insert(more.begin(), more.end());
-    }
-    return sums.contains(sum);
 }
 
 bool isDecimal(std::string_view text)
@@ -437,7 +442,7 @@ bool Payments::settledByProfile(const std::string& payer)
         // One that the journal cannot take waits, and the others are looked at all the same.
         if (topUp.order != confirmation && sentUnanswered && profileShowsCredit(topUp, totals().paid) &&
             record(topUp, TopUp::Step::Settled)) {
-            shownTogetherWithACredit(payer, totals().paid);
+            shownTogetherWithACredit(topUp, totals().paid);
             return true;
         }
     }
@@ -619,7 +624,7 @@ void Payments::checked(const HttpResponse& response)
         if (now.paid >= inHand->paidBefore)
             s_unseenCredits.push_back({inHand->payer, shownBy, inHand->yuan});
     } else if (inHand) {
-        shownTogetherWithACredit(inHand->payer, now.paid);
+        shownTogetherWithACredit(*inHand, now.paid);
     }
     failures = 0;
     finish();
@@ -628,7 +633,7 @@ void Payments::checked(const HttpResponse& response)
 void Payments::judgeByProfile(int paidNow)
 {
     if (profileShowsCredit(*inHand, paidNow)) {
-        shownTogetherWithACredit(inHand->payer, paidNow);
+        shownTogetherWithACredit(*inHand, paidNow);
         credited();
         failures = 0;
         return finish();
