@@ -71,17 +71,7 @@ void TopInfo::buildIdentity(const SelfInfo& profile)
     level->place(BitmapLabel::create(font::kNumbers, std::to_string(profile.role_level)),
                  {.at = level->getCentre() + Vec2{0, 8}, .scale = 19 / 13.f});
 
-    // The digits are placed from the mark's corner. Without the pictures, words stand in for the mark and the digits.
-    constexpr char kVipMark[] = "home/vip.png";
-    constexpr char kVipDigits[] = "home/vipNumbers.png";
-    Sprite* vip = place(spriteOrBlank(kVipMark), {.at = {114, kUpperY}});
-    const Vec2 digitsAt{54, vip->getHeight() / 2 - 2};
-    if (!textures::load(kVipMark))
-        vip->place(page::rimmedWords("VIP", 20, page::kGoldInk), {.at = {27, vip->getHeight() / 2}});
-    if (textures::load(kVipDigits))
-        vip->place(CharMapLabel::create(std::to_string(profile.vip_level), kVipDigits, {16, 20}), {.at = digitsAt});
-    else
-        vip->place(page::rimmedWords(std::to_string(profile.vip_level), 22, page::kGoldInk), {.at = digitsAt});
+    page::addVipMark(*this, {114, kUpperY}, profile.vip_level);
 
     // A long name ends in an ellipsis short of the coins.
     constexpr float kGap = 8;

@@ -5,6 +5,7 @@
 #include "Classes/shop/RechargeLayer.h"
 #include "Classes/shop/ShopFrame.h"
 #include "Classes/shop/VipLayer.h"
+#include "Classes/widgets/PageFrame.h"
 
 using namespace engine;
 
@@ -27,10 +28,7 @@ void MallTopInfo::show()
 void MallTopInfo::buildVipLevel()
 {
     constexpr float kLine = 106;
-    Node* mark = place(ImageView::create("home/vip.png"), {.at = {48, kLine}});
-    mark->place(
-        CharMapLabel::create(std::to_string(profileValue(&SelfInfo::vip_level)), "home/vipNumbers.png", {16, 20}),
-        {.at = {54, mark->getHeight() / 2 - 2}});
+    page::addVipMark(*this, {48, kLine}, profileValue(&SelfInfo::vip_level));
     shop::addVipProgress(*this, "mall/vipBarBg.png", "mall/vipBar.png", {.at = {98, kLine}, .anchor = Anchor::Left});
 }
 

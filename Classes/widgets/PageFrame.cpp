@@ -130,6 +130,21 @@ Node* pictureOrWords(std::string_view picture, std::string words, float size, Co
     return rimmedWords(std::move(words), size, ink);
 }
 
+Sprite* addVipMark(Node& header, Vec2 at, int level)
+{
+    constexpr char kMark[] = "home/vip.png";
+    constexpr char kDigits[] = "home/vipNumbers.png";
+    Sprite* mark = header.place(spriteOrBlank(kMark), {.at = at});
+    const Vec2 digitsAt{54, mark->getHeight() / 2 - 2};
+    if (!textures::load(kMark))
+        mark->place(rimmedWords("VIP", 20, kGoldInk), {.at = {27, mark->getHeight() / 2}});
+    if (textures::load(kDigits))
+        mark->place(CharMapLabel::create(std::to_string(level), kDigits, {16, 20}), {.at = digitsAt});
+    else
+        mark->place(rimmedWords(std::to_string(level), 22, kGoldInk), {.at = digitsAt});
+    return mark;
+}
+
 void rimWithoutPicture(Button& button)
 {
     if (!button.getShownPicture().empty())

@@ -75,6 +75,10 @@ engine::Label* rimmedWords(std::string words, float size, engine::Color ink = kW
 /// A picture that carries words or a number or, when it is missing, those words in its stead.
 engine::Node* pictureOrWords(std::string_view picture, std::string words, float size, engine::Color ink = kWordsInk);
 
+/// A header's VIP mark with the level's digits on it, placed from the mark's corner. Without the pictures, words stand
+/// in for the mark and the digits.
+engine::Sprite* addVipMark(engine::Node& header, engine::Vec2 at, int level);
+
 /// For a button whose words are laid on its picture, its title and its labels: while the picture is missing they lie
 /// on whatever is behind the button, so they take the rim of words that stand in for a picture. Call it once they are
 /// placed.

@@ -546,7 +546,7 @@ const Room kRooms[] = {
     offer("mall/image2.png", "image=mall/btn_buy.png", "/shop/buySkipFight"),
     offer("mall/btn_buy.png", "text=购买", "/shop/buySkipFight"),
     // Words and a drawn disc stand in for the words and marks of pictures: the draws left to a purple card, the VIP
-    // marks of the header and of the VIP screen, the red dots of the buttons and tabs, and the battle tab's flame.
+    // marks of the headers and of the VIP screen, the red dots of the buttons and tabs, and the battle tab's flame.
     {{"mall/t2.png"},
      [](auto& test) { test.openShop("image=mall/cz01.png"); },
      {{"image=mall/cz01.png", asks("/shop/drawTenTimes")}},
@@ -561,6 +561,14 @@ const Room kRooms[] = {
      [](auto&) {
          return GameTest::sees("class:TopInfo > text=VIP") &&
                 GameTest::sees(format("class:TopInfo > text=%d", DataCenter::getInstance()->selfInfo->vip_level));
+     }},
+    {{"home/vip.png", "home/vipNumbers.png"},
+     [](auto& test) { test.openShop("image=mall/cz01.png"); },
+     {{"image=mall/cz01.png", asks("/shop/drawTenTimes")}},
+     {},
+     [](auto&) {
+         return GameTest::sees("class:MallTopInfo > text=VIP") &&
+                GameTest::sees(format("class:MallTopInfo > text=%d", DataCenter::getInstance()->selfInfo->vip_level));
      }},
     {{"fonts/number.fnt.png", "vipAward/3.png", "vipAward/4.png"},
      [](auto& test) { test.tap("image=home/btn_vip.png"); },
