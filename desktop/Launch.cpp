@@ -80,16 +80,21 @@ std::future<void> faultInFirstFramesHeap()
     std::vector<std::unique_ptr<char, Free>> blocks;
     for (int block = 0; block < kBlocks; ++block)
         blocks.emplace_back(static_cast<char*>(std::malloc(kBlock)));
-    return std::async(std::launch::async, [blocks = std::move(blocks)]() mutable {
-        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        for (auto& block : blocks) {
-            // Written through volatile, or the compiler would leave out writes that nothing reads before the free.
-            auto* bytes = static_cast<volatile char*>(block.get());
-            for (std::size_t at = 0; bytes && at < kBlock; at += page)
-                bytes[at] = 0;
-            block.reset();
-        }
-    });
+    // Without a thread to spare the pages are simply left to the frame.
+    try {
+        return std::async(std::launch::async, [blocks = std::move(blocks)]() mutable {
+            const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+            for (auto& block : blocks) {
+                // Written through volatile, or the compiler would leave out writes that nothing reads before the free.
+                auto* bytes = static_cast<volatile char*>(block.get());
+                for (std::size_t at = 0; bytes && at < kBlock; at += page)
+                    bytes[at] = 0;
+                block.reset();
+            }
+        });
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 /// The game only logs a failed exchange, so at a desktop it would fail in silence. The form stays out: it carries
