@@ -588,4 +588,22 @@ TEST_F(Pixels, AShakenGridComesToRest)
     EXPECT_TRUE(screen->capture().pixels == calm.pixels);
 }
 
+// A picture is looked at a few thousand pixels at a time: one pixel that lets anything through, wherever it lies within
+// or between those runs, makes it see-through.
+TEST(Opacity, OnePixelThatLetsThroughAnywhereMakesAPictureSeeThrough)
+{
+    constexpr Color kOpaque{10, 20, 30, 255};
+    for (const int count : {1, 4095, 4096, 4097, 3 * 4096 + 5}) {
+        EXPECT_TRUE(Image::filled(count, 1, kOpaque).isOpaque()) << count;
+        for (const int at : {0, 4095, 4096, count - 1}) {
+            if (at >= count)
+                continue;
+            Image image = Image::filled(count, 1, kOpaque);
+            image.at(at, 0).a = 254;
+            EXPECT_FALSE(image.isOpaque()) << count << " pixels, the one at " << at;
+        }
+    }
+    EXPECT_FALSE(Image{}.isOpaque());
+}
+
 } // namespace
