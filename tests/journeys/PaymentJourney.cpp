@@ -1137,23 +1137,29 @@ TEST_F(PaymentJourney, ACreditAfterAnswersThatNoServerWroteIsShownThoughTheCheck
     expectCredited(before, 1000, "RechargeLayer");
 }
 
+/// The player confirms 10 yuan with nothing at the platform; the host gives up on it, and the platform never takes
+/// its money.
+void buy10ThatThePlatformNeverTakes(PaymentJourney& game)
+{
+    game.openShop();
+    game.openRecharge();
+    {
+        const ShortPatience patience;
+        game.server().stall(kTopUp);
+        game.buy(10);
+        game.waitUntil([&game] { return game.logged("no purchase was made"); }, 50);
+    }
+    game.server().drop(kTopUp);
+    game.server().release(kTopUp);
+    game.server().restore(kTopUp);
+}
+
 // The player signs in again while the report of a top-up is still awaited, though the platform has taken its money:
 // a smaller one that the host gave up on, tried at once, must not spend that money.
 TEST_F(PaymentJourney, ATopUpWaitsForTheReportOfALargerOne)
 {
     const int before = server().player().diamonds;
-    openShop();
-    openRecharge();
-    {
-        const ShortPatience patience;
-        server().stall(kTopUp);
-        buy(10);
-        waitUntil([this] { return logged("no purchase was made"); }, 50);
-    }
-    // The platform never takes the smaller one's money.
-    server().drop(kTopUp);
-    server().release(kTopUp);
-    server().restore(kTopUp);
+    buy10ThatThePlatformNeverTakes(*this);
     // It takes the larger one's money, and its answer is lost on the way to the host.
     server().rewrite(kTopUp, [](const practice::ReceivedRequest&, const std::string&) { return std::nullopt; });
     buy(100);
@@ -2022,18 +2028,7 @@ TEST_F(PaymentJourney, AProfileFallenBackBehindAShownCreditDoesNotHaveTheNextTop
 TEST_F(PaymentJourney, ASpoiltTotalThatFitsAnOpenTopUpDoesNotHoldTheNextCreditBack)
 {
     const int before = server().player().diamonds;
-    openShop();
-    openRecharge();
-    {
-        const ShortPatience patience;
-        server().stall(kTopUp);
-        buy(10);
-        waitUntil([this] { return logged("no purchase was made"); }, 50);
-    }
-    // The platform never takes the smaller one's money.
-    server().drop(kTopUp);
-    server().release(kTopUp);
-    server().restore(kTopUp);
+    buy10ThatThePlatformNeverTakes(*this);
     const int paid = server().player().totalPay;
     server().rewrite(kCheck, [this, paid, told = std::make_shared<bool>(false)](const practice::ReceivedRequest&,
                                                                                 std::string answer) {
